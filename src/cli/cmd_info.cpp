@@ -1,0 +1,68 @@
+#include <algorithm>
+#include <iostream>
+
+#include "cli/command.h"
+#include "cli/cp932.h"
+#include "formats/stage_file.h"
+#include "formats/work_file.h"
+#include "model/block_counts.h"
+
+namespace picoran::cli {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+bool HasExtension(const fs::path& path, std::string_view ext) {
+    std::string e = path.extension().string();
+    std::transform(e.begin(), e.end(), e.begin(), [](unsigned char ch) { return std::tolower(ch); });
+    return e == ext;
+}
+
+void PrintCounts(const TStageDocument& doc, int stage, const std::string& label) {
+    const TBlockCounts counts = CountBlocks(doc, stage);
+    std::cout << label << ":";
+    for (int k = 0; k < kColorCount; ++k) {
+        std::string name;
+        ColorName(k, name);
+        std::cout << " " << name << " " << CounterText(counts, k);
+    }
+    std::cout << "\n";
+}
+
+int InfoStageFile(const fs::path& path) {
+    TStageDocument doc{};
+    PutStage(doc, 0, ReadStageFile(path));
+    std::cout << "kind: single stage file\n";
+    PrintCounts(doc, 0, "blocks");
+    return kExitOk;
+}
+
+int InfoWorkFile(const fs::path& path) {
+    const auto version = ReadFileHeader(path);
+    TStageDocument doc{};
+    ResetDocument(doc);
+    LoadWorkFile(path, doc);
+
+    std::cout << "kind: " << (*version == kLegacyVersion ? "legacy work file" : "work file")
+              << "\nversion: " << *version << "\n"
+              << "author: " << Cp932ToUtf8(ReadName(doc.AuthorName)) << "\n"
+              << "theme: " << Cp932ToUtf8(ReadName(doc.ThemeName)) << "\n";
+    const int lastStage = ClampedLastStage(doc);
+    std::cout << "stages: " << lastStage + 1;
+    if (lastStage != doc.LastStage) std::cout << " (stored last stage " << doc.LastStage << ")";
+    std::cout << "\n";
+    for (int s = 0; s <= lastStage; ++s) PrintCounts(doc, s, "stage " + std::to_string(s + 1));
+    return kExitOk;
+}
+
+}  // namespace
+
+int RunInfo(Args args) {
+    if (args.size() != 1) throw UsageError("expects one file");
+    const fs::path path = args[0];
+    if (HasExtension(path, ".sd2")) return InfoStageFile(path);
+    return InfoWorkFile(path);
+}
+
+}  // namespace picoran::cli

@@ -1,0 +1,72 @@
+// picoran-tool: batch work on theme documents without the editor's windows.
+#include <array>
+#include <cstdio>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "cli/command.h"
+#include "formats/file_io.h"
+
+namespace {
+
+using namespace picoran::cli;
+
+constexpr std::array kCommands = {
+    CliCommand{"info", "FILE", "describe a work, stage or theme file", RunInfo},
+    CliCommand{"convert", "IN OUT", "open a work file of any version and save it as version 122",
+               RunConvert},
+};
+
+void PrintHelp(std::ostream& out) {
+    out << "usage: picoran-tool COMMAND [ARGS]\n\ncommands:\n";
+    for (const auto& c : kCommands) {
+        std::string line = std::string("  ") + c.name + " " + c.usage;
+        line.resize(std::max<std::size_t>(line.size() + 2, 40), ' ');
+        out << line << c.summary << "\n";
+    }
+    out << "\n'picoran-tool COMMAND --help' describes one command.\n";
+}
+
+void PrintUsage(std::ostream& out, const CliCommand& c) {
+    out << "usage: picoran-tool " << c.name << " " << c.usage << "\n" << c.summary << "\n";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    if (args.empty()) {
+        PrintHelp(std::cerr);
+        return kExitUsage;
+    }
+    if (args[0] == "--help" || args[0] == "-h") {
+        PrintHelp(std::cout);
+        return kExitOk;
+    }
+    const CliCommand* command = nullptr;
+    for (const auto& c : kCommands)
+        if (args[0] == c.name) command = &c;
+    if (!command) {
+        std::cerr << "picoran-tool: unknown command '" << args[0] << "'\n";
+        PrintHelp(std::cerr);
+        return kExitUsage;
+    }
+    const Args rest(args.begin() + 1, args.end());
+    for (const auto& a : rest) {
+        if (a == "--help" || a == "-h") {
+            PrintUsage(std::cout, *command);
+            return kExitOk;
+        }
+    }
+    try {
+        return command->run(rest);
+    } catch (const UsageError& e) {
+        std::cerr << "picoran-tool " << command->name << ": " << e.what() << "\n";
+        PrintUsage(std::cerr, *command);
+        return kExitUsage;
+    } catch (const std::exception& e) {
+        std::cerr << e.what() << "\n";
+        return kExitFailure;
+    }
+}

@@ -1,0 +1,25 @@
+#include "model/block_counts.h"
+
+namespace picoran {
+
+TBlockCounts CountBlocks(const TStageDocument& doc, int stage) {
+    TBlockCounts counts;
+    for (int c = 0; c < kGridSize; ++c) {
+        for (int r = 0; r < kGridSize; ++r) {
+            const int kind = doc.Kinds[stage][c][r];
+            if (kind != ckMini && kind != ckTateTop && kind != ckYokoLeft) continue;
+            const int color = doc.Colors[stage][c][r];
+            if (!IsColorCode(color)) continue;
+            ++counts.total[color];
+            if (doc.Shades[stage][c][r] < kZeroPointShift) ++counts.onePoint[color];
+        }
+    }
+    return counts;
+}
+
+std::string CounterText(const TBlockCounts& counts, int color) {
+    const int one = counts.onePoint[color];
+    return std::to_string(one) + "/" + std::to_string(one + counts.total[color]);
+}
+
+}  // namespace picoran

@@ -1,0 +1,124 @@
+// The stage document: one fixed record whose memory layout is the byte image of a
+// work file and of the stage data inside a theme file.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace picoran {
+
+inline constexpr int kStageCount = 16;
+inline constexpr int kGridSize = 24;  // columns and rows of a stage
+inline constexpr int kCellsPerStage = kGridSize * kGridSize;           // 576
+inline constexpr std::size_t kPlaneSize = kStageCount * kCellsPerStage;  // 9216
+inline constexpr std::size_t kHeaderSize = 60;
+inline constexpr std::size_t kDocumentSize = kHeaderSize + 3 * kPlaneSize;  // 27708
+inline constexpr std::size_t kNameFieldSize = 17;
+inline constexpr std::size_t kSignatureSize = 9;
+inline constexpr std::int32_t kCurrentVersion = 122;
+
+// Cell codes. Planes hold signed bytes, so the empty colour 255 reads as -1.
+inline constexpr std::int8_t NoColor = -1;
+inline constexpr int kColorCount = 10;  // colour codes 0..9
+inline constexpr int kBlack = 9;
+inline constexpr int kShadeCount = 10;  // shade codes 0..9
+inline constexpr int kZeroPointShift = 5;  // shade + 5 = same brightness, zero points
+
+enum TCellKind : std::int8_t {
+    ckMini = 0,
+    ckTateTop = 1,
+    ckTateBottom = 2,
+    ckYokoLeft = 3,
+    ckYokoRight = 4,
+};
+
+enum TBlockShape : std::uint8_t {
+    shYoko = 0,
+    shTate = 1,
+    shMini = 2,
+};
+
+// A 32-bit little-endian integer stored as bytes, so the record has no padding
+// and its byte order does not depend on the host.
+struct LeInt32 {
+    std::uint8_t bytes[4];
+
+    constexpr operator std::int32_t() const {
+        return static_cast<std::int32_t>(static_cast<std::uint32_t>(bytes[0]) |
+                                         static_cast<std::uint32_t>(bytes[1]) << 8 |
+                                         static_cast<std::uint32_t>(bytes[2]) << 16 |
+                                         static_cast<std::uint32_t>(bytes[3]) << 24);
+    }
+    constexpr LeInt32& operator=(std::int32_t value) {
+        const auto u = static_cast<std::uint32_t>(value);
+        for (int i = 0; i < 4; ++i) bytes[i] = static_cast<std::uint8_t>(u >> (8 * i));
+        return *this;
+    }
+};
+
+using TPlane = std::int8_t[kStageCount][kGridSize][kGridSize];  // [stage][column][row]
+using TNameField = std::uint8_t[kNameFieldSize];
+
+struct TStageDocument {
+    std::uint8_t Signature[kSignatureSize];
+    std::uint8_t Gap1[3];
+    LeInt32 Version;
+    LeInt32 Reserved;
+    TNameField AuthorName;
+    TNameField ThemeName;
+    std::uint8_t Gap2[2];
+    LeInt32 LastStage;
+    TPlane Colors;
+    TPlane Shades;
+    TPlane Kinds;
+};
+
+static_assert(sizeof(TStageDocument) == kDocumentSize);
+static_assert(alignof(TStageDocument) == 1);
+static_assert(offsetof(TStageDocument, Signature) == 0);
+static_assert(offsetof(TStageDocument, Gap1) == 9);
+static_assert(offsetof(TStageDocument, Version) == 12);
+static_assert(offsetof(TStageDocument, Reserved) == 16);
+static_assert(offsetof(TStageDocument, AuthorName) == 20);
+static_assert(offsetof(TStageDocument, ThemeName) == 37);
+static_assert(offsetof(TStageDocument, Gap2) == 54);
+static_assert(offsetof(TStageDocument, LastStage) == 56);
+static_assert(offsetof(TStageDocument, Colors) == kHeaderSize);
+static_assert(offsetof(TStageDocument, Shades) == kHeaderSize + kPlaneSize);
+static_assert(offsetof(TStageDocument, Kinds) == kHeaderSize + 2 * kPlaneSize);
+
+// The record's bytes, for reading and writing it whole.
+inline std::uint8_t* Bytes(TStageDocument& doc) { return reinterpret_cast<std::uint8_t*>(&doc); }
+inline const std::uint8_t* Bytes(const TStageDocument& doc) {
+    return reinterpret_cast<const std::uint8_t*>(&doc);
+}
+
+inline constexpr bool InGrid(int column, int row) {
+    return column >= 0 && column < kGridSize && row >= 0 && row < kGridSize;
+}
+inline constexpr bool IsColorCode(int code) { return code >= 0 && code < kColorCount; }
+inline constexpr bool IsShadeCode(int code) { return code >= 0 && code < kShadeCount; }
+
+// A name as stored: the bytes up to the first zero, at most 17.
+std::string ReadName(const TNameField& field);
+// Writes at most 17 bytes of the name and one zero when it is shorter;
+// the rest of the field keeps what it held.
+void WriteName(TNameField& field, std::string_view name);
+
+// Empties the whole document in place, as the new-document command does.
+void ResetDocument(TStageDocument& doc);
+
+// The last stage index from a header, limited to 0..15 so it is safe to use.
+int ClampedLastStage(const TStageDocument& doc);
+
+// Names of colour and shade codes (UTF-8). Unknown codes leave text unchanged.
+void ColorName(std::int32_t code, std::string& text);
+void ShadeName(std::int32_t code, std::string& text);
+
+// Repairs the block structure of one stage slot that came from outside.
+void NormalizeStage(TStageDocument& doc, int stage);
+
+}  // namespace picoran
