@@ -1,0 +1,85 @@
+// Turning a small picture into mini blocks: the nearest block colour of a pixel,
+// the placement range of a picture, and the conversion onto a stage.
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "model/cell_written.h"
+#include "model/colors.h"
+#include "model/document.h"
+
+namespace picoran {
+
+// One colour a pixel may match, with the colour and shade code it stands for.
+struct TReferenceColor {
+    TRgb rgb;
+    int color = 0;
+    int shade = 0;
+};
+
+inline constexpr int kReferenceColorCount = kFaceColorCount * kBrightnessSteps + 1;  // 46
+inline constexpr int kImportBlackShade = 9;
+
+// The face colours in table order (colour by colour, dark to bright), then black.
+inline constexpr std::array<TReferenceColor, kReferenceColorCount> ReferenceColors = [] {
+    std::array<TReferenceColor, kReferenceColorCount> table{};
+    int i = 0;
+    for (int color = 0; color < kFaceColorCount; ++color)
+        for (int step = 0; step < kBrightnessSteps; ++step)
+            table[i++] = {kBlockFaces[color][step], color, step};
+    table[i] = {kImportBlack, kBlack, kImportBlackShade};
+    return table;
+}();
+
+// The entry nearest to the pixel by the sum of the absolute differences of red,
+// green and blue; on a tie the earlier entry wins.
+TReferenceColor MatchBlockColor(TRgb pixel);
+
+// The shade code written for a matched colour: black keeps 9; others take the
+// step itself for one-point blocks and step + 5 for zero-point blocks.
+int PixelBlockShade(const TReferenceColor& match, bool onePoint);
+
+// Writes one pixel as a mini block of its nearest colour at (column, row) and
+// reports it. Does nothing outside the grid.
+void PlacePixelBlock(TStageDocument& doc, int stage, TRgb pixel, int column, int row,
+                     bool onePoint, const CellWritten& written = {});
+
+// A picture as plain pixels, row by row from the top: pixels[y * width + x].
+struct TPixelGrid {
+    int width = 0;
+    int height = 0;
+    std::vector<TRgb> pixels;
+
+    bool IsConsistent() const;  // non-negative sizes matching the pixel count
+    TRgb At(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }
+};
+
+// A picture fits the stage when it is at most 24 pixels each way.
+bool FitsStage(int width, int height);
+// The highest column (row) at which a picture of this width (height) may start: 24 - size.
+int ImportRangeMax(int size);
+// The start that centres a picture of this size: 12 - (size + 1) / 2.
+int CenteredImportStart(int size);
+
+struct TImportOptions {
+    bool overwrite = false;          // keep the stage's blocks instead of emptying it first
+    bool transparent = false;        // pixels equal to transparentColor stay unwritten
+    TRgb transparentColor{};
+    bool onePoint = false;           // one-point blocks instead of zero-point ones
+};
+
+enum class ImportResult {
+    Done,
+    TooLarge,      // wider or higher than the stage: nothing changed
+    BadPicture,    // pixel count does not match the size: nothing changed
+};
+
+// Converts the picture onto the stage with its top-left pixel at (startX, startY),
+// which are held inside their ranges. Unless overwriting, first empties the stage
+// column by column; then writes the pixels column by column, each from the top.
+ImportResult ImportPixelGrid(TStageDocument& doc, int stage, const TPixelGrid& picture,
+                             int startX, int startY, const TImportOptions& options,
+                             const CellWritten& written = {});
+
+}  // namespace picoran

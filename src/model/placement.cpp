@@ -1,0 +1,189 @@
+#include "model/placement.h"
+
+#include <initializer_list>
+
+#include "model/stage_cells.h"
+#include "model/stage_ops.h"
+
+namespace picoran {
+
+namespace {
+
+constexpr int kCellPixels = 8;  // a cell in the 192 x 192 stage picture
+
+// The cell where the other half of a block would be, judged by this cell's kind.
+struct TPartner {
+    bool exists = false;
+    int column = 0;
+    int row = 0;
+};
+
+TPartner PartnerOf(int kind, int column, int row) {
+    switch (kind) {
+        case ckTateTop: return {true, column, row + 1};
+        case ckTateBottom: return {true, column, row - 1};
+        case ckYokoLeft: return {true, column + 1, row};
+        case ckYokoRight: return {true, column - 1, row};
+        default: return {};
+    }
+}
+
+// Cuts the block whose half lies at covered cell (column, row) when the half's
+// kind is one of those whose partner lies outside the footprint.
+void CutIfKind(TStageDocument& doc, int stage, int column, int row,
+               std::initializer_list<int> cutKinds, const CellWritten& written) {
+    const int kind = doc.Kinds[stage][column][row];
+    for (const int cut : cutKinds) {
+        if (kind != cut) continue;
+        const TPartner partner = PartnerOf(kind, column, row);
+        MakeMini(doc, stage, partner.column, partner.row, written);
+        return;
+    }
+}
+
+// Gives a cell's shade the point change, as its own shade allows.
+template <class Change>
+void ChangePoints(TStageDocument& doc, int stage, int column, int row, Change change,
+                  const CellWritten& written) {
+    if (!InGrid(column, row)) return;
+    change(doc.Shades[stage][column][row]);
+    Report(written, column, row);
+}
+
+// The point modes: the clicked cell, then the cell where its partner is.
+template <class Change>
+bool PointsAt(TStageDocument& doc, int stage, int column, int row, Change change,
+              const CellWritten& written) {
+    if (!IsStageIndex(stage) || !InGrid(column, row)) return false;
+    const int color = doc.Colors[stage][column][row];
+    if (color == NoColor || color == kBlack) return false;
+    const int kind = doc.Kinds[stage][column][row];
+    if (kind < ckMini || kind > ckYokoRight) return true;
+    ChangePoints(doc, stage, column, row, change, written);
+    const TPartner partner = PartnerOf(kind, column, row);
+    if (partner.exists) ChangePoints(doc, stage, partner.column, partner.row, change, written);
+    return true;
+}
+
+void AddZeroPoint(std::int8_t& shade) {
+    if (shade < kZeroPointShift) shade = static_cast<std::int8_t>(shade + kZeroPointShift);
+}
+
+void AddOnePoint(std::int8_t& shade) {
+    if (shade >= kZeroPointShift) shade = static_cast<std::int8_t>(shade - kZeroPointShift);
+}
+
+}  // namespace
+
+TOutlineSize OutlineSize(TBlockShape shape) {
+    switch (shape) {
+        case shYoko: return {2 * kCellPixels, kCellPixels};
+        case shTate: return {kCellPixels, 2 * kCellPixels};
+        default: return {kCellPixels, kCellPixels};
+    }
+}
+
+bool InReach(TBlockShape shape, int column, int row) {
+    switch (shape) {
+        case shYoko: return InGrid(column + 1, row) && InGrid(column, row);
+        case shTate: return InGrid(column, row + 1) && InGrid(column, row);
+        case shMini: return InGrid(column, row);
+    }
+    return false;
+}
+
+bool IsSelectableTile(int color, int shade) {
+    if (!IsColorCode(color) || !IsShadeCode(shade)) return false;
+    return !(color == kBlack && shade >= 1 && shade < kZeroPointShift);
+}
+
+void MakeMini(TStageDocument& doc, int stage, int column, int row, const CellWritten& written) {
+    if (!IsStageIndex(stage) || !InGrid(column, row)) return;
+    doc.Kinds[stage][column][row] = ckMini;
+    Report(written, column, row);
+}
+
+bool PlaceBlock(TStageDocument& doc, int stage, const TBrush& brush, int column, int row,
+                const CellWritten& written) {
+    if (!IsStageIndex(stage) || !InReach(brush.shape, column, row)) return false;
+    const int c = column;
+    const int r = row;
+    // Halves whose partner lies outside the footprint; the cell beside the
+    // anchor is looked at before the anchor.
+    switch (brush.shape) {
+        case shYoko:
+            CutIfKind(doc, stage, c + 1, r, {ckTateTop, ckTateBottom, ckYokoLeft}, written);
+            CutIfKind(doc, stage, c, r, {ckTateTop, ckTateBottom, ckYokoRight}, written);
+            break;
+        case shTate:
+            CutIfKind(doc, stage, c, r + 1, {ckTateTop, ckYokoLeft, ckYokoRight}, written);
+            CutIfKind(doc, stage, c, r, {ckTateBottom, ckYokoLeft, ckYokoRight}, written);
+            break;
+        case shMini:
+            CutIfKind(doc, stage, c, r, {ckTateTop, ckTateBottom, ckYokoLeft, ckYokoRight},
+                      written);
+            break;
+    }
+    // Stored as bytes, so the eraser's -1 writes 255.
+    const auto color = static_cast<std::int8_t>(brush.color);
+    const auto shade = static_cast<std::int8_t>(brush.shade);
+    auto write = [&](int col, int rw, std::int8_t kind) {
+        SetCell(doc, stage, col, rw, {color, shade, kind});
+    };
+    switch (brush.shape) {
+        case shYoko:
+            write(c, r, ckYokoLeft);
+            write(c + 1, r, ckYokoRight);
+            Report(written, c, r);
+            Report(written, c + 1, r);
+            break;
+        case shTate:
+            write(c, r, ckTateTop);
+            write(c, r + 1, ckTateBottom);
+            Report(written, c, r);
+            Report(written, c, r + 1);
+            break;
+        case shMini:
+            write(c, r, ckMini);
+            Report(written, c, r);
+            break;
+    }
+    return true;
+}
+
+bool ZeroPointAt(TStageDocument& doc, int stage, int column, int row,
+                 const CellWritten& written) {
+    return PointsAt(doc, stage, column, row, AddZeroPoint, written);
+}
+
+bool OnePointAt(TStageDocument& doc, int stage, int column, int row,
+                const CellWritten& written) {
+    return PointsAt(doc, stage, column, row, AddOnePoint, written);
+}
+
+TPick PickAt(const TStageDocument& doc, int stage, int column, int row) {
+    if (!IsStageIndex(stage) || !InGrid(column, row)) return {};
+    const int color = doc.Colors[stage][column][row];
+    const int shade = doc.Shades[stage][column][row];
+    if (color == NoColor) return {PickAction::Eraser, shMini, NoColor, -1};
+    if (!IsSelectableTile(color, shade)) return {};
+    switch (doc.Kinds[stage][column][row]) {
+        case ckMini: return {PickAction::Block, shMini, color, shade};
+        case ckYokoLeft:
+        case ckYokoRight: return {PickAction::Block, shYoko, color, shade};
+        case ckTateTop:
+        case ckTateBottom: return {PickAction::Block, shTate, color, shade};
+        default: return {};
+    }
+}
+
+TBrush ApplyPick(const TBrush& brush, const TPick& pick) {
+    switch (pick.action) {
+        case PickAction::Eraser: return {brush.shape, NoColor, -1};
+        case PickAction::Block: return {pick.shape, pick.color, pick.shade};
+        case PickAction::Nothing: break;
+    }
+    return brush;
+}
+
+}  // namespace picoran

@@ -1,0 +1,29 @@
+#include <utility>
+
+#include "model/stage_cells.h"
+#include "model/stage_ops.h"
+
+namespace picoran {
+
+void ExchangeStages(TStageDocument& doc, int stage, int other) {
+    if (!IsStageIndex(stage) || !IsStageIndex(other) || stage == other) return;
+    for (int r = 0; r < kGridSize; ++r) {
+        for (int c = 0; c < kGridSize; ++c) {
+            std::swap(doc.Colors[stage][c][r], doc.Colors[other][c][r]);
+            std::swap(doc.Shades[stage][c][r], doc.Shades[other][c][r]);
+            std::swap(doc.Kinds[stage][c][r], doc.Kinds[other][c][r]);
+        }
+    }
+}
+
+void ClearStage(TStageDocument& doc, int stage, const CellWritten& written) {
+    if (!IsStageIndex(stage)) return;
+    for (int r = 0; r < kGridSize; ++r) {
+        for (int c = 0; c < kGridSize; ++c) {
+            SetCell(doc, stage, c, r, kEmptyCell);
+            Report(written, c, r);
+        }
+    }
+}
+
+}  // namespace picoran
