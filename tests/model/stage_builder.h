@@ -1,0 +1,148 @@
+// Helpers for the stage operation tests: building stages block by block, random
+// sound stages, the block-structure check, and recording reported cells.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <random>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "model/cell_written.h"
+#include "model/document.h"
+
+namespace picoran::test {
+
+using CellList = std::vector<std::pair<int, int>>;
+
+// Collects the cells an operation reports, in order.
+struct Recorder {
+    CellList cells;
+    CellWritten Callback() {
+        return [this](int c, int r) { cells.emplace_back(c, r); };
+    }
+};
+
+// One stage of a fresh document, with the cells written directly.
+class StageBuilder {
+public:
+    explicit StageBuilder(int stage = 2) : stage_(stage) { ResetDocument(doc); }
+
+    int stage() const { return stage_; }
+
+    void Put(int c, int r, int color, int shade, int kind) {
+        doc.Colors[stage_][c][r] = static_cast<std::int8_t>(color);
+        doc.Shades[stage_][c][r] = static_cast<std::int8_t>(shade);
+        doc.Kinds[stage_][c][r] = static_cast<std::int8_t>(kind);
+    }
+    void Mini(int c, int r, int color, int shade) { Put(c, r, color, shade, ckMini); }
+    void Yoko(int c, int r, int color, int shade) {
+        Put(c, r, color, shade, ckYokoLeft);
+        Put(c + 1, r, color, shade, ckYokoRight);
+    }
+    void Tate(int c, int r, int color, int shade) {
+        Put(c, r, color, shade, ckTateTop);
+        Put(c, r + 1, color, shade, ckTateBottom);
+    }
+
+    int Color(int c, int r) const { return doc.Colors[stage_][c][r]; }
+    int Shade(int c, int r) const { return doc.Shades[stage_][c][r]; }
+    int Kind(int c, int r) const { return doc.Kinds[stage_][c][r]; }
+
+    TStageDocument doc;
+
+private:
+    int stage_;
+};
+
+// The three planes of one stage, for comparing whole stages.
+struct StagePlanes {
+    std::int8_t colors[kGridSize][kGridSize];
+    std::int8_t shades[kGridSize][kGridSize];
+    std::int8_t kinds[kGridSize][kGridSize];
+
+    static StagePlanes Of(const TStageDocument& doc, int stage) {
+        StagePlanes p;
+        std::memcpy(p.colors, doc.Colors[stage], sizeof p.colors);
+        std::memcpy(p.shades, doc.Shades[stage], sizeof p.shades);
+        std::memcpy(p.kinds, doc.Kinds[stage], sizeof p.kinds);
+        return p;
+    }
+    bool SameCell(const StagePlanes& o, int c, int r) const {
+        return colors[c][r] == o.colors[c][r] && shades[c][r] == o.shades[c][r] &&
+               kinds[c][r] == o.kinds[c][r];
+    }
+    friend bool operator==(const StagePlanes& a, const StagePlanes& b) {
+        return std::memcmp(&a, &b, sizeof a) == 0;
+    }
+};
+
+// Empty text when every half has its partner with the same colour and shade
+// and every kind is known; otherwise the first fault found.
+inline std::string BlockFault(const TStageDocument& doc, int stage) {
+    const auto& k = doc.Kinds[stage];
+    const auto& col = doc.Colors[stage];
+    const auto& sh = doc.Shades[stage];
+    auto at = [](int c, int r) {
+        return "(" + std::to_string(c) + "," + std::to_string(r) + ")";
+    };
+    for (int c = 0; c < kGridSize; ++c) {
+        for (int r = 0; r < kGridSize; ++r) {
+            int pc = c, pr = r, want = -1;
+            switch (k[c][r]) {
+                case ckMini: continue;
+                case ckTateTop: pr = r + 1; want = ckTateBottom; break;
+                case ckTateBottom: pr = r - 1; want = ckTateTop; break;
+                case ckYokoLeft: pc = c + 1; want = ckYokoRight; break;
+                case ckYokoRight: pc = c - 1; want = ckYokoLeft; break;
+                default: return "unknown kind at " + at(c, r);
+            }
+            if (!InGrid(pc, pr) || k[pc][pr] != want) return "lone half at " + at(c, r);
+            if (col[c][r] != col[pc][pr] || (col[c][r] != NoColor && sh[c][r] != sh[pc][pr]))
+                return "halves differ at " + at(c, r);
+        }
+    }
+    return {};
+}
+
+// A random sound stage: minis, horizontal and vertical blocks of random colour
+// and shade (black only with its own shades), empty cells, and empty pairs that
+// keep long-block kinds as the eraser leaves them.
+inline void FillRandomStage(StageBuilder& b, std::mt19937& rng, bool minisOnly = false) {
+    std::uniform_int_distribution<int> pick(0, 99);
+    std::uniform_int_distribution<int> color(0, kBlack);
+    std::uniform_int_distribution<int> shade(0, kShadeCount - 1);
+    bool used[kGridSize][kGridSize] = {};
+    for (int c = 0; c < kGridSize; ++c) {
+        for (int r = 0; r < kGridSize; ++r) {
+            if (used[c][r]) continue;
+            int k = color(rng);
+            int s = shade(rng);
+            if (k == kBlack && s >= 1 && s <= 4) s += kZeroPointShift;
+            if (minisOnly && pick(rng) < 40) k = k % 3, s = s % 2;  // many equal neighbours
+            const int p = pick(rng);
+            const bool canYoko = c + 1 < kGridSize && !used[c + 1][r];
+            const bool canTate = r + 1 < kGridSize && !used[c][r + 1];
+            if (p < 20) {
+                b.Put(c, r, NoColor, -1, ckMini);
+            } else if (!minisOnly && p < 40 && canYoko) {
+                b.Yoko(c, r, k, s);
+                used[c + 1][r] = true;
+            } else if (!minisOnly && p < 60 && canTate) {
+                b.Tate(c, r, k, s);
+                used[c][r + 1] = true;
+            } else if (!minisOnly && p < 65 && canYoko) {
+                b.Put(c, r, NoColor, -1, ckYokoLeft);
+                b.Put(c + 1, r, NoColor, -1, ckYokoRight);
+                used[c + 1][r] = true;
+            } else {
+                b.Mini(c, r, k, s);
+            }
+            used[c][r] = true;
+        }
+    }
+}
+
+}  // namespace picoran::test
