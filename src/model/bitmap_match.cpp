@@ -36,8 +36,8 @@ int PixelBlockShade(const TReferenceColor& match, bool onePoint) {
     return match.shade + kZeroPointShift;
 }
 
-void PlacePixelBlock(TStageDocument& doc, int stage, TRgb pixel, int column, int row,
-                     bool onePoint, const CellWritten& written) {
+void PlacePixelBlock(TStageDocument& doc, int stage, TRgb pixel, int column, int row, bool onePoint,
+                     const CellWritten& written) {
     if (!IsStageIndex(stage) || !InGrid(column, row)) return;
     const TReferenceColor match = MatchBlockColor(pixel);
     SetCell(doc, stage, column, row,
@@ -57,8 +57,8 @@ int ImportRangeMax(int size) { return kGridSize - size; }
 
 int CenteredImportStart(int size) { return kGridSize / 2 - (size + 1) / 2; }
 
-ImportResult ImportPixelGrid(TStageDocument& doc, int stage, const TPixelGrid& picture,
-                             int startX, int startY, const TImportOptions& options,
+ImportResult ImportPixelGrid(TStageDocument& doc, int stage, const TPixelGrid& picture, int startX,
+                             int startY, const TImportOptions& options,
                              const CellWritten& written) {
     if (!picture.IsConsistent()) return ImportResult::BadPicture;
     if (!FitsStage(picture.width, picture.height)) return ImportResult::TooLarge;

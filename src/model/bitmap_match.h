@@ -42,8 +42,8 @@ int PixelBlockShade(const TReferenceColor& match, bool onePoint);
 
 // Writes one pixel as a mini block of its nearest colour at (column, row) and
 // reports it. Does nothing outside the grid.
-void PlacePixelBlock(TStageDocument& doc, int stage, TRgb pixel, int column, int row,
-                     bool onePoint, const CellWritten& written = {});
+void PlacePixelBlock(TStageDocument& doc, int stage, TRgb pixel, int column, int row, bool onePoint,
+                     const CellWritten& written = {});
 
 // A picture as plain pixels, row by row from the top: pixels[y * width + x].
 struct TPixelGrid {
@@ -63,23 +63,23 @@ int ImportRangeMax(int size);
 int CenteredImportStart(int size);
 
 struct TImportOptions {
-    bool overwrite = false;          // keep the stage's blocks instead of emptying it first
-    bool transparent = false;        // pixels equal to transparentColor stay unwritten
+    bool overwrite = false;    // keep the stage's blocks instead of emptying it first
+    bool transparent = false;  // pixels equal to transparentColor stay unwritten
     TRgb transparentColor{};
-    bool onePoint = false;           // one-point blocks instead of zero-point ones
+    bool onePoint = false;  // one-point blocks instead of zero-point ones
 };
 
 enum class ImportResult {
     Done,
-    TooLarge,      // wider or higher than the stage: nothing changed
-    BadPicture,    // pixel count does not match the size: nothing changed
+    TooLarge,    // wider or higher than the stage: nothing changed
+    BadPicture,  // pixel count does not match the size: nothing changed
 };
 
 // Converts the picture onto the stage with its top-left pixel at (startX, startY),
 // which are held inside their ranges. Unless overwriting, first empties the stage
 // column by column; then writes the pixels column by column, each from the top.
-ImportResult ImportPixelGrid(TStageDocument& doc, int stage, const TPixelGrid& picture,
-                             int startX, int startY, const TImportOptions& options,
+ImportResult ImportPixelGrid(TStageDocument& doc, int stage, const TPixelGrid& picture, int startX,
+                             int startY, const TImportOptions& options,
                              const CellWritten& written = {});
 
 }  // namespace picoran

@@ -20,6 +20,7 @@ inline constexpr int kBrightnessSteps = 5;  // shades s and s + 5 share a step
 inline constexpr int kFaceColorCount = 9;   // colour codes 0..8 have a plain face table
 
 // Face colours of the tiles, [colour code 0..8][brightness step 0..4], dark to bright.
+// clang-format off
 inline constexpr TRgb kBlockFaces[kFaceColorCount][kBrightnessSteps] = {
     {{128, 0, 0}, {192, 0, 0}, {255, 0, 0}, {255, 128, 128}, {255, 192, 192}},          // red
     {{0, 128, 0}, {0, 192, 0}, {0, 255, 0}, {128, 255, 128}, {192, 255, 192}},          // green
@@ -31,6 +32,7 @@ inline constexpr TRgb kBlockFaces[kFaceColorCount][kBrightnessSteps] = {
     {{128, 64, 0}, {192, 96, 0}, {255, 128, 0}, {255, 192, 128}, {255, 224, 192}},      // orange
     {{0, 64, 128}, {0, 96, 192}, {0, 128, 255}, {128, 192, 255}, {192, 224, 255}},      // ultramarine
 };
+// clang-format on
 
 // Black (colour 9) tiles: shade 0 is a grey one-point block, shades 5..9 near-black
 // zero-point blocks; shades 1..4 are unselectable cross tiles.

@@ -20,11 +20,16 @@ struct TPartner {
 
 TPartner PartnerOf(int kind, int column, int row) {
     switch (kind) {
-        case ckTateTop: return {true, column, row + 1};
-        case ckTateBottom: return {true, column, row - 1};
-        case ckYokoLeft: return {true, column + 1, row};
-        case ckYokoRight: return {true, column - 1, row};
-        default: return {};
+        case ckTateTop:
+            return {true, column, row + 1};
+        case ckTateBottom:
+            return {true, column, row - 1};
+        case ckYokoLeft:
+            return {true, column + 1, row};
+        case ckYokoRight:
+            return {true, column - 1, row};
+        default:
+            return {};
     }
 }
 
@@ -77,17 +82,23 @@ void AddOnePoint(std::int8_t& shade) {
 
 TOutlineSize OutlineSize(TBlockShape shape) {
     switch (shape) {
-        case shYoko: return {2 * kCellPixels, kCellPixels};
-        case shTate: return {kCellPixels, 2 * kCellPixels};
-        default: return {kCellPixels, kCellPixels};
+        case shYoko:
+            return {2 * kCellPixels, kCellPixels};
+        case shTate:
+            return {kCellPixels, 2 * kCellPixels};
+        default:
+            return {kCellPixels, kCellPixels};
     }
 }
 
 bool InReach(TBlockShape shape, int column, int row) {
     switch (shape) {
-        case shYoko: return InGrid(column + 1, row) && InGrid(column, row);
-        case shTate: return InGrid(column, row + 1) && InGrid(column, row);
-        case shMini: return InGrid(column, row);
+        case shYoko:
+            return InGrid(column + 1, row) && InGrid(column, row);
+        case shTate:
+            return InGrid(column, row + 1) && InGrid(column, row);
+        case shMini:
+            return InGrid(column, row);
     }
     return false;
 }
@@ -151,13 +162,11 @@ bool PlaceBlock(TStageDocument& doc, int stage, const TBrush& brush, int column,
     return true;
 }
 
-bool ZeroPointAt(TStageDocument& doc, int stage, int column, int row,
-                 const CellWritten& written) {
+bool ZeroPointAt(TStageDocument& doc, int stage, int column, int row, const CellWritten& written) {
     return PointsAt(doc, stage, column, row, AddZeroPoint, written);
 }
 
-bool OnePointAt(TStageDocument& doc, int stage, int column, int row,
-                const CellWritten& written) {
+bool OnePointAt(TStageDocument& doc, int stage, int column, int row, const CellWritten& written) {
     return PointsAt(doc, stage, column, row, AddOnePoint, written);
 }
 
@@ -168,20 +177,27 @@ TPick PickAt(const TStageDocument& doc, int stage, int column, int row) {
     if (color == NoColor) return {PickAction::Eraser, shMini, NoColor, -1};
     if (!IsSelectableTile(color, shade)) return {};
     switch (doc.Kinds[stage][column][row]) {
-        case ckMini: return {PickAction::Block, shMini, color, shade};
+        case ckMini:
+            return {PickAction::Block, shMini, color, shade};
         case ckYokoLeft:
-        case ckYokoRight: return {PickAction::Block, shYoko, color, shade};
+        case ckYokoRight:
+            return {PickAction::Block, shYoko, color, shade};
         case ckTateTop:
-        case ckTateBottom: return {PickAction::Block, shTate, color, shade};
-        default: return {};
+        case ckTateBottom:
+            return {PickAction::Block, shTate, color, shade};
+        default:
+            return {};
     }
 }
 
 TBrush ApplyPick(const TBrush& brush, const TPick& pick) {
     switch (pick.action) {
-        case PickAction::Eraser: return {brush.shape, NoColor, -1};
-        case PickAction::Block: return {pick.shape, pick.color, pick.shade};
-        case PickAction::Nothing: break;
+        case PickAction::Eraser:
+            return {brush.shape, NoColor, -1};
+        case PickAction::Block:
+            return {pick.shape, pick.color, pick.shade};
+        case PickAction::Nothing:
+            break;
     }
     return brush;
 }

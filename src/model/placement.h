@@ -34,8 +34,7 @@ bool IsSelectableTile(int color, int shade);
 
 // Turns one cell into a mini block, keeping its colour and shade. Reports it.
 // Does nothing outside the grid.
-void MakeMini(TStageDocument& doc, int stage, int column, int row,
-              const CellWritten& written = {});
+void MakeMini(TStageDocument& doc, int stage, int column, int row, const CellWritten& written = {});
 
 // Places the brush with its anchor at (column, row): first the halves of long
 // blocks that the footprint cuts become mini blocks (reported as they change),

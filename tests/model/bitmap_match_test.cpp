@@ -39,13 +39,12 @@ TEST(MatchBlockColor, TakesTheNearestAndTheEarlierOnATie) {
         int color, shade, zeroPointShade, onePointShade;
     };
     const Case cases[] = {
-        {{64, 0, 0}, 0, 0, 5, 0},          // 64 from dark red and from black: red is first
-        {{255, 255, 255}, 5, 4, 9, 4},     // white is the brightest silver
-        {{0, 0, 0}, kBlack, 9, 9, 9},      // black keeps shade 9 either way
-        {{10, 5, 12}, kBlack, 9, 9, 9},
-        {{250, 130, 5}, 7, 2, 7, 2},       // near orange
-        {{200, 200, 200}, 5, 2, 7, 2},     // 24 from 192 grey, 72 from 224 grey
-        {{0, 100, 140}, 4, 0, 5, 0},       // 40 from 0,128,128; 48 from 0,64,128
+        {{64, 0, 0}, 0, 0, 5, 0},       // 64 from dark red and from black: red is first
+        {{255, 255, 255}, 5, 4, 9, 4},  // white is the brightest silver
+        {{0, 0, 0}, kBlack, 9, 9, 9},   // black keeps shade 9 either way
+        {{10, 5, 12}, kBlack, 9, 9, 9}, {{250, 130, 5}, 7, 2, 7, 2},  // near orange
+        {{200, 200, 200}, 5, 2, 7, 2},  // 24 from 192 grey, 72 from 224 grey
+        {{0, 100, 140}, 4, 0, 5, 0},    // 40 from 0,128,128; 48 from 0,64,128
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(std::to_string(k.pixel.red) + "," + std::to_string(k.pixel.green) + "," +

@@ -4,8 +4,8 @@
 
 #include <algorithm>
 #include <functional>
-#include <tuple>
 #include <random>
+#include <tuple>
 
 #include "stage_builder.h"
 
@@ -24,12 +24,13 @@ TEST(Reach, LongBlocksNeverReachThePastEdge) {
         bool inReach;
     };
     const Case cases[] = {
-        {shYoko, 22, 23, true},  {shYoko, 23, 0, false}, {shYoko, -1, 0, false},
-        {shTate, 23, 22, true},  {shTate, 0, 23, false}, {shTate, 0, -1, false},
-        {shMini, 23, 23, true},  {shMini, 24, 0, false}, {static_cast<TBlockShape>(3), 0, 0, false},
+        {shYoko, 22, 23, true}, {shYoko, 23, 0, false}, {shYoko, -1, 0, false},
+        {shTate, 23, 22, true}, {shTate, 0, 23, false}, {shTate, 0, -1, false},
+        {shMini, 23, 23, true}, {shMini, 24, 0, false}, {static_cast<TBlockShape>(3), 0, 0, false},
     };
     for (const Case& k : cases)
-        EXPECT_EQ(InReach(k.shape, k.c, k.r), k.inReach) << int(k.shape) << " " << k.c << "," << k.r;
+        EXPECT_EQ(InReach(k.shape, k.c, k.r), k.inReach)
+            << int(k.shape) << " " << k.c << "," << k.r;
     EXPECT_EQ(OutlineSize(shYoko).width, 16);
     EXPECT_EQ(OutlineSize(shYoko).height, 8);
     EXPECT_EQ(OutlineSize(shTate).width, 8);
@@ -50,48 +51,112 @@ struct PlaceCase {
 TEST(PlaceBlock, BreaksUpTheBlocksItCutsInOrder) {
     const int c = 5, r = 7;
     const PlaceCase cases[] = {
-        {"yoko over tate top beside", shYoko, [&](auto& b) { b.Tate(c + 1, r, 1, 6); },
-         {{6, 8}, {5, 7}, {6, 7}}, {{6, 8}}},
-        {"yoko over tate bottom beside", shYoko, [&](auto& b) { b.Tate(c + 1, r - 1, 1, 6); },
-         {{6, 6}, {5, 7}, {6, 7}}, {{6, 6}}},
-        {"yoko over yoko left beside", shYoko, [&](auto& b) { b.Yoko(c + 1, r, 1, 6); },
-         {{7, 7}, {5, 7}, {6, 7}}, {{7, 7}}},
-        {"yoko over tate top at anchor", shYoko, [&](auto& b) { b.Tate(c, r, 1, 6); },
-         {{5, 8}, {5, 7}, {6, 7}}, {{5, 8}}},
-        {"yoko over tate bottom at anchor", shYoko, [&](auto& b) { b.Tate(c, r - 1, 1, 6); },
-         {{5, 6}, {5, 7}, {6, 7}}, {{5, 6}}},
-        {"yoko over yoko right at anchor", shYoko, [&](auto& b) { b.Yoko(c - 1, r, 1, 6); },
-         {{4, 7}, {5, 7}, {6, 7}}, {{4, 7}}},
-        {"yoko cuts beside before anchor", shYoko,
-         [&](auto& b) { b.Yoko(c - 1, r, 1, 6); b.Tate(c + 1, r, 1, 6); },
-         {{6, 8}, {4, 7}, {5, 7}, {6, 7}}, {{6, 8}, {4, 7}}},
-        {"yoko over the same yoko", shYoko, [&](auto& b) { b.Yoko(c, r, 1, 6); },
-         {{5, 7}, {6, 7}}, {}},
-        {"tate over tate top below", shTate, [&](auto& b) { b.Tate(c, r + 1, 1, 6); },
-         {{5, 9}, {5, 7}, {5, 8}}, {{5, 9}}},
-        {"tate over yoko left below", shTate, [&](auto& b) { b.Yoko(c, r + 1, 1, 6); },
-         {{6, 8}, {5, 7}, {5, 8}}, {{6, 8}}},
-        {"tate over yoko right below", shTate, [&](auto& b) { b.Yoko(c - 1, r + 1, 1, 6); },
-         {{4, 8}, {5, 7}, {5, 8}}, {{4, 8}}},
-        {"tate over tate bottom at anchor", shTate, [&](auto& b) { b.Tate(c, r - 1, 1, 6); },
-         {{5, 6}, {5, 7}, {5, 8}}, {{5, 6}}},
-        {"tate over yoko left at anchor", shTate, [&](auto& b) { b.Yoko(c, r, 1, 6); },
-         {{6, 7}, {5, 7}, {5, 8}}, {{6, 7}}},
-        {"tate over yoko right at anchor", shTate, [&](auto& b) { b.Yoko(c - 1, r, 1, 6); },
-         {{4, 7}, {5, 7}, {5, 8}}, {{4, 7}}},
-        {"tate cuts below before anchor", shTate,
-         [&](auto& b) { b.Yoko(c, r, 1, 6); b.Yoko(c - 1, r + 1, 1, 6); },
-         {{4, 8}, {6, 7}, {5, 7}, {5, 8}}, {{4, 8}, {6, 7}}},
-        {"tate over the same tate", shTate, [&](auto& b) { b.Tate(c, r, 1, 6); },
-         {{5, 7}, {5, 8}}, {}},
-        {"mini over tate top", shMini, [&](auto& b) { b.Tate(c, r, 1, 6); }, {{5, 8}, {5, 7}},
+        {"yoko over tate top beside",
+         shYoko,
+         [&](auto& b) { b.Tate(c + 1, r, 1, 6); },
+         {{6, 8}, {5, 7}, {6, 7}},
+         {{6, 8}}},
+        {"yoko over tate bottom beside",
+         shYoko,
+         [&](auto& b) { b.Tate(c + 1, r - 1, 1, 6); },
+         {{6, 6}, {5, 7}, {6, 7}},
+         {{6, 6}}},
+        {"yoko over yoko left beside",
+         shYoko,
+         [&](auto& b) { b.Yoko(c + 1, r, 1, 6); },
+         {{7, 7}, {5, 7}, {6, 7}},
+         {{7, 7}}},
+        {"yoko over tate top at anchor",
+         shYoko,
+         [&](auto& b) { b.Tate(c, r, 1, 6); },
+         {{5, 8}, {5, 7}, {6, 7}},
          {{5, 8}}},
-        {"mini over tate bottom", shMini, [&](auto& b) { b.Tate(c, r - 1, 1, 6); },
-         {{5, 6}, {5, 7}}, {{5, 6}}},
-        {"mini over yoko left", shMini, [&](auto& b) { b.Yoko(c, r, 1, 6); }, {{6, 7}, {5, 7}},
+        {"yoko over tate bottom at anchor",
+         shYoko,
+         [&](auto& b) { b.Tate(c, r - 1, 1, 6); },
+         {{5, 6}, {5, 7}, {6, 7}},
+         {{5, 6}}},
+        {"yoko over yoko right at anchor",
+         shYoko,
+         [&](auto& b) { b.Yoko(c - 1, r, 1, 6); },
+         {{4, 7}, {5, 7}, {6, 7}},
+         {{4, 7}}},
+        {"yoko cuts beside before anchor",
+         shYoko,
+         [&](auto& b) {
+             b.Yoko(c - 1, r, 1, 6);
+             b.Tate(c + 1, r, 1, 6);
+         },
+         {{6, 8}, {4, 7}, {5, 7}, {6, 7}},
+         {{6, 8}, {4, 7}}},
+        {"yoko over the same yoko",
+         shYoko,
+         [&](auto& b) { b.Yoko(c, r, 1, 6); },
+         {{5, 7}, {6, 7}},
+         {}},
+        {"tate over tate top below",
+         shTate,
+         [&](auto& b) { b.Tate(c, r + 1, 1, 6); },
+         {{5, 9}, {5, 7}, {5, 8}},
+         {{5, 9}}},
+        {"tate over yoko left below",
+         shTate,
+         [&](auto& b) { b.Yoko(c, r + 1, 1, 6); },
+         {{6, 8}, {5, 7}, {5, 8}},
+         {{6, 8}}},
+        {"tate over yoko right below",
+         shTate,
+         [&](auto& b) { b.Yoko(c - 1, r + 1, 1, 6); },
+         {{4, 8}, {5, 7}, {5, 8}},
+         {{4, 8}}},
+        {"tate over tate bottom at anchor",
+         shTate,
+         [&](auto& b) { b.Tate(c, r - 1, 1, 6); },
+         {{5, 6}, {5, 7}, {5, 8}},
+         {{5, 6}}},
+        {"tate over yoko left at anchor",
+         shTate,
+         [&](auto& b) { b.Yoko(c, r, 1, 6); },
+         {{6, 7}, {5, 7}, {5, 8}},
          {{6, 7}}},
-        {"mini over yoko right", shMini, [&](auto& b) { b.Yoko(c - 1, r, 1, 6); },
-         {{4, 7}, {5, 7}}, {{4, 7}}},
+        {"tate over yoko right at anchor",
+         shTate,
+         [&](auto& b) { b.Yoko(c - 1, r, 1, 6); },
+         {{4, 7}, {5, 7}, {5, 8}},
+         {{4, 7}}},
+        {"tate cuts below before anchor",
+         shTate,
+         [&](auto& b) {
+             b.Yoko(c, r, 1, 6);
+             b.Yoko(c - 1, r + 1, 1, 6);
+         },
+         {{4, 8}, {6, 7}, {5, 7}, {5, 8}},
+         {{4, 8}, {6, 7}}},
+        {"tate over the same tate",
+         shTate,
+         [&](auto& b) { b.Tate(c, r, 1, 6); },
+         {{5, 7}, {5, 8}},
+         {}},
+        {"mini over tate top",
+         shMini,
+         [&](auto& b) { b.Tate(c, r, 1, 6); },
+         {{5, 8}, {5, 7}},
+         {{5, 8}}},
+        {"mini over tate bottom",
+         shMini,
+         [&](auto& b) { b.Tate(c, r - 1, 1, 6); },
+         {{5, 6}, {5, 7}},
+         {{5, 6}}},
+        {"mini over yoko left",
+         shMini,
+         [&](auto& b) { b.Yoko(c, r, 1, 6); },
+         {{6, 7}, {5, 7}},
+         {{6, 7}}},
+        {"mini over yoko right",
+         shMini,
+         [&](auto& b) { b.Yoko(c - 1, r, 1, 6); },
+         {{4, 7}, {5, 7}},
+         {{4, 7}}},
         {"mini over mini", shMini, [&](auto& b) { b.Mini(c, r, 1, 6); }, {{5, 7}}, {}},
     };
     for (const PlaceCase& k : cases) {
@@ -194,22 +259,51 @@ struct PointCase {
 TEST(PointModes, ZeroPointChangesTheWholeBlockAtEitherHalf) {
     const PointCase cases[] = {
         {"mini one-point", [](auto& b) { b.Mini(3, 3, 2, 2); }, 3, 3, true, {{3, 3}}, {{3, 3, 7}}},
-        {"mini already zero-point", [](auto& b) { b.Mini(3, 3, 2, 7); }, 3, 3, true, {{3, 3}},
+        {"mini already zero-point",
+         [](auto& b) { b.Mini(3, 3, 2, 7); },
+         3,
+         3,
+         true,
+         {{3, 3}},
          {{3, 3, 7}}},
-        {"tate top", [](auto& b) { b.Tate(3, 3, 2, 0); }, 3, 3, true, {{3, 3}, {3, 4}},
+        {"tate top",
+         [](auto& b) { b.Tate(3, 3, 2, 0); },
+         3,
+         3,
+         true,
+         {{3, 3}, {3, 4}},
          {{3, 3, 5}, {3, 4, 5}}},
-        {"tate bottom", [](auto& b) { b.Tate(3, 3, 2, 0); }, 3, 4, true, {{3, 4}, {3, 3}},
+        {"tate bottom",
+         [](auto& b) { b.Tate(3, 3, 2, 0); },
+         3,
+         4,
+         true,
+         {{3, 4}, {3, 3}},
          {{3, 3, 5}, {3, 4, 5}}},
-        {"yoko left", [](auto& b) { b.Yoko(3, 3, 2, 1); }, 3, 3, true, {{3, 3}, {4, 3}},
+        {"yoko left",
+         [](auto& b) { b.Yoko(3, 3, 2, 1); },
+         3,
+         3,
+         true,
+         {{3, 3}, {4, 3}},
          {{3, 3, 6}, {4, 3, 6}}},
-        {"yoko right", [](auto& b) { b.Yoko(3, 3, 2, 1); }, 4, 3, true, {{4, 3}, {3, 3}},
+        {"yoko right",
+         [](auto& b) { b.Yoko(3, 3, 2, 1); },
+         4,
+         3,
+         true,
+         {{4, 3}, {3, 3}},
          {{3, 3, 6}, {4, 3, 6}}},
         {"black", [](auto& b) { b.Mini(3, 3, kBlack, 0); }, 3, 3, false, {}, {{3, 3, 0}}},
-        {"empty", [](auto& b) { b.Put(3, 3, NoColor, 2, ckMini); }, 3, 3, false, {},
-         {{3, 3, 2}}},
+        {"empty", [](auto& b) { b.Put(3, 3, NoColor, 2, ckMini); }, 3, 3, false, {}, {{3, 3, 2}}},
         {"outside the grid", [](auto&) {}, 24, 3, false, {}, {}},
-        {"lone top half at the bottom edge", [](auto& b) { b.Put(3, 23, 2, 2, ckTateTop); }, 3,
-         23, true, {{3, 23}}, {{3, 23, 7}}},
+        {"lone top half at the bottom edge",
+         [](auto& b) { b.Put(3, 23, 2, 2, ckTateTop); },
+         3,
+         23,
+         true,
+         {{3, 23}},
+         {{3, 23, 7}}},
         {"unknown kind", [](auto& b) { b.Put(3, 3, 2, 2, 9); }, 3, 3, true, {}, {{3, 3, 2}}},
     };
     for (const PointCase& k : cases) {
@@ -245,10 +339,10 @@ TEST(Pick, TakesTheBlockOrTheEraserOrNothing) {
     b.Tate(2, 2, 4, 8);
     b.Yoko(5, 5, 0, 1);
     b.Mini(7, 7, kBlack, 0);
-    b.Mini(8, 8, kBlack, 2);   // no such black tile
-    b.Mini(9, 9, 12, 2);       // damaged colour
-    b.Mini(10, 10, 3, 10);     // damaged shade
-    b.Put(11, 11, 3, 3, 6);    // damaged kind
+    b.Mini(8, 8, kBlack, 2);  // no such black tile
+    b.Mini(9, 9, 12, 2);      // damaged colour
+    b.Mini(10, 10, 3, 10);    // damaged shade
+    b.Put(11, 11, 3, 3, 6);   // damaged kind
     b.Put(12, 12, NoColor, 4, ckYokoLeft);
     struct Case {
         int c, r;
@@ -257,12 +351,17 @@ TEST(Pick, TakesTheBlockOrTheEraserOrNothing) {
         int color, shade;
     };
     const Case cases[] = {
-        {2, 3, PickAction::Block, shTate, 4, 8},   {2, 2, PickAction::Block, shTate, 4, 8},
-        {6, 5, PickAction::Block, shYoko, 0, 1},   {7, 7, PickAction::Block, shMini, kBlack, 0},
+        {2, 3, PickAction::Block, shTate, 4, 8},
+        {2, 2, PickAction::Block, shTate, 4, 8},
+        {6, 5, PickAction::Block, shYoko, 0, 1},
+        {7, 7, PickAction::Block, shMini, kBlack, 0},
         {12, 12, PickAction::Eraser, shMini, NoColor, -1},
-        {8, 8, PickAction::Nothing, shMini, 0, 0}, {9, 9, PickAction::Nothing, shMini, 0, 0},
-        {10, 10, PickAction::Nothing, shMini, 0, 0}, {11, 11, PickAction::Nothing, shMini, 0, 0},
-        {-1, 0, PickAction::Nothing, shMini, 0, 0}, {0, 24, PickAction::Nothing, shMini, 0, 0},
+        {8, 8, PickAction::Nothing, shMini, 0, 0},
+        {9, 9, PickAction::Nothing, shMini, 0, 0},
+        {10, 10, PickAction::Nothing, shMini, 0, 0},
+        {11, 11, PickAction::Nothing, shMini, 0, 0},
+        {-1, 0, PickAction::Nothing, shMini, 0, 0},
+        {0, 24, PickAction::Nothing, shMini, 0, 0},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(std::to_string(k.c) + "," + std::to_string(k.r));

@@ -27,7 +27,7 @@ struct Recorder {
 
 // One stage of a fresh document, with the cells written directly.
 class StageBuilder {
-public:
+  public:
     explicit StageBuilder(int stage = 2) : stage_(stage) { ResetDocument(doc); }
 
     int stage() const { return stage_; }
@@ -53,7 +53,7 @@ public:
 
     TStageDocument doc;
 
-private:
+  private:
     int stage_;
 };
 
@@ -85,19 +85,31 @@ inline std::string BlockFault(const TStageDocument& doc, int stage) {
     const auto& k = doc.Kinds[stage];
     const auto& col = doc.Colors[stage];
     const auto& sh = doc.Shades[stage];
-    auto at = [](int c, int r) {
-        return "(" + std::to_string(c) + "," + std::to_string(r) + ")";
-    };
+    auto at = [](int c, int r) { return "(" + std::to_string(c) + "," + std::to_string(r) + ")"; };
     for (int c = 0; c < kGridSize; ++c) {
         for (int r = 0; r < kGridSize; ++r) {
             int pc = c, pr = r, want = -1;
             switch (k[c][r]) {
-                case ckMini: continue;
-                case ckTateTop: pr = r + 1; want = ckTateBottom; break;
-                case ckTateBottom: pr = r - 1; want = ckTateTop; break;
-                case ckYokoLeft: pc = c + 1; want = ckYokoRight; break;
-                case ckYokoRight: pc = c - 1; want = ckYokoLeft; break;
-                default: return "unknown kind at " + at(c, r);
+                case ckMini:
+                    continue;
+                case ckTateTop:
+                    pr = r + 1;
+                    want = ckTateBottom;
+                    break;
+                case ckTateBottom:
+                    pr = r - 1;
+                    want = ckTateTop;
+                    break;
+                case ckYokoLeft:
+                    pc = c + 1;
+                    want = ckYokoRight;
+                    break;
+                case ckYokoRight:
+                    pc = c - 1;
+                    want = ckYokoLeft;
+                    break;
+                default:
+                    return "unknown kind at " + at(c, r);
             }
             if (!InGrid(pc, pr) || k[pc][pr] != want) return "lone half at " + at(c, r);
             if (col[c][r] != col[pc][pr] || (col[c][r] != NoColor && sh[c][r] != sh[pc][pr]))

@@ -24,7 +24,7 @@ TEST(MirrorLeftToRight, CopiesTheLeftHalfMirroredAndEmptiesTheRest) {
     EXPECT_EQ(b.Kind(21, 5), ckYokoRight);
     EXPECT_EQ(b.Color(20, 5), 3);
     EXPECT_EQ(b.Shade(21, 5), 7);
-    EXPECT_EQ(b.Kind(2, 5), ckYokoLeft);  // the source stays
+    EXPECT_EQ(b.Kind(2, 5), ckYokoLeft);   // the source stays
     EXPECT_EQ(b.Kind(23, 10), ckTateTop);  // vertical blocks keep their kinds
     EXPECT_EQ(b.Kind(23, 11), ckTateBottom);
     EXPECT_EQ(b.Color(20, 0), NoColor);

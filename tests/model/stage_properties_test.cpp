@@ -20,13 +20,20 @@ struct NamedOp {
 };
 
 const NamedOp kStageOps[] = {
-    {"TidyIntoYoko", &TidyIntoYoko},           {"TidyIntoTate", &TidyIntoTate},
-    {"MakeAllMini", &MakeAllMini},             {"SetAllZeroPoint", &SetAllZeroPoint},
-    {"SetAllOnePoint", &SetAllOnePoint},       {"MirrorLeftToRight", &MirrorLeftToRight},
-    {"MirrorRightToLeft", &MirrorRightToLeft}, {"MirrorTopToBottom", &MirrorTopToBottom},
-    {"MirrorBottomToTop", &MirrorBottomToTop}, {"FlipVertical", &FlipVertical},
-    {"FlipHorizontal", &FlipHorizontal},       {"ShiftUp", &ShiftUp},
-    {"ShiftDown", &ShiftDown},                 {"ClearStage", &ClearStage},
+    {"TidyIntoYoko", &TidyIntoYoko},
+    {"TidyIntoTate", &TidyIntoTate},
+    {"MakeAllMini", &MakeAllMini},
+    {"SetAllZeroPoint", &SetAllZeroPoint},
+    {"SetAllOnePoint", &SetAllOnePoint},
+    {"MirrorLeftToRight", &MirrorLeftToRight},
+    {"MirrorRightToLeft", &MirrorRightToLeft},
+    {"MirrorTopToBottom", &MirrorTopToBottom},
+    {"MirrorBottomToTop", &MirrorBottomToTop},
+    {"FlipVertical", &FlipVertical},
+    {"FlipHorizontal", &FlipHorizontal},
+    {"ShiftUp", &ShiftUp},
+    {"ShiftDown", &ShiftDown},
+    {"ClearStage", &ClearStage},
 };
 
 // On random sound stages every operation keeps blocks whole, reports every cell

@@ -62,8 +62,8 @@ TEST(TidyIntoTate, PairsGreedilyFromTheTopColumnByColumn) {
     b.Mini(2, 11, 4, 1);
     Recorder rec;
     TidyIntoTate(b.doc, b.stage(), rec.Callback());
-    EXPECT_EQ(rec.cells, (CellList{{2, 9}, {2, 10}, {6, 20}, {6, 21}, {6, 22}, {6, 23},
-                                   {7, 0}, {7, 1}}));
+    EXPECT_EQ(rec.cells,
+              (CellList{{2, 9}, {2, 10}, {6, 20}, {6, 21}, {6, 22}, {6, 23}, {7, 0}, {7, 1}}));
     EXPECT_EQ(b.Kind(6, 22), ckTateTop);
     EXPECT_EQ(b.Kind(6, 23), ckTateBottom);
     EXPECT_EQ(b.Kind(2, 11), ckMini);
@@ -141,8 +141,7 @@ TEST(SetAllPoints, ChangesShadesOfColouredBlocksAndReportsEachOne) {
 
 TEST(StageOperations, EmptyStageReportsNothingAndStaysEmpty) {
     using Op = void (*)(TStageDocument&, int, const CellWritten&);
-    for (Op op : {&TidyIntoYoko, &TidyIntoTate, &MakeAllMini, &SetAllZeroPoint,
-                  &SetAllOnePoint}) {
+    for (Op op : {&TidyIntoYoko, &TidyIntoTate, &MakeAllMini, &SetAllZeroPoint, &SetAllOnePoint}) {
         StageBuilder b;
         const StagePlanes before = StagePlanes::Of(b.doc, b.stage());
         Recorder rec;
