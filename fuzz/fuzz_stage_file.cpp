@@ -1,0 +1,20 @@
+// Any bytes as a single stage file, put into a stage as the editor's open does.
+#include <cstring>
+
+#include "formats/stage_file.h"
+#include "model/block_counts.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    using namespace picoran;
+    if (size < kStageFileSize) return 0;
+    TStageBuffer buffer;
+    std::memcpy(&buffer, data, kStageFileSize);
+    TStageDocument doc{};
+    ResetDocument(doc);
+    const int stage = kStageCount - 1;
+    PutStage(doc, stage, buffer);
+    CountBlocks(doc, stage);
+    const TStageBuffer back = CopyStageToBuffer(doc, stage);
+    if (std::memcmp(back.Colors, buffer.Colors, kCellsPerStage) != 0) __builtin_trap();
+    return 0;
+}
