@@ -67,3 +67,42 @@ TEST(AtomicWrite, FailedWriteKeepsThePreviousFile) {
 
 }  // namespace
 }  // namespace picoran
+
+namespace picoran {
+namespace {
+
+// A tiny file system of its own, so a write can run out of space (needs root; skipped otherwise).
+class FullDiskTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        mount_ = dir_ / "disk";
+        fs::create_directory(mount_);
+        const std::string cmd = "mount -t tmpfs -o size=64k tmpfs '" + mount_.string() + "' 2>/dev/null";
+        if (std::system(cmd.c_str()) != 0) GTEST_SKIP() << "cannot mount a small file system here";
+        mounted_ = true;
+    }
+    void TearDown() override {
+        if (mounted_) std::system(("umount '" + mount_.string() + "'").c_str());
+    }
+    TempDir dir_;
+    fs::path mount_;
+    bool mounted_ = false;
+};
+
+TEST_F(FullDiskTest, WriteThatDoesNotFitKeepsThePreviousFileAndLeavesNothingBehind) {
+    const std::vector<std::uint8_t> old(1000, 7);
+    WriteFileAtomic(mount_ / "theme.bt2", old);
+    const std::vector<std::uint8_t> huge(200 * 1024, 1);
+    try {
+        WriteFileAtomic(mount_ / "theme.bt2", huge);
+        FAIL() << "the write succeeded on a full disk";
+    } catch (const FileError& e) {
+        EXPECT_EQ(e.kind(), FileErrorKind::CannotWrite);
+        EXPECT_NE(std::string(e.what()).find("theme.bt2"), std::string::npos);
+    }
+    EXPECT_EQ(ReadBytes(mount_ / "theme.bt2"), old);
+    EXPECT_EQ(EntriesIn(mount_), 1u);
+}
+
+}  // namespace
+}  // namespace picoran
