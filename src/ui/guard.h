@@ -1,0 +1,25 @@
+// Runs a handler's work so that no exception crosses the event loop: a failure
+// becomes the standard error report and ends the command where it failed.
+#pragma once
+
+#include <exception>
+#include <utility>
+
+#include <QString>
+
+#include "ui/platform.h"
+
+namespace picoran {
+
+template <class Work>
+void RunGuarded(TPlatform& platform, Work&& work) noexcept {
+    try {
+        std::forward<Work>(work)();
+    } catch (const std::exception& e) {
+        platform.ReportError(QString::fromUtf8(e.what()));
+    } catch (...) {
+        platform.ReportError(QStringLiteral("Unknown error"));
+    }
+}
+
+}  // namespace picoran

@@ -1,0 +1,46 @@
+// What the windows ask of the system, behind one interface: the editor uses the
+// Qt implementation, widget tests a scripted one. No handler opens a dialog itself.
+#pragma once
+
+#include <QImage>
+#include <QString>
+#include <QStringList>
+
+namespace picoran {
+
+// The plain data of one file dialog, kept per dialog as the windows use it.
+struct TFileDialogSpec {
+    QString Filter;      // "description|pattern;pattern|description|pattern"
+    QString DefaultExt;  // without the dot; empty for none
+    QString InitialDir;
+    QString FileName;    // offered name before, chosen name after a confirmed choice
+    bool OverwritePrompt = false;
+};
+
+class TPlatform {
+public:
+    virtual ~TPlatform() = default;
+
+    // A plain message box.
+    virtual void ShowMessage(const QString& text) = 0;
+    // A Yes/No confirmation; Esc or the close box count as No.
+    virtual bool AskYesNo(const QString& text) = 0;
+    // File choices: on true, dialog.FileName holds the chosen path, with the
+    // default extension added when the name has none.
+    virtual bool ChooseOpenFile(TFileDialogSpec& dialog) = 0;
+    virtual bool ChooseSaveFile(TFileDialogSpec& dialog) = 0;
+    // The standard error report of a failed command.
+    virtual void ReportError(const QString& text) = 0;
+    // The clipboard's picture, or a null image when it holds none.
+    virtual QImage ClipboardImage() = 0;
+    // Opens a document with the program associated with it; false when that failed.
+    virtual bool OpenDocument(const QString& path) = 0;
+};
+
+// "desc|*.a;*.b|desc2|*.c" as Qt name filters: "desc (*.a *.b)", "desc2 (*.c)".
+QStringList QtNameFilters(const QString& filter);
+
+// The name with ".ext" added when its file name has no extension of its own.
+QString ApplyDefaultExtension(const QString& path, const QString& defaultExt);
+
+}  // namespace picoran

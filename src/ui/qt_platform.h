@@ -1,0 +1,32 @@
+// The platform layer on Qt: message boxes, file dialogs, the clipboard and the
+// desktop's document opener, all parented to the main window.
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+
+#include "ui/platform.h"
+
+namespace picoran {
+
+class TQtPlatform : public TPlatform {
+public:
+    // Dialogs are parented to this window so that the always-on-top palette
+    // cannot hide them.
+    void SetParentWindow(QWidget* window) { parent_ = window; }
+
+    void ShowMessage(const QString& text) override;
+    bool AskYesNo(const QString& text) override;
+    bool ChooseOpenFile(TFileDialogSpec& dialog) override;
+    bool ChooseSaveFile(TFileDialogSpec& dialog) override;
+    void ReportError(const QString& text) override;
+    QImage ClipboardImage() override;
+    bool OpenDocument(const QString& path) override;
+
+private:
+    bool ChooseFile(TFileDialogSpec& dialog, bool save);
+
+    QPointer<QWidget> parent_;
+};
+
+}  // namespace picoran

@@ -1,0 +1,28 @@
+// The main window's status bar: fixed panels of given widths, each with one
+// line of text, drawn by the bar itself so that no message ever hides them.
+#pragma once
+
+#include <vector>
+
+#include <QString>
+#include <QWidget>
+
+namespace picoran {
+
+class TStatusBar : public QWidget {
+public:
+    TStatusBar(std::vector<int> panelWidths, QWidget* parent = nullptr);
+
+    int PanelCount() const { return static_cast<int>(texts_.size()); }
+    QString PanelText(int panel) const;
+    void SetPanelText(int panel, const QString& text);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    std::vector<int> widths_;
+    std::vector<QString> texts_;
+};
+
+}  // namespace picoran
