@@ -1,0 +1,20 @@
+// File names of stage pictures, made from the theme name so that no name can
+// reach outside the folder the pictures are written to.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace picoran::render {
+
+// The text with every path separator, every character that Windows file names
+// cannot hold (: * ? " < > |) and every control character replaced by '_'.
+// Other characters, also non-ASCII UTF-8, stay as they are.
+std::string SafeFileNamePart(std::string_view utf8);
+
+// The theme name (UTF-8) made safe, then the stage number 1..16 in decimal, then
+// the extension with its dot: "Sample" and 2 give "Sample2.bmp".
+std::string StagePictureFileName(std::string_view themeNameUtf8, int stageNumber,
+                                 std::string_view extension = ".bmp");
+
+}  // namespace picoran::render

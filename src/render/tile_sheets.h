@@ -1,0 +1,30 @@
+// The tile art of the three block sheets, drawn by code from the colour table:
+// 10 x 10 tiles, column = colour code, row = shade code.
+#pragma once
+
+#include "render/rgb_image.h"
+
+namespace picoran::render {
+
+inline constexpr int kCellPixels = 8;  // a cell edge in a stage picture, and a short tile edge
+inline constexpr int kLongTileEdge = 2 * kCellPixels;  // the long edge of a two-cell tile
+inline constexpr int kTileColumns = 10;                // colour codes
+inline constexpr int kTileRows = 10;                   // shade codes
+
+// One sheet of tiles of the given size (16 x 8 horizontal, 8 x 16 vertical,
+// 8 x 8 mini) of 10 x 10 tiles.
+TRgbImage DrawTileSheet(int tileWidth, int tileHeight);
+
+TRgbImage DrawYokoSheet();  // 160 x 80
+TRgbImage DrawTateSheet();  // 80 x 160
+TRgbImage DrawMiniSheet();  // 80 x 80
+
+// The three sheets, drawn once and kept for the life of the program.
+struct TTileSheets {
+    TRgbImage yoko;
+    TRgbImage tate;
+    TRgbImage mini;
+};
+const TTileSheets& StandardTileSheets();
+
+}  // namespace picoran::render
