@@ -34,5 +34,6 @@ struct CliCommand {
 
 int RunInfo(Args args);
 int RunConvert(Args args);
+int RunRender(Args args);
 
 }  // namespace picoran::cli

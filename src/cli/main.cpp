@@ -16,6 +16,8 @@ constexpr std::array kCommands = {
     CliCommand{"info", "FILE", "describe a work, stage or theme file", RunInfo},
     CliCommand{"convert", "IN OUT", "open a work file of any version and save it as version 122",
                RunConvert},
+    CliCommand{"render", "WORK OUTDIR [--scale N] [--format png|bmp]",
+               "write the picture of each stage in use, as the editor's image output", RunRender},
 };
 
 void PrintHelp(std::ostream& out) {

@@ -1,0 +1,103 @@
+// picoran-tool render: the stage pictures of a work file, as the editor's image
+// output writes them, without a window.
+#include <charconv>
+#include <filesystem>
+#include <iostream>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include "cli/command.h"
+#include "cli/cp932.h"
+#include "formats/file_io.h"
+#include "formats/work_file.h"
+#include "render/bmp_writer.h"
+#include "render/picture_name.h"
+#include "render/png_writer.h"
+#include "render/stage_picture.h"
+
+namespace picoran::cli {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kMaxScale = 16;
+
+struct RenderOptions {
+    fs::path work;
+    fs::path outDir;
+    int scale = 1;
+    bool png = false;
+};
+
+int ParseScale(const std::string& text) {
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || value < 1 || value > kMaxScale)
+        throw UsageError("--scale expects a whole number from 1 to " + std::to_string(kMaxScale));
+    return value;
+}
+
+RenderOptions ParseArgs(Args args) {
+    RenderOptions options;
+    std::vector<std::string> positional;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (arg == "--scale" || arg == "--format") {
+            if (i + 1 == args.size()) throw UsageError(arg + " expects a value");
+            const std::string& value = args[++i];
+            if (arg == "--scale") {
+                options.scale = ParseScale(value);
+            } else if (value == "png" || value == "bmp") {
+                options.png = value == "png";
+            } else {
+                throw UsageError("--format expects png or bmp");
+            }
+        } else if (arg.starts_with("--")) {
+            throw UsageError("unknown option " + arg);
+        } else {
+            positional.push_back(arg);
+        }
+    }
+    if (positional.size() != 2) throw UsageError("expects a work file and an output folder");
+    options.work = positional[0];
+    options.outDir = positional[1];
+    return options;
+}
+
+fs::path Utf8Path(const std::string& utf8) { return fs::path(std::u8string(utf8.begin(), utf8.end())); }
+
+void MakeOutputFolder(const fs::path& folder) {
+    std::error_code ec;
+    fs::create_directories(folder, ec);
+    if (ec) throw FileError(FileErrorKind::CannotWrite, folder.string() + ": " + ec.message());
+    if (!fs::is_directory(folder, ec))
+        throw FileError(FileErrorKind::CannotWrite, folder.string() + ": not a folder");
+}
+
+}  // namespace
+
+int RunRender(Args args) {
+    const RenderOptions options = ParseArgs(args);
+    // As the editor: a fresh document with the file opened over it.
+    TStageDocument doc{};
+    ResetDocument(doc);
+    LoadWorkFile(options.work, doc);
+    MakeOutputFolder(options.outDir);
+
+    const std::string theme = Cp932ToUtf8(ReadName(doc.ThemeName));
+    const char* extension = options.png ? ".png" : ".bmp";
+    const int lastStage = ClampedLastStage(doc);
+    for (int number = 1; number <= lastStage + 1; ++number) {
+        const render::TRgbImage picture =
+            render::ScaleNearest(render::RenderStage(doc, number - 1), options.scale);
+        const fs::path target =
+            options.outDir / Utf8Path(render::StagePictureFileName(theme, number, extension));
+        WriteFileAtomic(target, options.png ? render::EncodePng(picture) : render::EncodeBmp(picture));
+        std::cout << target.string() << "\n";
+    }
+    return kExitOk;
+}
+
+}  // namespace picoran::cli

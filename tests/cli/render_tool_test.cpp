@@ -1,0 +1,144 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <set>
+#include <string>
+
+#include "formats/work_file.h"
+#include "render/bmp_writer.h"
+#include "render/stage_picture.h"
+#include "support/run_tool.h"
+#include "support/temp_dir.h"
+
+namespace picoran {
+namespace {
+
+namespace fs = std::filesystem;
+using test::ReadBytes;
+using test::RunTool;
+using test::TempDir;
+using test::WriteBytes;
+
+TStageDocument Document(const char* theme, int lastStage) {
+    TStageDocument doc{};
+    ResetDocument(doc);
+    doc.Version = kCurrentVersion;
+    doc.LastStage = lastStage;
+    std::memset(doc.ThemeName, 0, kNameFieldSize);
+    std::memcpy(doc.ThemeName, theme, std::strlen(theme));
+    doc.Colors[1][2][3] = 4;
+    doc.Shades[1][2][3] = 1;
+    doc.Kinds[1][2][3] = ckMini;
+    return doc;
+}
+
+void WriteWork(const fs::path& path, const TStageDocument& doc) {
+    WriteBytes(path, {Bytes(doc), Bytes(doc) + kDocumentSize});
+}
+
+std::set<std::string> FilesIn(const fs::path& folder) {
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder))
+        names.insert(entry.path().filename().string());
+    return names;
+}
+
+std::uint32_t Le32(const std::vector<std::uint8_t>& b, std::size_t at) {
+    return b[at] | b[at + 1] << 8 | b[at + 2] << 16 | static_cast<std::uint32_t>(b[at + 3]) << 24;
+}
+
+TEST(ToolRender, WritesOneBmpPerStageInUseNamedAfterTheTheme) {
+    TempDir dir;
+    WriteWork(dir / "a.wr2", Document("Sample", 2));
+    const auto r = RunTool({"render", (dir / "a.wr2").string(), (dir / "out").string()}, dir.path());
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(FilesIn(dir / "out"), (std::set<std::string>{"Sample1.bmp", "Sample2.bmp", "Sample3.bmp"}));
+    TStageDocument doc = Document("Sample", 2);
+    EXPECT_EQ(ReadBytes(dir / "out" / "Sample2.bmp"), render::EncodeBmp(render::RenderStage(doc, 1)));
+}
+
+TEST(ToolRender, LastStageOutsideItsRangeIsLimitedFirst) {
+    const struct {
+        int lastStage;
+        std::size_t files;
+    } cases[] = {{-7, 1}, {0, 1}, {15, 16}, {300, 16}};
+    for (const auto& c : cases) {
+        TempDir dir;
+        WriteWork(dir / "a.wr2", Document("", c.lastStage));
+        const auto r =
+            RunTool({"render", (dir / "a.wr2").string(), (dir / "out").string()}, dir.path());
+        ASSERT_EQ(r.status, 0) << r.err;
+        const auto names = FilesIn(dir / "out");
+        EXPECT_EQ(names.size(), c.files) << c.lastStage;
+        EXPECT_TRUE(names.count("1.bmp")) << "an empty theme name gives bare numbers";
+    }
+}
+
+TEST(ToolRender, ThemeNameCannotWriteOutsideTheOutputFolder) {
+    TempDir dir;
+    WriteWork(dir / "a.wr2", Document("../../x/..", 0));
+    fs::create_directories(dir / "deep" / "out");
+    const auto r =
+        RunTool({"render", (dir / "a.wr2").string(), (dir / "deep" / "out").string()}, dir.path());
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(FilesIn(dir / "deep" / "out"), (std::set<std::string>{".._.._x_..1.bmp"}));
+    EXPECT_EQ(FilesIn(dir / "deep"), (std::set<std::string>{"out"}));
+}
+
+TEST(ToolRender, ScaleAndPngFormat) {
+    TempDir dir;
+    WriteWork(dir / "a.wr2", Document("s", 1));
+    auto r = RunTool({"render", "--scale", "3", (dir / "a.wr2").string(), (dir / "out").string()},
+                     dir.path());
+    ASSERT_EQ(r.status, 0) << r.err;
+    const auto bmp = ReadBytes(dir / "out" / "s2.bmp");
+    ASSERT_GE(bmp.size(), 54u);
+    EXPECT_EQ(Le32(bmp, 18), 576u);
+    EXPECT_EQ(Le32(bmp, 22), 576u);
+
+    r = RunTool({"render", (dir / "a.wr2").string(), (dir / "png").string(), "--format", "png"},
+                dir.path());
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(FilesIn(dir / "png"), (std::set<std::string>{"s1.png", "s2.png"}));
+    const auto png = ReadBytes(dir / "png" / "s1.png");
+    ASSERT_GE(png.size(), 8u);
+    EXPECT_EQ(std::string(png.begin() + 1, png.begin() + 4), "PNG");
+}
+
+TEST(ToolRender, RefusesBadArgumentsAndUnreadableFiles) {
+    TempDir dir;
+    WriteWork(dir / "a.wr2", Document("s", 0));
+    const std::string work = (dir / "a.wr2").string(), out = (dir / "out").string();
+    const std::vector<std::string> usage[] = {
+        {"render", work},
+        {"render", work, out, "extra"},
+        {"render", work, out, "--scale", "0"},
+        {"render", work, out, "--scale", "17"},
+        {"render", work, out, "--scale", "2x"},
+        {"render", work, out, "--scale"},
+        {"render", work, out, "--format", "gif"},
+        {"render", work, out, "--colour"},
+    };
+    for (const auto& args : usage) {
+        const auto r = RunTool(args, dir.path());
+        EXPECT_EQ(r.status, 2) << args.back();
+        EXPECT_NE(r.err.find("usage: picoran-tool render"), std::string::npos) << r.err;
+    }
+    EXPECT_FALSE(fs::exists(dir / "out"));
+
+    WriteBytes(dir / "short.wr2", {1, 2, 3});
+    auto r = RunTool({"render", (dir / "short.wr2").string(), out}, dir.path());
+    EXPECT_EQ(r.status, 1);
+    r = RunTool({"render", (dir / "missing.wr2").string(), out}, dir.path());
+    EXPECT_EQ(r.status, 1);
+    EXPECT_FALSE(fs::exists(dir / "out"));
+
+    WriteBytes(dir / "file", {0});
+    r = RunTool({"render", work, (dir / "file").string()}, dir.path());
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.err.find("file"), std::string::npos) << r.err;
+}
+
+}  // namespace
+}  // namespace picoran
