@@ -53,6 +53,8 @@ TForm2::TForm2(TForm1& form1)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
+    // The window's size is set by tab, not by what its contents would like.
+    layout->setSizeConstraint(QLayout::SetNoConstraint);
 
     Panel1 = new QWidget(this);
     Panel1->setFixedHeight(kPanelHeight);

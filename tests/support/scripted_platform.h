@@ -1,0 +1,80 @@
+// The platform layer for widget tests: questions and file choices are answered
+// from queues, and every message, question, dialog and error is recorded.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <optional>
+#include <vector>
+
+#include <QImage>
+#include <QString>
+
+#include "ui/platform.h"
+
+namespace picoran::test {
+
+class TScriptedPlatform : public TPlatform {
+public:
+    // Answers, in the order the questions and dialogs come.
+    std::deque<bool> YesNoAnswers;
+    std::deque<std::optional<QString>> FileChoices;  // nothing = the dialog was cancelled
+    QImage Clipboard;
+    bool OpenDocumentResult = true;
+
+    // What the windows showed.
+    std::vector<QString> Messages;
+    std::vector<QString> Questions;
+    std::vector<QString> Errors;
+    std::vector<TFileDialogSpec> OpenDialogs;
+    std::vector<TFileDialogSpec> SaveDialogs;
+    std::vector<QString> OpenedDocuments;
+
+    void ShowMessage(const QString& text) override { Messages.push_back(text); }
+
+    bool AskYesNo(const QString& text) override {
+        Questions.push_back(text);
+        if (YesNoAnswers.empty()) {
+            ADD_FAILURE() << "unexpected question: " << text.toStdString();
+            return false;
+        }
+        const bool answer = YesNoAnswers.front();
+        YesNoAnswers.pop_front();
+        return answer;
+    }
+
+    bool ChooseOpenFile(TFileDialogSpec& dialog) override {
+        OpenDialogs.push_back(dialog);
+        return Choose(dialog);
+    }
+
+    bool ChooseSaveFile(TFileDialogSpec& dialog) override {
+        SaveDialogs.push_back(dialog);
+        return Choose(dialog);
+    }
+
+    void ReportError(const QString& text) override { Errors.push_back(text); }
+
+    QImage ClipboardImage() override { return Clipboard; }
+
+    bool OpenDocument(const QString& path) override {
+        OpenedDocuments.push_back(path);
+        return OpenDocumentResult;
+    }
+
+private:
+    bool Choose(TFileDialogSpec& dialog) {
+        if (FileChoices.empty()) {
+            ADD_FAILURE() << "unexpected file dialog: " << dialog.Filter.toStdString();
+            return false;
+        }
+        const std::optional<QString> choice = FileChoices.front();
+        FileChoices.pop_front();
+        if (!choice) return false;
+        dialog.FileName = ApplyDefaultExtension(*choice, dialog.DefaultExt);
+        return true;
+    }
+};
+
+}  // namespace picoran::test

@@ -1,0 +1,190 @@
+// The block palette: choosing tiles, the crossed tiles, the eraser, the swatch,
+// the window size by tab, showing and hiding it, and the tile art itself.
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTabWidget>
+
+#include "editor_fixture.h"
+#include "model/colors.h"
+#include "ui/tile_art.h"
+
+namespace picoran::test {
+namespace {
+
+using PaletteTest = EditorTest;
+
+TEST_F(PaletteTest, ClickingATileSetsBrushSwatchLabelsAndNormalMode) {
+    form1->N22Click();
+    ChooseTile(shYoko, 3, 7);
+    EXPECT_EQ(Brush(), (TBrush{shYoko, 3, 7}));
+    const QImage& swatch = form2->Image1->Picture;
+    EXPECT_EQ(swatch.copy(0, 0, 16, 8), form2->ImageYoko->Picture.copy(48, 56, 16, 8));
+    for (int x = 0; x < 16; ++x) EXPECT_EQ(swatch.pixel(x, 12), kGrey);
+    EXPECT_EQ(form2->Label6->text(), QStringLiteral("紫"));
+    EXPECT_EQ(form2->Label8->text(), QStringLiteral("普通(0p)"));
+    EXPECT_EQ(form2->Label9->text(), QStringLiteral("横長"));
+    EXPECT_TRUE(form1->N10->isChecked());
+    EXPECT_EQ(Panel(4), QStringLiteral("通常"));
+
+    ChooseTile(shTate, 8, 0);
+    EXPECT_EQ(form1->FBrushBitmap.copy(0, 0, 8, 16), form2->ImageTate->Picture.copy(64, 0, 8, 16));
+    EXPECT_EQ(form1->FBrushBitmap.pixel(12, 4), kGrey);
+    ChooseTile(shMini, 0, 9);
+    EXPECT_EQ(form1->FBrushBitmap.copy(0, 0, 8, 8), form2->ImageMini->Picture.copy(0, 72, 8, 8));
+    EXPECT_EQ(form1->FBrushBitmap.pixel(12, 12), kGrey);
+    EXPECT_EQ(form2->Label9->text(), QStringLiteral("ミニ"));
+}
+
+TEST_F(PaletteTest, CrossedBlackTilesAreIgnoredAndOtherBlackTilesChosen) {
+    ChooseTile(shMini, 1, 1);
+    form1->N13Click();
+    for (TBlockShape shape : {shYoko, shTate, shMini})
+        for (int shade = 1; shade <= 4; ++shade) {
+            ChooseTile(shape, 9, shade);
+            EXPECT_EQ(Brush(), (TBrush{shMini, 1, 1})) << shape << "," << shade;
+            EXPECT_TRUE(form1->N13->isChecked());
+            EXPECT_EQ(form2->Label6->text(), QStringLiteral("緑"));
+        }
+    ChooseTile(shYoko, 9, 0);
+    EXPECT_EQ(Brush(), (TBrush{shYoko, 9, 0}));
+    ChooseTile(shTate, 9, 7);
+    EXPECT_EQ(Brush(), (TBrush{shTate, 9, 7}));
+    EXPECT_EQ(form2->Label6->text(), QStringLiteral("黒"));
+}
+
+TEST_F(PaletteTest, HoverFindsTheTileUnderTheMouse) {
+    form2->PageControl1->setCurrentIndex(0);
+    QTest::mouseMove(form2->ImageYoko, QPoint(319, 159));
+    EXPECT_EQ(form1->FHoverCol, 9);
+    EXPECT_EQ(form1->FHoverRow, 9);
+    QTest::mouseMove(form2->ImageYoko, QPoint(32, 15));
+    EXPECT_EQ(form1->FHoverCol, 1);
+    EXPECT_EQ(form1->FHoverRow, 0);
+    form2->PageControl1->setCurrentIndex(1);
+    QCoreApplication::processEvents();
+    form2->ScrollBox2->ensureVisible(159, 319, 0, 0);
+    QTest::mouseMove(form2->ImageTate, QPoint(159, 319));
+    EXPECT_EQ(form1->FHoverCol, 9);
+    EXPECT_EQ(form1->FHoverRow, 9);
+    // Moving over a sheet never changes the brush.
+    EXPECT_EQ(Brush(), (TBrush{shYoko, -1, -1}));
+}
+
+TEST_F(PaletteTest, EraserKeepsTheShapeAndGreysTheSwatch) {
+    ChooseTile(shTate, 4, 4);
+    form1->N22Click();
+    form2->PageControl1->setCurrentIndex(3);
+    QTest::mouseClick(form2->Button1, Qt::LeftButton);
+    EXPECT_EQ(Brush(), (TBrush{shTate, -1, -1}));
+    EXPECT_EQ(form2->Label9->text(), QStringLiteral("縦長"));
+    EXPECT_EQ(form2->Label6->text(), QStringLiteral("----"));
+    EXPECT_EQ(form2->Label8->text(), QStringLiteral("----"));
+    EXPECT_TRUE(form1->N10->isChecked());
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x) ASSERT_EQ(form2->Image1->Picture.pixel(x, y), kGrey);
+}
+
+TEST_F(PaletteTest, ClickingTheSwatchIsTheEraser) {
+    ChooseTile(shMini, 6, 3);
+    QTest::mouseClick(form2->Image1, Qt::LeftButton, {}, QPoint(16, 16));
+    EXPECT_EQ(Brush(), (TBrush{shMini, -1, -1}));
+    EXPECT_EQ(form2->Label6->text(), QStringLiteral("----"));
+}
+
+TEST_F(PaletteTest, WindowSizeFollowsTheTab) {
+    // Outer sizes, frame included (the offscreen platform draws a thin frame).
+    const std::vector<std::pair<int, QSize>> cases = {
+        {1, {180, 419}}, {3, {340, 259}}, {2, {180, 259}}, {0, {340, 259}}};
+    const QPoint place = form2->pos();
+    for (const auto& [tab, outer] : cases) {
+        form2->PageControl1->setCurrentIndex(tab);
+        EXPECT_EQ(TForm2::OuterSizeForTab(tab), outer);
+        EXPECT_EQ(form2->frameGeometry().size(), outer) << tab;
+        EXPECT_EQ(form2->pos(), place);
+    }
+    EXPECT_EQ(Brush(), (TBrush{shYoko, -1, -1}));
+}
+
+TEST_F(PaletteTest, MainWindowButtonTogglesThePalette) {
+    QTest::mouseClick(form1->Button3, Qt::LeftButton);
+    EXPECT_FALSE(form2->isVisible());
+    QTest::mouseClick(form1->Button3, Qt::LeftButton);
+    EXPECT_TRUE(form2->isVisible());
+    // Its close box only hides it.
+    form2->close();
+    EXPECT_FALSE(form2->isVisible());
+    QTest::mouseClick(form1->Button3, Qt::LeftButton);
+    EXPECT_TRUE(form2->isVisible());
+}
+
+// ---- The tile art, pixel by pixel.
+
+QRgb Face(const QImage& sheet, int tileW, int tileH, int color, int shade, int x, int y) {
+    return sheet.pixel(color * tileW + x, shade * tileH + y);
+}
+
+int Brightness(QRgb c) { return qRed(c) + qGreen(c) + qBlue(c); }
+
+TEST(TileArt, FacesComeFromTheColourTableWithBevelAndOnePointOutline) {
+    const QImage sheet = DrawYokoSheet();
+    ASSERT_EQ(sheet.size(), QSize(160, 80));
+    ASSERT_EQ(sheet.format(), QImage::Format_RGB32);
+    for (int color = 0; color < kFaceColorCount; ++color)
+        for (int shade = 0; shade < kShadeCount; ++shade) {
+            const TRgb f = FaceColor(color, shade);
+            const QRgb face = qRgb(f.red, f.green, f.blue);
+            // Inside the bevel: the face, except where the one-point outline runs.
+            EXPECT_EQ(Face(sheet, 16, 8, color, shade, 1, 1), face) << color << "," << shade;
+            EXPECT_EQ(Face(sheet, 16, 8, color, shade, 7, 4), face) << color << "," << shade;
+            const QRgb top = Face(sheet, 16, 8, color, shade, 5, 0);
+            const QRgb bottom = Face(sheet, 16, 8, color, shade, 5, 7);
+            EXPECT_GE(Brightness(top), Brightness(face));
+            EXPECT_LT(Brightness(bottom), Brightness(face));
+            const QRgb markTop = Face(sheet, 16, 8, color, shade, 7, 2);
+            const QRgb markBottom = Face(sheet, 16, 8, color, shade, 7, 5);
+            if (shade < kZeroPointShift) {
+                EXPECT_LT(Brightness(markTop), Brightness(face)) << color << "," << shade;
+                EXPECT_GE(Brightness(markBottom), Brightness(face)) << color << "," << shade;
+            } else {
+                EXPECT_EQ(markTop, face);
+                EXPECT_EQ(markBottom, face);
+            }
+        }
+}
+
+TEST(TileArt, BlackColumnHasGreyOnePointCrossesAndFadingSpeckles) {
+    const QImage sheet = DrawMiniSheet();
+    EXPECT_EQ(Face(sheet, 8, 8, 9, 0, 1, 1), qRgb(128, 128, 128));
+    for (int shade = 1; shade <= 4; ++shade) {
+        EXPECT_EQ(Face(sheet, 8, 8, 9, shade, 0, 0), qRgb(255, 255, 255));
+        EXPECT_EQ(Face(sheet, 8, 8, 9, shade, 1, 1), qRgb(255, 0, 0));
+        EXPECT_EQ(Face(sheet, 8, 8, 9, shade, 6, 1), qRgb(255, 0, 0));
+        EXPECT_EQ(Face(sheet, 8, 8, 9, shade, 3, 3), qRgb(255, 0, 0));
+        EXPECT_EQ(Face(sheet, 8, 8, 9, shade, 3, 1), qRgb(255, 255, 255));
+    }
+    int previous = 1 << 20;
+    for (int shade = 5; shade <= 9; ++shade) {
+        int speckles = 0;
+        for (int y = 1; y < 7; ++y)
+            for (int x = 1; x < 7; ++x) {
+                const QRgb p = Face(sheet, 8, 8, 9, shade, x, y);
+                if (p != qRgb(31, 24, 31)) ++speckles;
+            }
+        EXPECT_LT(speckles, previous) << shade;
+        previous = speckles;
+    }
+    EXPECT_EQ(previous, 0);
+}
+
+TEST(TileArt, SheetsHaveTheirSizes) {
+    EXPECT_EQ(DrawTateSheet().size(), QSize(80, 160));
+    EXPECT_EQ(DrawMiniSheet().size(), QSize(80, 80));
+    // The crossed tiles sit in the middle of the longer tiles too.
+    const QImage tate = DrawTateSheet();
+    EXPECT_EQ(tate.pixel(9 * 8 + 1, 2 * 16 + 5), qRgb(255, 0, 0));
+}
+
+}  // namespace
+}  // namespace picoran::test

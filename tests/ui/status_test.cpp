@@ -1,0 +1,114 @@
+// The block counters, the hint panel, the modified mark and the edit modes.
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+
+#include "editor_fixture.h"
+#include "ui/spin_edit.h"
+
+namespace picoran::test {
+namespace {
+
+using StatusTest = EditorTest;
+
+struct TCounterCase {
+    const char* name;
+    std::function<void(EditorTest&)> arrange;
+    int color;
+    const char* text;
+};
+
+class CounterText : public StatusTest, public ::testing::WithParamInterface<int> {};
+
+const std::vector<TCounterCase>& CounterCases() {
+    static const std::vector<TCounterCase> cases = {
+        {"OnePointMini", [](EditorTest& t) { t.Put(0, 0, 0, 2, ckMini); }, 0, "1/2"},
+        {"ZeroPointMini", [](EditorTest& t) { t.Put(0, 0, 0, 7, ckMini); }, 0, "0/1"},
+        {"YokoCountsOnce", [](EditorTest& t) { t.PutYoko(0, 0, 0, 0); }, 0, "1/2"},
+        {"TateCountsOnce", [](EditorTest& t) { t.PutTate(3, 3, 8, 9); }, 8, "0/1"},
+        {"ZeroYokoAndOneMini",
+         [](EditorTest& t) { t.PutYoko(0, 0, 0, 5); t.Put(5, 5, 0, 4, ckMini); }, 0, "1/3"},
+        {"BlackOnlyInHiddenLabel", [](EditorTest& t) { t.Put(1, 1, 9, 0, ckMini); }, 9, "1/2"},
+        {"OutOfRangeCountsNowhere",
+         [](EditorTest& t) { t.Put(1, 1, 10, 0, ckMini); t.Put(2, 2, -7, 0, ckMini); }, 0, "0/0"},
+    };
+    return cases;
+}
+
+TEST_P(CounterText, CountsEachBlockAtItsAnchor) {
+    const TCounterCase& c = CounterCases()[static_cast<std::size_t>(GetParam())];
+    c.arrange(*this);
+    form1->UpdateBlockCounts();
+    for (int color = 0; color < kColorCount; ++color) {
+        const QString expected = color == c.color ? QString::fromUtf8(c.text) : QStringLiteral("0/0");
+        EXPECT_EQ(form1->CounterLabel(color)->text(), expected) << c.name << " colour " << color;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CounterText,
+                         ::testing::Range(0, static_cast<int>(CounterCases().size())),
+                         [](const auto& info) { return std::string(CounterCases()[info.param].name); });
+
+TEST_F(StatusTest, HintsOfControlsGoToPanelZero) {
+    QTest::mouseMove(form1->Label8, QPoint(2, 2));
+    EXPECT_EQ(Panel(0), QStringLiteral("1.20β2で保存したのに121でなかったら、もう一度保存してください。"));
+    EXPECT_EQ(form1->Label8->toolTip(), QStringLiteral("バージョン識別"));
+    QTest::mouseMove(form1->Button2, QPoint(5, 5));
+    EXPECT_EQ(Panel(0), QStringLiteral("作成中のステージのブロックを全て消去する。"));
+    QTest::mouseMove(form1->Label7, QPoint(2, 2));
+    EXPECT_TRUE(Panel(0).isEmpty());
+    // A spin edit is one control, its text field included.
+    QTest::mouseMove(form1->SpinEdit1, QPoint(5, 5));
+    EXPECT_EQ(Panel(0), QStringLiteral("編集するステージを変更する。"));
+    QTest::mouseMove(form1->ImageStage, QPoint(100, 100));
+    EXPECT_EQ(Panel(0), QStringLiteral("左クリック：ブロック置く　右クリック：ブロック拾う"));
+    // Only Label8 shows a tooltip.
+    EXPECT_TRUE(form1->Button2->toolTip().isEmpty());
+}
+
+TEST_F(StatusTest, PaletteHintsReachTheMainWindow) {
+    QTest::mouseMove(form2->Image1, QPoint(5, 5));
+    EXPECT_EQ(Panel(0), QStringLiteral("クリックすると消しゴムモードになります。"));
+    form2->PageControl1->setCurrentIndex(3);
+    QTest::mouseMove(form2->Button1, QPoint(5, 5));
+    EXPECT_EQ(Panel(0), QStringLiteral("消しゴムモード"));
+}
+
+TEST_F(StatusTest, HighlightedMenuItemHintGoesToPanelZero) {
+    // What a menu does when an item is highlighted.
+    form1->N16->showStatusText(form1->MainMenu1);
+    EXPECT_EQ(Panel(0), form1->N16->statusTip());
+    form1->N12->showStatusText(form1->MainMenu1);
+    EXPECT_TRUE(Panel(0).isEmpty());
+    // The panels stay: nothing hides them behind a message.
+    EXPECT_EQ(Panel(4), QStringLiteral("通常"));
+}
+
+TEST_F(StatusTest, ModifiedMarkFollowsSetModified) {
+    form1->SetModified(true);
+    EXPECT_EQ(Panel(3), QStringLiteral("変更あり"));
+    form1->SetModified(false);
+    EXPECT_TRUE(Panel(3).isEmpty());
+    ClickCell(3, 3);  // an eraser click on an empty cell changes nothing
+    EXPECT_EQ(Panel(3), QStringLiteral("変更あり"));
+}
+
+TEST_F(StatusTest, EditModesAreRadioItemsThatThePaletteResets) {
+    form1->N22->trigger();
+    EXPECT_EQ(Panel(4), QStringLiteral("0Point"));
+    EXPECT_FALSE(form1->N10->isChecked());
+    form1->N13->trigger();
+    EXPECT_EQ(Panel(4), QStringLiteral("1Point"));
+    EXPECT_FALSE(form1->N22->isChecked());
+    ChooseTile(shMini, 2, 2);
+    EXPECT_TRUE(form1->N10->isChecked());
+    EXPECT_EQ(Panel(4), QStringLiteral("通常"));
+    // The mode items leave the brush alone.
+    form1->N22->trigger();
+    EXPECT_EQ(Brush(), (TBrush{shMini, 2, 2}));
+}
+
+}  // namespace
+}  // namespace picoran::test
