@@ -35,6 +35,7 @@ class THintFilter;
 class TImage;
 class TSpinEdit;
 class TStatusBar;
+class TWinUtility;
 
 inline constexpr int kClientWidth = 632;   // below the menu bar
 inline constexpr int kClientHeight = 434;
@@ -219,6 +220,19 @@ public:
     void N21Click();
     void Button3Click();
     QLabel* CounterLabel(int color) const;
+
+    // ---- Bitmap conversion (form1_bitmap.cpp), help and About (form1_help.cpp),
+    // ---- stage image output (form1_images.cpp).
+    void B1Click();
+    void C1Click();
+    void ImportBitmap();
+    void PlacePixelBlock(int Red, int Green, int Blue, int Col, int Row);
+    void Help2Click();
+    void About1Click();
+    void N8Click();
+    // Opens the help document; made on first use.
+    TWinUtility* WinUtility1 = nullptr;
+    TWinUtility& WinUtility();
 
     // The brush as the model's editing rules take it.
     TBrush Brush() const { return {FBrushShape, FBrushColor, FBrushShade}; }

@@ -130,6 +130,11 @@ void TForm1::CreateMenu() {
     ConnectItem(N12, &TForm1::N12Click);
     ConnectItem(N14, &TForm1::N14Click);
     ConnectItem(N21, &TForm1::N21Click);
+    ConnectItem(B1, &TForm1::B1Click);
+    ConnectItem(C1, &TForm1::C1Click);
+    ConnectItem(Help2, &TForm1::Help2Click);
+    ConnectItem(About1, &TForm1::About1Click);
+    ConnectItem(N8, &TForm1::N8Click);
 }
 
 void TForm1::ConnectItem(QAction* item, void (TForm1::*handler)()) {

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+class QDialog;
+
 namespace picoran {
 
 // The plain data of one file dialog, kept per dialog as the windows use it.
@@ -35,6 +37,9 @@ public:
     virtual QImage ClipboardImage() = 0;
     // Opens a document with the program associated with it; false when that failed.
     virtual bool OpenDocument(const QString& path) = 0;
+    // Shows one of the editor's own dialogs modally; returns its result
+    // (QDialog::Accepted or QDialog::Rejected).
+    virtual int ShowModal(QDialog& dialog) = 0;
 };
 
 // "desc|*.a;*.b|desc2|*.c" as Qt name filters: "desc (*.a *.b)", "desc2 (*.c)".

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDesktopServices>
+#include <QDialog>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -69,5 +70,7 @@ QImage TQtPlatform::ClipboardImage() {
 bool TQtPlatform::OpenDocument(const QString& path) {
     return QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()));
 }
+
+int TQtPlatform::ShowModal(QDialog& dialog) { return dialog.exec(); }
 
 }  // namespace picoran

@@ -22,6 +22,7 @@ public:
     void ReportError(const QString& text) override;
     QImage ClipboardImage() override;
     bool OpenDocument(const QString& path) override;
+    int ShowModal(QDialog& dialog) override;
 
 private:
     bool ChooseFile(TFileDialogSpec& dialog, bool save);

@@ -5,9 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <functional>
 #include <optional>
 #include <vector>
 
+#include <QDialog>
 #include <QImage>
 #include <QString>
 
@@ -22,6 +24,9 @@ public:
     std::deque<std::optional<QString>> FileChoices;  // nothing = the dialog was cancelled
     QImage Clipboard;
     bool OpenDocumentResult = true;
+    // Run in turn while a modal dialog is shown (not modal, so no event loop
+    // nests): they use its controls. A dialog still open afterwards is cancelled.
+    std::deque<std::function<void(QDialog&)>> DialogScripts;
 
     // What the windows showed.
     std::vector<QString> Messages;
@@ -30,6 +35,7 @@ public:
     std::vector<TFileDialogSpec> OpenDialogs;
     std::vector<TFileDialogSpec> SaveDialogs;
     std::vector<QString> OpenedDocuments;
+    std::vector<QString> ShownDialogs;  // their captions
 
     void ShowMessage(const QString& text) override { Messages.push_back(text); }
 
@@ -61,6 +67,21 @@ public:
     bool OpenDocument(const QString& path) override {
         OpenedDocuments.push_back(path);
         return OpenDocumentResult;
+    }
+
+    int ShowModal(QDialog& dialog) override {
+        ShownDialogs.push_back(dialog.windowTitle());
+        dialog.setResult(QDialog::Rejected);
+        dialog.show();
+        if (DialogScripts.empty()) {
+            ADD_FAILURE() << "unexpected dialog: " << dialog.windowTitle().toStdString();
+        } else {
+            const auto script = std::move(DialogScripts.front());
+            DialogScripts.pop_front();
+            script(dialog);
+        }
+        if (dialog.isVisible()) dialog.reject();
+        return dialog.result();
     }
 
 private:

@@ -50,6 +50,8 @@ TEST(Platform, GuardTurnsExceptionsIntoTheErrorReportAndStops) {
 using GuardedHandlerTest = EditorTest;
 
 TEST_F(GuardedHandlerTest, AFailingMenuHandlerReportsAndTheEditorGoesOn) {
+    // Only the failing handler: the image output would write into the current folder.
+    QObject::disconnect(form1->N8, &QAction::triggered, nullptr, nullptr);
     QObject::connect(form1->N8, &QAction::triggered, form1,
                      [this] { form1->Guard([] { throw std::runtime_error("disk full"); }); });
     form1->N8->trigger();

@@ -1,0 +1,85 @@
+// The theme archive (unit QDArc): a 256-byte header, a directory of 268-byte
+// entries and the members' bytes, each member compressed or stored as it is.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace picoran {
+
+// The bytes the game checks at offset 4 of every archive.
+inline constexpr std::array<std::uint8_t, 4> kArchiveMagic = {0x51, 0x44, 0x41, 0x30};
+inline constexpr std::size_t kArchiveHeaderSize = 256;
+inline constexpr std::size_t kArchiveEntrySize = 268;
+inline constexpr std::size_t kStoredNameField = 256;
+inline constexpr std::size_t kMaxStoredNameLength = kStoredNameField - 1;  // and its zero
+
+// Called once per member after it has been handled, also when handling it
+// failed once its source was read: its 1-based number, the member count and
+// the member's source.
+using ArchiveProgress =
+    std::function<void(int index, int count, const std::filesystem::path& source)>;
+
+// Writes an archive of the files sourcePaths[i] stored under storedNames[i]
+// (sourcePaths may hold more entries; the extra ones are ignored), every
+// member compressed or every one stored. The archive is built beside the
+// target and replaces it only when complete: after a failure an earlier file
+// of that name is untouched. Throws FileError (CannotOpen for a source,
+// CannotWrite for the archive) and std::invalid_argument for a stored name of
+// more than 255 bytes or with a zero byte, or too few source paths.
+void WriteArchive(const std::filesystem::path& archivePath,
+                  std::span<const std::filesystem::path> sourcePaths,
+                  std::span<const std::string> storedNames, bool compress,
+                  const ArchiveProgress& onProgress = {});
+
+// A member held in memory.
+struct ArchiveMemberData {
+    std::string_view storedName;
+    std::span<const std::uint8_t> bytes;
+};
+
+// The bytes of an archive of members held in memory, in the same layout.
+std::vector<std::uint8_t> BuildArchive(std::span<const ArchiveMemberData> members, bool compress);
+
+struct ArchiveEntry {
+    std::uint32_t dataOffset = 0;
+    std::uint32_t storedSize = 0;
+    std::uint32_t unpackedSize = 0;
+    std::string storedName;  // bytes as stored
+};
+
+struct ArchiveDirectory {
+    bool compressed = false;
+    std::vector<ArchiveEntry> entries;
+};
+
+// True when the bytes carry the archive magic.
+bool HasArchiveMagic(std::span<const std::uint8_t> bytes);
+
+// Reads a whole archive file. Throws FileError: CannotOpen, or Malformed for a
+// file larger than any archive can be.
+std::vector<std::uint8_t> ReadArchiveFile(const std::filesystem::path& path);
+
+// Reads header and directory. Throws FileError(Malformed) unless the header is
+// sound and every member's stored bytes lie inside `archive`.
+ArchiveDirectory ReadArchiveDirectory(std::span<const std::uint8_t> archive,
+                                      const std::filesystem::path& nameForErrors);
+
+// A member's original bytes. Throws FileError(Malformed) when they are damaged
+// or do not come to the member's stated size.
+std::vector<std::uint8_t> ExtractMember(std::span<const std::uint8_t> archive,
+                                        const ArchiveDirectory& directory,
+                                        const ArchiveEntry& entry,
+                                        const std::filesystem::path& nameForErrors);
+
+// A stored name fit for a message: control bytes shown as '?'.
+std::string PrintableStoredName(std::string_view name);
+
+}  // namespace picoran

@@ -1,0 +1,46 @@
+#include "formats/theme_file.h"
+
+#include <algorithm>
+#include <span>
+
+#include "formats/file_io.h"
+
+namespace picoran {
+
+bool IsThemeBlock(int color, int shade, int kind) {
+    if (!IsColorCode(color) || !IsShadeCode(shade) || kind < ckMini || kind > ckYokoRight)
+        return false;
+    return color != kBlack || shade >= kZeroPointShift;
+}
+
+bool StageHasBlock(const TStageDocument& doc, int stage) {
+    for (int c = 0; c < kGridSize; ++c)
+        for (int r = 0; r < kGridSize; ++r)
+            if (IsThemeBlock(doc.Colors[stage][c][r], doc.Shades[stage][c][r],
+                             doc.Kinds[stage][c][r]))
+                return true;
+    return false;
+}
+
+std::optional<int> FindEmptyStageInUse(const TStageDocument& doc, int lastStage) {
+    const int last = std::clamp(lastStage, 0, kStageCount - 1);
+    for (int s = 0; s <= last; ++s)
+        if (!StageHasBlock(doc, s)) return s;
+    return std::nullopt;
+}
+
+std::vector<std::uint8_t> BuildThemeFile(const TStageDocument& doc) {
+    if (const auto empty = FindEmptyStageInUse(doc, ClampedLastStage(doc)))
+        throw EmptyStageError(*empty);
+    const ArchiveMemberData member{kThemeMemberName, std::span(Bytes(doc), kDocumentSize)};
+    return BuildArchive(std::span(&member, 1), true);
+}
+
+void WriteThemeFile(const std::filesystem::path& path, const TStageDocument& doc,
+                    const ArchiveProgress& onProgress) {
+    const std::vector<std::uint8_t> bytes = BuildThemeFile(doc);
+    if (onProgress) onProgress(1, 1, kThemeMemberName);
+    WriteFileAtomic(path, bytes);
+}
+
+}  // namespace picoran

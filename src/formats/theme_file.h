@@ -1,0 +1,50 @@
+// The theme file that the game loads: an archive whose one member is the
+// document image, compressed. Written only; the editor never reads it back.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <stdexcept>
+#include <vector>
+
+#include "formats/archive.h"
+#include "model/document.h"
+
+namespace picoran {
+
+inline constexpr const char* kThemeMemberName = "blockstg.bss";
+inline constexpr const char* kEmptyStageMessage =
+    "ブロックが存在しないステージが含まれているので\nテーマファイルは作成できません。";
+
+// A stage in use without a block cannot go into a theme file.
+class EmptyStageError : public std::runtime_error {
+  public:
+    explicit EmptyStageError(int stage) : std::runtime_error(kEmptyStageMessage), stage_(stage) {}
+    int stage() const { return stage_; }  // 0-based
+
+  private:
+    int stage_;
+};
+
+// Whether a cell is a block as far as a theme is concerned: black blocks of
+// one-point shades do not count, nor do cells whose codes draw nothing.
+bool IsThemeBlock(int color, int shade, int kind);
+
+bool StageHasBlock(const TStageDocument& doc, int stage);
+
+// The first of the stages 0..lastStage without a block, if any.
+std::optional<int> FindEmptyStageInUse(const TStageDocument& doc, int lastStage);
+
+// The theme file's bytes for a document whose header is already filled in.
+std::vector<std::uint8_t> BuildThemeFile(const TStageDocument& doc);
+
+// Writes the theme file of a document whose header is already filled in
+// (FillHeader), replacing `path` only when complete. The progress is reported
+// for the one member, with its stored name as source, since it is built in
+// memory. Throws EmptyStageError when a stage in use has no block (nothing is
+// written), and FileError(CannotWrite).
+void WriteThemeFile(const std::filesystem::path& path, const TStageDocument& doc,
+                    const ArchiveProgress& onProgress = {});
+
+}  // namespace picoran

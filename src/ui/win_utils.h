@@ -1,0 +1,46 @@
+// Hands a file to the system: a program runs with its parameters, a document
+// opens in the program associated with it; optionally waits for the end while
+// the windows stay responsive.
+#pragma once
+
+#include <functional>
+
+#include <QObject>
+#include <QString>
+
+namespace picoran {
+
+class TWinUtility : public QObject {
+public:
+    static constexpr int kShowNormal = 5;  // show the started program's window (SW_SHOW)
+
+    explicit TWinUtility(QObject* owner);
+
+    // What is handed to the system, after the defaults are applied.
+    struct TLaunch {
+        QString file;        // the document or program
+        QString parameters;  // a program's parameters; empty for a document
+        QString verb;        // "open", or empty for the file's default action
+        QString directory;   // the working directory, never empty
+        int showCmd = kShowNormal;
+    };
+
+    // Starts the file; returns the id of the started process, or 0 when nothing
+    // could be started. An empty Directory means the current directory; a
+    // relative FileName is taken from that directory. With
+    // Wait, returns only after the process has ended, handling window events
+    // meanwhile, so other commands may run inside the wait.
+    qint64 ExecuteFile(const QString& FileName, const QString& Parameters, const QString& Verb,
+                       const QString& Directory, int ShowCmd, bool Wait);
+
+    // The step that really starts a process; tests put a recorder in its place.
+    std::function<qint64(const TLaunch& launch, bool wait)> Start;
+
+    // Starts the launch without any shell: on Windows through the shell's
+    // execute call, elsewhere an executable file runs itself with its
+    // parameters split into a list, and any other file goes as one argument
+    // to the desktop's opener (xdg-open; open on macOS).
+    qint64 StartProcess(const TLaunch& launch, bool wait);
+};
+
+}  // namespace picoran
