@@ -1,0 +1,163 @@
+#include "formats/theme_file.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "formats/archive.h"
+#include "formats/file_io.h"
+#include "formats/work_file.h"
+#include "support/temp_dir.h"
+
+namespace picoran {
+namespace {
+
+namespace fs = std::filesystem;
+using ByteVec = std::vector<std::uint8_t>;
+using test::ReadBytes;
+using test::TempDir;
+using test::WriteBytes;
+
+void Put(TStageDocument& doc, int stage, int column, int row, int color, int shade,
+         int kind = ckMini) {
+    doc.Colors[stage][column][row] = static_cast<std::int8_t>(color);
+    doc.Shades[stage][column][row] = static_cast<std::int8_t>(shade);
+    doc.Kinds[stage][column][row] = static_cast<std::int8_t>(kind);
+}
+
+// A new document with `stages` in use, each holding one red block.
+TStageDocument Document(int stages) {
+    TStageDocument doc{};
+    ResetDocument(doc);
+    for (int s = 0; s < stages; ++s) Put(doc, s, s, s, 0, 2);
+    FillHeader(doc, "author", "theme", stages - 1);
+    return doc;
+}
+
+TEST(IsThemeBlock, CountsWhatTheGameShowsAsABlock) {
+    struct Case {
+        int color, shade, kind;
+        bool block;
+    };
+    const Case cases[] = {
+        {NoColor, 0, ckMini, false},
+        {0, 0, ckMini, true},
+        {8, 9, ckYokoRight, true},
+        {kBlack, 0, ckMini, false},
+        {kBlack, 4, ckTateTop, false},
+        {kBlack, 5, ckMini, true},
+        {kBlack, 9, ckYokoLeft, true},
+        {10, 2, ckMini, false},
+        {3, -1, ckMini, false},
+        {kBlack, -1, ckMini, false},
+        {3, 10, ckMini, false},
+        {3, 2, 5, false},
+        {3, 2, -1, false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(IsThemeBlock(c.color, c.shade, c.kind), c.block)
+            << c.color << " " << c.shade << " " << c.kind;
+}
+
+TEST(FindEmptyStageInUse, ExaminesOnlyTheStagesInUse) {
+    TStageDocument doc = Document(1);
+    EXPECT_EQ(FindEmptyStageInUse(doc, 0), std::nullopt)
+        << "empty stages beyond the count are fine";
+    EXPECT_EQ(FindEmptyStageInUse(doc, 3), 1);
+
+    doc = Document(16);
+    EXPECT_EQ(FindEmptyStageInUse(doc, 15), std::nullopt);
+    Put(doc, 4, 4, 4, NoColor, 0);
+    Put(doc, 9, 9, 9, NoColor, 0);
+    EXPECT_EQ(FindEmptyStageInUse(doc, 15), 4) << "the first one";
+    EXPECT_EQ(FindEmptyStageInUse(doc, 40), 4) << "a stage count out of range is limited";
+}
+
+TEST(FindEmptyStageInUse, BlackOnePointBlocksDoNotCount) {
+    TStageDocument doc = Document(2);
+    Put(doc, 1, 1, 1, NoColor, 0);
+    for (int c = 0; c < kGridSize; ++c) Put(doc, 1, c, 10, kBlack, c % 5);
+    EXPECT_EQ(FindEmptyStageInUse(doc, 1), 1);
+    Put(doc, 1, 23, 23, kBlack, 7);
+    EXPECT_EQ(FindEmptyStageInUse(doc, 1), std::nullopt);
+}
+
+TEST(BuildThemeFile, HoldsTheWholeDocumentImageAsItsOneMember) {
+    TStageDocument doc = Document(2);
+    doc.Gap1[1] = 0x5A;
+    doc.Gap2[0] = 0x33;
+    Put(doc, 15, 7, 7, 4, 1);  // beyond the stages in use, written all the same
+    const ByteVec archive = BuildThemeFile(doc);
+
+    const ArchiveDirectory d = ReadArchiveDirectory(archive, "t");
+    EXPECT_TRUE(d.compressed);
+    ASSERT_EQ(d.entries.size(), 1u);
+    EXPECT_EQ(d.entries[0].storedName, "blockstg.bss");
+    EXPECT_EQ(d.entries[0].dataOffset, 524u);
+    EXPECT_EQ(archive.size(), 524u + d.entries[0].storedSize);
+    EXPECT_EQ(ExtractMember(archive, d, d.entries[0], "t"),
+              ByteVec(Bytes(doc), Bytes(doc) + kDocumentSize));
+}
+
+TEST(BuildThemeFile, RefusesAStageInUseWithoutBlocks) {
+    TStageDocument doc = Document(3);
+    Put(doc, 2, 2, 2, NoColor, 0);
+    try {
+        BuildThemeFile(doc);
+        FAIL() << "accepted an empty stage";
+    } catch (const EmptyStageError& e) {
+        EXPECT_EQ(e.stage(), 2);
+        EXPECT_STREQ(
+            e.what(),
+            "ブロックが存在しないステージが含まれているので\nテーマファイルは作成できません。");
+    }
+}
+
+// The member is built in memory: nothing appears in the current folder, and a
+// file there that happens to bear the member's name is left alone.
+class WriteThemeFileTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        fs::create_directories(cwd);
+        fs::create_directories(out);
+        previous_ = fs::current_path();
+        fs::current_path(cwd);
+        WriteBytes(cwd / "blockstg.bss", {42});
+    }
+    void TearDown() override {
+        EXPECT_EQ(ReadBytes(cwd / "blockstg.bss"), ByteVec({42}));
+        EXPECT_EQ(std::distance(fs::directory_iterator(cwd), fs::directory_iterator()), 1);
+        fs::current_path(previous_);
+    }
+
+    TempDir dir;
+    const fs::path cwd = dir / "cwd";
+    const fs::path out = dir / "out";
+
+  private:
+    fs::path previous_;
+};
+
+TEST_F(WriteThemeFileTest, WritesTheArchiveAndReportsTheMember) {
+    const TStageDocument doc = Document(4);
+    std::vector<std::tuple<int, int, fs::path>> calls;
+    WriteThemeFile(out / "t.bt2", doc,
+                   [&](int i, int n, const fs::path& source) { calls.emplace_back(i, n, source); });
+    EXPECT_EQ(ReadBytes(out / "t.bt2"), BuildThemeFile(doc));
+    EXPECT_EQ(calls, (std::vector<std::tuple<int, int, fs::path>>{{1, 1, "blockstg.bss"}}));
+}
+
+TEST_F(WriteThemeFileTest, RefusalLeavesAnEarlierThemeFile) {
+    WriteBytes(out / "t.bt2", {1, 2, 3});
+    TStageDocument doc = Document(1);
+    Put(doc, 0, 0, 0, kBlack, 3);
+    EXPECT_THROW(WriteThemeFile(out / "t.bt2", doc), EmptyStageError);
+    EXPECT_EQ(ReadBytes(out / "t.bt2"), ByteVec({1, 2, 3}));
+}
+
+}  // namespace
+}  // namespace picoran
