@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <utility>
 
 #include <QImage>
@@ -195,6 +196,30 @@ public:
     // ---- Exchange preview (form1_exchange_preview.cpp).
     void SpinEdit3Change();
 
+    // ---- Work files and the close question (form1_files.cpp).
+    void New1Click();
+    void Open2Click();
+    void Save1Click();
+    void SaveAs2Click();
+    void FormCloseQuery(bool& CanClose);
+    // ---- Single stage files (form1_stage_files.cpp).
+    void Open1Click();
+    void SaveAs1Click();
+    // ---- Stage count, names, exchange and clear (form1_stages.cpp).
+    void SpinEdit2Change();
+    void Edit1Change();
+    void Edit2Change();
+    void Button1Click();
+    void Button2Click();
+    // ---- Theme file export (form1_export.cpp).
+    void S1Click();
+    // The name bytes a save or an export stores for the two name edits.
+    std::string ThemeNameBytes() const;
+    std::string AuthorNameBytes() const;
+    // The names as the last opened work file held them, byte for byte.
+    std::string FThemeNameFromFile;
+    std::string FAuthorNameFromFile;
+
     // ---- Whole-stage commands of the menu (form1_stage_commands.cpp).
     void N16Click();
     void N17Click();
@@ -255,6 +280,8 @@ private:
     void ConnectControls();
     // Connects a menu item to a handler, run under the guard.
     void ConnectItem(QAction* item, void (TForm1::*handler)());
+    // Connects the file commands and the stage management controls.
+    void ConnectDocumentCommands();
 
     // Redraws a cell of the current stage from the document.
     void RedrawCell(int Col, int Row);

@@ -42,6 +42,7 @@ TForm1::TForm1(TPlatform& platform, QWidget* parent)
     CreateControls();
     CreateMenu();
     ConnectControls();
+    ConnectDocumentCommands();
     // The client area lies below the menu bar and never changes size.
     setFixedSize(kClientWidth, kClientHeight + MainMenu1->sizeHint().height());
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
@@ -81,7 +82,7 @@ void TForm1::FormCreate() {
     FBrushBitmap = QImage(kSwatchSize, kSwatchSize, QImage::Format_RGB32);
     FBrushBitmap.fill(kSwatchGrey);
 
-    StartNewDocument();
+    New1Click();
 
     const QString here = QDir::currentPath();
     for (TFileDialogSpec* dialog :
@@ -149,6 +150,12 @@ void TForm1::showEvent(QShowEvent* event) {
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
+    bool canClose = true;
+    FormCloseQuery(canClose);
+    if (!canClose) {
+        event->ignore();
+        return;
+    }
     event->accept();
     QCoreApplication::exit(0);
 }

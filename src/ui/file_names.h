@@ -1,0 +1,23 @@
+// File names as the file commands handle them: the file system's path of a
+// chosen name, its folder, a changed extension, and a name joined to a folder.
+#pragma once
+
+#include <filesystem>
+
+#include <QString>
+
+namespace picoran {
+
+std::filesystem::path LocalPath(const QString& name);
+
+// The absolute folder that holds the file.
+QString FolderOf(const QString& fileName);
+
+// The name with its last extension replaced by `extension` (with its dot), or
+// with `extension` added when it has none.
+QString WithExtension(const QString& fileName, const QString& extension);
+
+// The folder and the name joined by exactly one separator.
+QString JoinPath(const QString& folder, const QString& name);
+
+}  // namespace picoran

@@ -1,0 +1,114 @@
+// The editor with a fresh folder for the files its commands read and write,
+// and small builders of work files and documents.
+#pragma once
+
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <QKeyEvent>
+
+#include "editor_fixture.h"
+#include "formats/work_file.h"
+#include "support/temp_dir.h"
+
+namespace picoran::test {
+
+namespace fs = std::filesystem;
+
+inline const QString kUnsavedQuestion = QStringLiteral("作業ファイルは保存されていません。保存しますか？");
+
+inline QString Q(const fs::path& path) { return QString::fromStdString(path.string()); }
+
+inline TStageDocument EmptyDocument() {
+    TStageDocument doc{};
+    ResetDocument(doc);
+    return doc;
+}
+
+inline std::vector<std::uint8_t> DocumentBytes(const TStageDocument& doc) {
+    return {Bytes(doc), Bytes(doc) + kDocumentSize};
+}
+
+inline TStageDocument DocumentFromBytes(const std::vector<std::uint8_t>& bytes) {
+    TStageDocument doc{};
+    EXPECT_EQ(bytes.size(), kDocumentSize);
+    std::memcpy(Bytes(doc), bytes.data(), std::min(bytes.size(), kDocumentSize));
+    return doc;
+}
+
+inline bool SameStage(const TStageDocument& a, int stageA, const TStageDocument& b, int stageB) {
+    return std::memcmp(a.Colors[stageA], b.Colors[stageB], kCellsPerStage) == 0 &&
+           std::memcmp(a.Shades[stageA], b.Shades[stageB], kCellsPerStage) == 0 &&
+           std::memcmp(a.Kinds[stageA], b.Kinds[stageB], kCellsPerStage) == 0;
+}
+
+inline bool SameDocument(const TStageDocument& a, const TStageDocument& b) {
+    return std::memcmp(&a, &b, kDocumentSize) == 0;
+}
+
+inline void PutIn(TStageDocument& doc, int stage, int column, int row, int color, int shade,
+                  int kind = ckMini) {
+    SetCell(doc, stage, column, row,
+            {static_cast<std::int8_t>(color), static_cast<std::int8_t>(shade),
+             static_cast<std::int8_t>(kind)});
+}
+
+// Types the text into the widget one key at a time, as a keyboard would.
+inline void Type(QWidget* widget, const QString& text) {
+    for (const QChar ch : text) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(ch));
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(ch));
+        QCoreApplication::sendEvent(widget, &press);
+        QCoreApplication::sendEvent(widget, &release);
+    }
+}
+
+// Runs a shell command; false when it failed (or is not available).
+inline bool Shell(const std::string& command) { return std::system(command.c_str()) == 0; }
+
+class FileTest : public EditorTest {
+protected:
+    // What a user leaves behind after some edits: blocks, names and the flag.
+    void EditSomething() {
+        Put(3, 4, 2, 1, ckMini);
+        Redraw();
+        form1->Edit1->setText(QStringLiteral("edited"));
+        ASSERT_TRUE(form1->FModified);
+    }
+
+    // A work file of version 122 holding a few blocks on several stages.
+    TStageDocument SampleDocument() const {
+        TStageDocument doc = EmptyDocument();
+        for (int stage = 0; stage < kStageCount; ++stage) {
+            PutIn(doc, stage, stage, 0, stage % kColorCount, 1);
+            PutIn(doc, stage, 23, stage, 4, 6, ckMini);
+        }
+        PutIn(doc, 4, 10, 10, 3, 2, ckYokoLeft);
+        PutIn(doc, 4, 11, 10, 3, 2, ckYokoRight);
+        WriteName(doc.ThemeName, "Theme");
+        WriteName(doc.AuthorName, "Author");
+        doc.LastStage = 11;
+        // A file read back holds normalised stages.
+        for (int stage = 0; stage < kStageCount; ++stage) NormalizeStage(doc, stage);
+        return doc;
+    }
+
+    fs::path WriteWork(const std::string& name, const TStageDocument& doc) const {
+        const fs::path path = dir / name;
+        WriteBytes(path, DocumentBytes(doc));
+        return path;
+    }
+
+    // Opens a work file through the menu, with no unsaved changes to ask about.
+    void OpenWork(const fs::path& path) {
+        platform.FileChoices.push_back(Q(path));
+        form1->Open2->trigger();
+    }
+
+    TempDir dir;
+};
+
+}  // namespace picoran::test
