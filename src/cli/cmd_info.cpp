@@ -3,6 +3,9 @@
 
 #include "cli/command.h"
 #include "cli/cp932.h"
+#include "cli/info_archive.h"
+#include "formats/archive.h"
+#include "formats/file_io.h"
 #include "formats/stage_file.h"
 #include "formats/work_file.h"
 #include "model/block_counts.h"
@@ -62,6 +65,7 @@ int RunInfo(Args args) {
     if (args.size() != 1) throw UsageError("expects one file");
     const fs::path path = args[0];
     if (HasExtension(path, ".sd2")) return InfoStageFile(path);
+    if (HasArchiveMagic(ReadFilePrefix(path, kArchiveHeaderSize))) return InfoArchive(path);
     return InfoWorkFile(path);
 }
 

@@ -35,5 +35,8 @@ struct CliCommand {
 int RunInfo(Args args);
 int RunConvert(Args args);
 int RunRender(Args args);
+int RunExport(Args args);
+int RunPack(Args args);
+int RunUnpack(Args args);
 
 }  // namespace picoran::cli

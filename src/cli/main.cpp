@@ -18,6 +18,13 @@ constexpr std::array kCommands = {
                RunConvert},
     CliCommand{"render", "WORK OUTDIR [--scale N] [--format png|bmp]",
                "write the picture of each stage in use, as the editor's image output", RunRender},
+    CliCommand{"export", "WORK OUT.bt2",
+               "write the theme file that the game loads, as the editor's theme export", RunExport},
+    CliCommand{"pack", "[--store] OUT FILE...",
+               "archive files under their names, compressed unless --store", RunPack},
+    CliCommand{"unpack", "ARCHIVE OUT",
+               "a theme file's stage data as the work file OUT; any other archive into folder OUT",
+               RunUnpack},
 };
 
 void PrintHelp(std::ostream& out) {
