@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "formats/bpe_compress.h"
 #include "formats/file_io.h"
 
 namespace picoran {
@@ -72,6 +73,9 @@ std::vector<std::uint8_t> ExpandStream(std::span<const std::uint8_t> packed, std
         for (int i = 0; i < 4; ++i) n |= static_cast<std::uint32_t>(in.Byte()) << (8 * i);
         if (n > in.Left()) ThrowMalformed("a block states more bytes than follow");
 
+        // The compressor cuts its input into blocks of at most kBpeBlockSize
+        // bytes; nested codes could otherwise ask for any amount of memory.
+        const std::size_t blockEnd = out.size() + kBpeBlockSize;
         for (const std::uint8_t code : in.Take(n)) {
             stack.push_back(code);
             while (!stack.empty()) {
@@ -79,6 +83,8 @@ std::vector<std::uint8_t> ExpandStream(std::span<const std::uint8_t> packed, std
                 stack.pop_back();
                 if (left[k] == k) {
                     if (out.size() == maxSize) ThrowMalformed("it expands past its stated size");
+                    if (out.size() == blockEnd)
+                        ThrowMalformed("a block expands past the block size");
                     out.push_back(k);
                 } else {
                     if (stack.size() + 2 > kStackLimit)

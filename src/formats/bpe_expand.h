@@ -11,8 +11,8 @@ namespace picoran {
 
 // Expands a sequence of compressed blocks (none for empty input). Throws
 // FileError(Malformed) for a code table or block that is cut short, a stated
-// length past the end, a code table that refers to itself, or more than
-// maxSize bytes of output.
+// length past the end, a code table that refers to itself, a block that expands past
+// kBpeBlockSize bytes, or more than maxSize bytes of output.
 std::vector<std::uint8_t> ExpandStream(std::span<const std::uint8_t> packed, std::size_t maxSize);
 
 }  // namespace picoran

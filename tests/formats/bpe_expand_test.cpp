@@ -68,6 +68,21 @@ TEST(ExpandStream, RefusesBrokenTablesAndLengths) {
     for (const auto& c : cases) ExpectMalformed(c.packed, 1u << 20, c.why);
 }
 
+// Codes that nest, each standing for two of the one before: a single code of a
+// few-byte archive could ask for any amount of memory. A block never expands
+// past the block size the compressor works in.
+TEST(ExpandStream, RefusesABlockThatExpandsPastTheBlockSize) {
+    auto nested = [](int depth) {
+        ByteVec packed = {0xFE, 0x7F, static_cast<std::uint8_t>(depth - 1), 0x61, 0x61};
+        for (int d = 1; d < depth; ++d) packed.insert(packed.end(), 2, 0x80 + d - 1);
+        packed.push_back(static_cast<std::uint8_t>(0x7F + 256 - 128 - depth));
+        packed.insert(packed.end(), {0x01, 0x00, 0x00, 0x00, static_cast<std::uint8_t>(0x80 + depth - 1)});
+        return packed;
+    };
+    EXPECT_EQ(ExpandStream(nested(13), 1u << 30), ByteVec(8192, 0x61));
+    ExpectMalformed(nested(14), 1u << 30, "16384 bytes from one block");
+}
+
 TEST(ExpandStream, RefusesMoreThanTheStatedSize) {
     const ByteVec packed = CompressStream(true, ByteVec(1000, 0x41));
     EXPECT_EQ(ExpandStream(packed, 1000).size(), 1000u);
