@@ -28,12 +28,12 @@ TRgb Darker(TRgb c) {
 
 class TTilePainter {
 public:
-    TTilePainter(QImage& sheet, int left, int top, int width, int height)
-        : sheet_(sheet), left_(left), top_(top), width_(width), height_(height) {}
+    // The sheet's pixels are taken once: a scan line per pixel would check for
+    // sharing every time.
+    TTilePainter(QRgb* pixels, int stride, int left, int top, int width, int height)
+        : origin_(pixels + top * stride + left), stride_(stride), width_(width), height_(height) {}
 
-    void Set(int x, int y, TRgb c) {
-        reinterpret_cast<QRgb*>(sheet_.scanLine(top_ + y))[left_ + x] = ToQRgb(c);
-    }
+    void Set(int x, int y, TRgb c) { origin_[y * stride_ + x] = ToQRgb(c); }
     void Fill(TRgb c) {
         for (int y = 0; y < height_; ++y)
             for (int x = 0; x < width_; ++x) Set(x, y, c);
@@ -48,8 +48,8 @@ public:
     int Height() const { return height_; }
 
 private:
-    QImage& sheet_;
-    int left_, top_, width_, height_;
+    QRgb* origin_;
+    int stride_, width_, height_;
 };
 
 void DrawCrossTile(TTilePainter& tile) {
@@ -100,9 +100,12 @@ void DrawBlockTile(TTilePainter& tile, int color, int shade) {
 
 QImage DrawTileSheet(int tileWidth, int tileHeight) {
     QImage sheet(tileWidth * kTileColumns, tileHeight * kTileRows, QImage::Format_RGB32);
+    auto* pixels = reinterpret_cast<QRgb*>(sheet.bits());
+    const int stride = static_cast<int>(sheet.bytesPerLine() / sizeof(QRgb));
     for (int color = 0; color < kTileColumns; ++color) {
         for (int shade = 0; shade < kTileRows; ++shade) {
-            TTilePainter tile(sheet, color * tileWidth, shade * tileHeight, tileWidth, tileHeight);
+            TTilePainter tile(pixels, stride, color * tileWidth, shade * tileHeight, tileWidth,
+                              tileHeight);
             if (!IsSelectableTile(color, shade)) DrawCrossTile(tile);
             else DrawBlockTile(tile, color, shade);
         }
