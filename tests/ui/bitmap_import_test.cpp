@@ -1,0 +1,369 @@
+// The bitmap conversion through its dialog: placement, colours, the three
+// options, pictures from files of any depth and from the clipboard, refusals.
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+
+#include "editor_fixture.h"
+#include "support/temp_dir.h"
+#include "ui/form3.h"
+#include "ui/spin_edit.h"
+
+namespace picoran::test {
+namespace {
+
+const QString kTooLarge = QStringLiteral("サイズが24x24以内でありません！");
+const QString kNoBitmap = QStringLiteral("クリップボードにビットマップがありません。");
+const QString kDialogCaption = QStringLiteral("ビットマップ変換");
+const QRgb kRed = qRgb(255, 0, 0);
+const QRgb kGreen = qRgb(0, 255, 0);
+const QRgb kBlue = qRgb(0, 0, 255);
+
+QImage Picture(int width, int height, QRgb fill) {
+    QImage picture(width, height, QImage::Format_RGB32);
+    picture.fill(fill);
+    return picture;
+}
+
+// What the dialog showed while it was open.
+struct DialogView {
+    QString rangeX, rangeY;
+    int x = -1, y = -1, maxX = -1, maxY = -1;
+    QRect imageGeometry;
+    QRgb swatch = 0;
+};
+
+class BitmapImportTest : public EditorTest {
+protected:
+    TForm3* form3() const { return form1->Form3; }
+
+    // Queues a dialog session: it notes what the dialog shows, runs `use` on
+    // it, then presses "開始(&S)".
+    void ExpectDialog(std::function<void(TForm3&)> use = {}) {
+        platform.DialogScripts.push_back([this, use](QDialog& dialog) {
+            EXPECT_EQ(&dialog, form3());
+            TForm3& f = *form3();
+            view.rangeX = f.Label3->text();
+            view.rangeY = f.Label4->text();
+            view.x = f.SpinEdit1->value();
+            view.y = f.SpinEdit2->value();
+            view.maxX = f.SpinEdit1->maximum();
+            view.maxY = f.SpinEdit2->maximum();
+            view.imageGeometry = f.ImportImage->geometry();
+            view.swatch = f.Image1->Picture.pixel(12, 12);
+            if (use) use(f);
+            QTest::mouseClick(f.Button1, Qt::LeftButton);
+            EXPECT_FALSE(f.isVisible());
+        });
+    }
+
+    void ConvertClipboard(const QImage& picture, std::function<void(TForm3&)> use = {}) {
+        platform.Clipboard = picture;
+        ExpectDialog(std::move(use));
+        form1->C1->trigger();
+        EXPECT_TRUE(platform.DialogScripts.empty()) << "the dialog was not shown";
+    }
+
+    static void Check(QCheckBox* box, bool on) {
+        if (box->isChecked() != on) QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, 8));
+        ASSERT_EQ(box->isChecked(), on);
+    }
+    static void Options(TForm3& f, bool overwrite, bool transparent, bool onePoint) {
+        Check(f.CheckBox2, overwrite);
+        Check(f.CheckBox1, transparent);
+        Check(f.CheckBox3, onePoint);
+    }
+
+    bool StageEmptyExcept(std::initializer_list<QPoint> cells) const {
+        for (int c = 0; c < kGridSize; ++c)
+            for (int r = 0; r < kGridSize; ++r) {
+                bool listed = false;
+                for (const QPoint& p : cells) listed = listed || p == QPoint(c, r);
+                if (!listed && Cell(c, r).color != NoColor) return false;
+            }
+        return true;
+    }
+
+    DialogView view;
+};
+
+TEST_F(BitmapImportTest, PlacementRangeAndCentreFollowThePictureSize) {
+    const struct {
+        int width, height;
+        const char* rangeX;
+        const char* rangeY;
+        int x, y;
+    } cases[] = {
+        {24, 24, "(0-0)", "(0-0)", 0, 0},
+        {1, 1, "(0-23)", "(0-23)", 11, 11},
+        {10, 7, "(0-14)", "(0-17)", 7, 8},
+        {24, 3, "(0-0)", "(0-21)", 0, 10},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.width << "x" << c.height);
+        QImage picture = Picture(c.width, c.height, kBlue);
+        picture.setPixel(c.width - 1, c.height - 1, kGreen);
+        picture.setPixel(0, 0, kRed);
+        ConvertClipboard(picture);
+        EXPECT_EQ(view.rangeX, QString::fromUtf8(c.rangeX));
+        EXPECT_EQ(view.rangeY, QString::fromUtf8(c.rangeY));
+        EXPECT_EQ(view.x, c.x);
+        EXPECT_EQ(view.y, c.y);
+        EXPECT_EQ(view.maxX, kGridSize - c.width);
+        EXPECT_EQ(view.maxY, kGridSize - c.height);
+        EXPECT_EQ(view.imageGeometry, QRect(128, 21, 7 * c.width, 7 * c.height));
+        EXPECT_EQ(form1->FImportX, c.x);
+        EXPECT_EQ(form1->FImportY, c.y);
+        EXPECT_EQ(Cell(c.x, c.y).color, 0) << "the red top-left pixel";
+        if (c.width > 1) {
+            EXPECT_EQ(Cell(c.x + c.width - 1, c.y + c.height - 1).color, 1) << "the green last one";
+            EXPECT_EQ(Cell(c.x + 1, c.y).color, 2);
+        }
+        EXPECT_EQ(form3()->ImportImage->size(), QSize(c.width, c.height)) << "own size when hidden";
+    }
+}
+
+TEST_F(BitmapImportTest, WholeStagePictureCoversEveryCellAndCannotMove) {
+    ConvertClipboard(Picture(24, 24, kRed), [](TForm3& f) {
+        QTest::keyClick(f.SpinEdit1, Qt::Key_Up);
+        QTest::keyClick(f.SpinEdit2, Qt::Key_Up);
+    });
+    EXPECT_EQ(form1->FImportX, 0);
+    EXPECT_EQ(form1->FImportY, 0);
+    for (int c = 0; c < kGridSize; ++c)
+        for (int r = 0; r < kGridSize; ++r) ASSERT_EQ(Cell(c, r).color, 0) << c << "," << r;
+}
+
+TEST_F(BitmapImportTest, SpinArrowsMoveThePicture) {
+    ConvertClipboard(Picture(1, 1, kRed), [](TForm3& f) {
+        QTest::keyClick(f.SpinEdit1, Qt::Key_Up);
+        QTest::keyClick(f.SpinEdit1, Qt::Key_Up);
+        QTest::keyClick(f.SpinEdit2, Qt::Key_Down);
+    });
+    EXPECT_EQ(form1->FImportX, 13);
+    EXPECT_EQ(form1->FImportY, 10);
+    EXPECT_EQ(Cell(13, 10).color, 0);
+    EXPECT_TRUE(StageEmptyExcept({{13, 10}}));
+}
+
+TEST_F(BitmapImportTest, ColoursAndShadesWithAndWithoutOnePointBlocks) {
+    QImage picture(3, 1, QImage::Format_RGB32);
+    picture.setPixel(0, 0, qRgb(0, 0, 0));
+    picture.setPixel(1, 0, qRgb(255, 255, 255));
+    picture.setPixel(2, 0, qRgb(64, 0, 0));  // as far from dark red as from black: red wins
+    const struct {
+        bool onePoint;
+        int shades[3];
+    } cases[] = {{false, {9, 9, 5}}, {true, {9, 4, 0}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.onePoint);
+        ConvertClipboard(picture, [&](TForm3& f) { Options(f, false, false, c.onePoint); });
+        const int colors[3] = {kBlack, 5, 0};
+        for (int x = 0; x < 3; ++x) {
+            const TCell cell = Cell(10 + x, 11);
+            EXPECT_EQ(cell.color, colors[x]) << x;
+            EXPECT_EQ(cell.shade, c.shades[x]) << x;
+            EXPECT_EQ(cell.kind, ckMini) << x;
+        }
+    }
+}
+
+TEST_F(BitmapImportTest, TransparentColourComesFromTheTopLeftPixelOrAClick) {
+    QImage picture = Picture(2, 2, kGreen);
+    picture.setPixel(0, 1, kRed);
+    picture.setPixel(1, 1, kBlue);
+
+    ConvertClipboard(picture, [](TForm3& f) { Options(f, false, true, false); });
+    EXPECT_EQ(view.swatch, kGreen);
+    EXPECT_EQ(form1->FTransparentColor, kGreen);
+    EXPECT_EQ(Cell(11, 12).color, 0);
+    EXPECT_EQ(Cell(12, 12).color, 2);
+    EXPECT_TRUE(StageEmptyExcept({{11, 12}, {12, 12}})) << "green pixels leave their cells";
+
+    // A press on the enlarged picture takes the colour of the pixel under it.
+    ConvertClipboard(picture, [&](TForm3& f) {
+        QTest::mousePress(f.ImportImage, Qt::LeftButton, {}, QPoint(7 + 6, 7 + 0));
+        QTest::mouseRelease(f.ImportImage, Qt::LeftButton, {}, QPoint(7 + 6, 7 + 0));
+        EXPECT_EQ(form1->FTransparentColor, kBlue);
+        EXPECT_EQ(f.Image1->Picture.pixel(0, 0), kBlue);
+        EXPECT_EQ(f.Image1->Picture.size(), QSize(24, 24));
+    });
+    EXPECT_EQ(Cell(11, 11).color, 1);
+    EXPECT_EQ(Cell(12, 11).color, 1);
+    EXPECT_EQ(Cell(11, 12).color, 0);
+    EXPECT_EQ(Cell(12, 12).color, NoColor);
+
+    ConvertClipboard(picture, [](TForm3& f) { Options(f, false, false, false); });
+    EXPECT_EQ(Cell(11, 11).color, 1) << "without transparency every pixel is a block";
+    EXPECT_EQ(Cell(12, 12).color, 2);
+}
+
+TEST_F(BitmapImportTest, WithoutOverwriteTheStageIsEmptiedFirst) {
+    PutYoko(0, 0, 3, 2);
+    Put(11, 11, 4, 1, ckMini);  // under a transparent pixel
+    Redraw();
+    QImage picture = Picture(2, 2, kGreen);
+    picture.setPixel(1, 1, kRed);
+    ConvertClipboard(picture, [](TForm3& f) { Options(f, false, true, false); });
+    EXPECT_TRUE(StageEmptyExcept({{12, 12}}));
+    EXPECT_EQ(Cell(0, 0).shade, -1);
+    EXPECT_EQ(Cell(0, 0).kind, ckMini);
+    EXPECT_EQ(ViewPixel(0, 0), kGrey);
+    EXPECT_EQ(ViewPixel(11 * 8 + 4, 11 * 8 + 4), kGrey);
+}
+
+TEST_F(BitmapImportTest, OverwriteChangesOnlyTheCellsUnderBlockPixels) {
+    PutYoko(0, 0, 3, 2);
+    PutYoko(11, 12, 6, 7);  // its left half lies under a red pixel
+    Put(11, 11, 4, 1, ckMini);  // under a transparent pixel
+    Redraw();
+    QImage picture = Picture(2, 2, kGreen);
+    picture.setPixel(0, 1, kRed);
+    ConvertClipboard(picture, [](TForm3& f) { Options(f, true, true, true); });
+    EXPECT_EQ(Cell(0, 0).kind, ckYokoLeft);
+    EXPECT_EQ(Cell(1, 0).kind, ckYokoRight);
+    EXPECT_EQ(Cell(11, 11).color, 4);
+    const TCell placed = Cell(11, 12);
+    EXPECT_EQ(placed.color, 0);
+    EXPECT_EQ(placed.shade, 2);
+    EXPECT_EQ(placed.kind, ckMini);
+    EXPECT_EQ(Cell(12, 12).kind, ckYokoRight) << "the other half is left as it was";
+    EXPECT_EQ(form1->ImageStage->Picture, ExpectedStagePicture());
+}
+
+TEST_F(BitmapImportTest, OptionsKeepTheirStatesBetweenConversions) {
+    EXPECT_FALSE(form3()->CheckBox1->isChecked());
+    EXPECT_FALSE(form3()->CheckBox2->isChecked());
+    EXPECT_FALSE(form3()->CheckBox3->isChecked());
+    ConvertClipboard(Picture(1, 1, kRed), [](TForm3& f) { Options(f, true, true, true); });
+    ConvertClipboard(Picture(1, 1, kRed), [](TForm3& f) {
+        EXPECT_TRUE(f.CheckBox1->isChecked());
+        EXPECT_TRUE(f.CheckBox2->isChecked());
+        EXPECT_TRUE(f.CheckBox3->isChecked());
+    });
+}
+
+TEST_F(BitmapImportTest, ConversionMarksModifiedAndCountsEvenWhenAllIsTransparent) {
+    ConvertClipboard(Picture(3, 3, kRed), [](TForm3& f) { Options(f, false, true, false); });
+    EXPECT_TRUE(form1->FModified);
+    EXPECT_EQ(Panel(3), QStringLiteral("変更あり"));
+    EXPECT_TRUE(StageEmptyExcept({}));
+
+    ConvertClipboard(Picture(3, 2, kRed), [](TForm3& f) { Options(f, false, false, false); });
+    EXPECT_EQ(form1->Label6->text(), QStringLiteral("0/6"));
+    EXPECT_EQ(form1->ImageStage->Picture, ExpectedStagePicture());
+}
+
+TEST_F(BitmapImportTest, ClosingTheDialogWithEscStillConverts) {
+    platform.Clipboard = Picture(1, 1, kRed);
+    platform.DialogScripts.push_back([](QDialog& dialog) {
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+        EXPECT_FALSE(dialog.isVisible());
+    });
+    form1->C1->trigger();
+    EXPECT_EQ(Cell(11, 11).color, 0);
+}
+
+TEST_F(BitmapImportTest, PictureTooLargeIsRefusedBeforeTheDialog) {
+    PutYoko(0, 0, 3, 2);
+    Redraw();
+    for (const QSize size : {QSize(25, 1), QSize(1, 25), QSize(30, 30)}) {
+        platform.Clipboard = Picture(size.width(), size.height(), kRed);
+        form1->C1->trigger();
+    }
+    EXPECT_EQ(platform.Messages, std::vector<QString>(3, kTooLarge));
+    EXPECT_TRUE(platform.ShownDialogs.empty());
+    EXPECT_EQ(Cell(0, 0).kind, ckYokoLeft);
+    EXPECT_FALSE(form1->FModified);
+}
+
+TEST_F(BitmapImportTest, EmptyClipboardIsReported) {
+    platform.Clipboard = QImage();
+    form1->C1->trigger();
+    EXPECT_EQ(platform.Messages, std::vector<QString>{kNoBitmap});
+    EXPECT_TRUE(platform.ShownDialogs.empty());
+    EXPECT_FALSE(form1->FModified);
+}
+
+class BitmapFileTest : public BitmapImportTest {
+protected:
+    QString Save(const QImage& picture, const char* name) {
+        const QString path = QString::fromStdString((dir / name).string());
+        EXPECT_TRUE(picture.save(path, "BMP")) << name;
+        return path;
+    }
+    TempDir dir;
+};
+
+TEST_F(BitmapFileTest, PicturesOfAnyDepthConvertByTheirColours) {
+    // Red, white, black and blue in a row, transparent black at the top left.
+    QImage rgb(4, 1, QImage::Format_RGB32);
+    const QRgb colours[] = {qRgb(255, 0, 0), qRgb(255, 255, 255), qRgb(0, 0, 0), qRgb(0, 0, 255)};
+    for (int x = 0; x < 4; ++x) rgb.setPixel(x, 0, colours[x]);
+    QImage indexed = rgb.convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither);
+    QImage mono(4, 1, QImage::Format_Mono);
+    mono.setColorTable({qRgb(0, 0, 0), qRgb(255, 255, 255)});
+    for (int x = 0; x < 4; ++x) mono.setPixel(x, 0, x == 1 ? 1 : 0);
+    QImage alpha = rgb.convertToFormat(QImage::Format_ARGB32);
+    alpha.setPixel(3, 0, qRgba(0, 0, 255, 255));
+
+    const struct {
+        const char* name;
+        QImage picture;
+        int colors[4];
+    } cases[] = {
+        {"rgb24.bmp", rgb.convertToFormat(QImage::Format_RGB888), {0, 5, kBlack, 2}},
+        {"rgb32.bmp", alpha, {0, 5, kBlack, 2}},
+        {"indexed8.bmp", indexed, {0, 5, kBlack, 2}},
+        {"mono.bmp", mono, {kBlack, 5, kBlack, kBlack}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        platform.FileChoices.push_back(Save(c.picture, c.name));
+        ExpectDialog();
+        form1->B1->trigger();
+        for (int x = 0; x < 4; ++x) EXPECT_EQ(Cell(10 + x, 11).color, c.colors[x]) << x;
+        EXPECT_EQ(form1->FTransparentColor, qRgb(qRed(c.picture.pixel(0, 0)),
+                                                 qGreen(c.picture.pixel(0, 0)),
+                                                 qBlue(c.picture.pixel(0, 0))));
+    }
+    ASSERT_FALSE(platform.OpenDialogs.empty());
+    EXPECT_EQ(platform.OpenDialogs[0].Filter, QStringLiteral("ビットマップ (*.bmp)|*.bmp"));
+    EXPECT_TRUE(platform.OpenDialogs[0].DefaultExt.isEmpty());
+    EXPECT_EQ(form1->OpenPictureDialog1.InitialDir, QString::fromStdString(dir.path().string()));
+    EXPECT_TRUE(platform.Errors.empty());
+}
+
+TEST_F(BitmapFileTest, CancelledChoiceAndUnreadableFileChangeNothing) {
+    PutYoko(0, 0, 3, 2);
+    Redraw();
+    const QString before = form1->OpenPictureDialog1.InitialDir;
+    platform.FileChoices.push_back(std::nullopt);
+    form1->B1->trigger();
+
+    WriteBytes(dir / "broken.bmp", {'B', 'M', 1, 2, 3});
+    const QString broken = QString::fromStdString((dir / "broken.bmp").string());
+    platform.FileChoices.push_back(broken);
+    form1->B1->trigger();
+
+    ASSERT_EQ(platform.Errors.size(), 1u);
+    EXPECT_TRUE(platform.Errors[0].startsWith(broken)) << platform.Errors[0].toStdString();
+    EXPECT_TRUE(platform.ShownDialogs.empty());
+    EXPECT_EQ(Cell(0, 0).kind, ckYokoLeft);
+    EXPECT_FALSE(form1->FModified);
+    EXPECT_EQ(form1->OpenPictureDialog1.InitialDir, before);
+}
+
+TEST_F(BitmapImportTest, PlacePixelBlockWritesOneMiniBlockAndDrawsIt) {
+    PutYoko(4, 4, 3, 2);
+    Redraw();
+    form1->PlacePixelBlock(0, 0, 0, 4, 4);
+    EXPECT_EQ(Cell(4, 4).color, kBlack);
+    EXPECT_EQ(Cell(4, 4).shade, 9);
+    EXPECT_EQ(Cell(4, 4).kind, ckMini);
+    EXPECT_EQ(form1->FStageBitmap.copy(32, 32, 8, 8),
+              form1->FMiniSheet.copy(9 * 8, 9 * 8, 8, 8));
+}
+
+}  // namespace
+}  // namespace picoran::test

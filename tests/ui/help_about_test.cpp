@@ -1,0 +1,203 @@
+// The help launcher (which file it hands over, and how a start waits) and the
+// About box.
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+
+#include "editor_fixture.h"
+#include "support/temp_dir.h"
+#include "ui/about_logo.h"
+#include "ui/form4.h"
+#include "ui/win_utils.h"
+
+namespace picoran::test {
+namespace {
+
+QString Q(const std::filesystem::path& path) { return QString::fromStdString(path.string()); }
+
+// Runs the test inside its own folder as the current directory.
+class InFolder {
+public:
+    explicit InFolder(const TempDir& dir) : previous_(QDir::currentPath()) {
+        QDir::setCurrent(Q(dir.path()));
+    }
+    ~InFolder() { QDir::setCurrent(previous_); }
+
+private:
+    QString previous_;
+};
+
+void Touch(const std::filesystem::path& path) { WriteBytes(path, {'x'}); }
+
+class HelpTest : public EditorTest {
+protected:
+    // Records what would be started instead of starting it.
+    void RecordLaunches() {
+        form1->WinUtility().Start = [this](const TWinUtility::TLaunch& launch, bool wait) {
+            launches.push_back(launch);
+            waits.push_back(wait);
+            return qint64(4242);
+        };
+    }
+
+    TempDir dir;
+    std::vector<TWinUtility::TLaunch> launches;
+    std::vector<bool> waits;
+};
+
+TEST_F(HelpTest, OpensTheHtmlHelpElseTheCompiledHelp) {
+    const struct {
+        bool html, chm;
+        const char* opened;
+    } cases[] = {
+        {true, true, "edithelp.html"},
+        {true, false, "edithelp.html"},
+        {false, true, "edithelp.chm"},
+        {false, false, "edithelp.chm"},
+    };
+    InFolder here(dir);
+    RecordLaunches();
+    for (const auto& c : cases) {
+        std::filesystem::remove(dir / "edithelp.html");
+        std::filesystem::remove(dir / "edithelp.chm");
+        if (c.html) Touch(dir / "edithelp.html");
+        if (c.chm) Touch(dir / "edithelp.chm");
+        launches.clear();
+        form1->Help2->trigger();
+        ASSERT_EQ(launches.size(), 1u);
+        EXPECT_EQ(launches[0].file, QDir(Q(dir.path())).absoluteFilePath(QString::fromUtf8(c.opened)));
+        EXPECT_TRUE(launches[0].parameters.isEmpty());
+        EXPECT_EQ(launches[0].verb, QStringLiteral("open"));
+        EXPECT_EQ(launches[0].directory, QDir::currentPath()) << "an empty folder is the current one";
+        EXPECT_EQ(launches[0].showCmd, 5);
+        EXPECT_FALSE(waits[0]);
+    }
+    EXPECT_TRUE(platform.Messages.empty());
+    EXPECT_TRUE(platform.Errors.empty());
+}
+
+TEST_F(HelpTest, AFolderNamedLikeTheHtmlHelpIsNotOpened) {
+    InFolder here(dir);
+    RecordLaunches();
+    std::filesystem::create_directory(dir / "edithelp.html");
+    form1->Help2->trigger();
+    ASSERT_EQ(launches.size(), 1u);
+    EXPECT_TRUE(launches[0].file.endsWith(QStringLiteral("/edithelp.chm")));
+}
+
+// A small program that notes its folder and arguments, then lingers a little.
+std::filesystem::path WriteScript(const TempDir& dir) {
+    const auto path = dir / "note.sh";
+    const std::string text =
+        "#!/bin/sh\n"
+        "pwd > \"$PICORAN_NOTE\"\n"
+        "echo \"$#:$1\" >> \"$PICORAN_NOTE\"\n"
+        "sleep 0.3\n"
+        "echo done >> \"$PICORAN_NOTE\"\n";
+    WriteBytes(path, std::vector<std::uint8_t>(text.begin(), text.end()));
+    std::filesystem::permissions(path, std::filesystem::perms::owner_all);
+    return path;
+}
+
+QStringList Lines(const std::filesystem::path& path) {
+    QFile file(Q(path));
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    return QString::fromUtf8(file.readAll()).split('\n', Qt::SkipEmptyParts);
+}
+
+TEST_F(HelpTest, WaitingStartReturnsAfterTheEndAndKeepsHandlingEvents) {
+    InFolder here(dir);
+    const auto note = dir / "note.txt";
+    qputenv("PICORAN_NOTE", QByteArray::fromStdString(note.string()));
+    const auto script = WriteScript(dir);
+    std::filesystem::create_directory(dir / "work");
+
+    bool timerRan = false;
+    QTimer::singleShot(50, form1, [&] { timerRan = true; });
+    const qint64 id = form1->WinUtility().ExecuteFile(Q(script), QStringLiteral("\"a b\" c"),
+                                                      QStringLiteral("open"), QString(), 5, true);
+    EXPECT_GT(id, 0);
+    EXPECT_TRUE(timerRan) << "events were handled during the wait";
+    EXPECT_EQ(Lines(note), (QStringList{Q(dir.path()), "2:a b", "done"}))
+        << "started in the current folder, parameters as a list, waited for the end";
+
+    const qint64 second = form1->WinUtility().ExecuteFile(
+        Q(script), QString(), QString(), Q(dir / "work"), 5, true);
+    EXPECT_GT(second, 0);
+    EXPECT_EQ(Lines(note), (QStringList{Q(dir / "work"), "0:", "done"}));
+    qunsetenv("PICORAN_NOTE");
+}
+
+TEST_F(HelpTest, StartWithoutWaitReturnsAtOnceAndFailuresGiveZero) {
+    InFolder here(dir);
+    const auto note = dir / "note.txt";
+    qputenv("PICORAN_NOTE", QByteArray::fromStdString(note.string()));
+    const auto script = WriteScript(dir);
+    const qint64 id = form1->WinUtility().ExecuteFile(Q(script), QString(), QStringLiteral("open"),
+                                                      QString(), 5, false);
+    EXPECT_GT(id, 0);
+    EXPECT_FALSE(Lines(note).contains(QStringLiteral("done"))) << "no wait";
+    QTRY_VERIFY_WITH_TIMEOUT(Lines(note).contains(QStringLiteral("done")), 5000);
+    qunsetenv("PICORAN_NOTE");
+
+    // An executable file that no system can run, and a verb this desktop has not.
+    const auto broken = dir / "broken";
+    WriteBytes(broken, {0, 1, 2, 3});
+    std::filesystem::permissions(broken, std::filesystem::perms::owner_all);
+    EXPECT_EQ(form1->WinUtility().ExecuteFile(Q(broken), QString(), QStringLiteral("open"),
+                                              QString(), 5, true),
+              0);
+    EXPECT_EQ(form1->WinUtility().ExecuteFile(Q(script), QString(), QStringLiteral("print"),
+                                              QString(), 5, false),
+              0);
+}
+
+using AboutTest = EditorTest;
+
+TEST_F(AboutTest, ShowsTheLogoTheVersionAndTheNoticeUntilOk) {
+    const QByteArray before(reinterpret_cast<const char*>(Bytes(form1->FDocument)), kDocumentSize);
+    platform.DialogScripts.push_back([this](QDialog& dialog) {
+        TForm4& f = *form1->Form4;
+        EXPECT_EQ(&dialog, &f);
+        EXPECT_EQ(f.size(), QSize(233, 182));
+        EXPECT_EQ(f.Image1->geometry(), QRect(48, 4, 136, 63));
+        EXPECT_EQ(f.Image1->Picture.size(), QSize(kLogoWidth, kLogoHeight));
+        EXPECT_EQ(f.Label1->text(), QStringLiteral("Ver. 1.50"));
+        EXPECT_EQ(f.Label1->geometry(), QRect(120, 6, 61, 13));
+        EXPECT_TRUE(f.Label1->font().bold());
+        EXPECT_EQ(f.Label1->font().pixelSize(), 13);
+        EXPECT_EQ(f.Label1->palette().color(QPalette::WindowText), QColor(Qt::white));
+        EXPECT_FALSE(f.Label1->autoFillBackground()) << "the logo shows through";
+        const QLabel* notices[] = {f.Label2, f.Label3, f.Label4, f.Label5};
+        const QPoint places[] = {{40, 80}, {56, 96}, {16, 112}, {52, 128}};
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_FALSE(notices[i]->text().isEmpty()) << i;
+            EXPECT_EQ(notices[i]->pos(), places[i]) << i;
+            EXPECT_EQ(notices[i]->font().bold(), i < 2) << i;
+            EXPECT_TRUE(f.Bevel1->geometry().contains(notices[i]->geometry())) << i;
+        }
+        EXPECT_EQ(f.Button1->text(), QStringLiteral("OK"));
+        EXPECT_TRUE(f.Button1->isDefault());
+        QTest::mouseClick(f.Button1, Qt::LeftButton);
+        EXPECT_EQ(f.result(), QDialog::Accepted);
+    });
+    form1->About1->trigger();
+    EXPECT_EQ(platform.ShownDialogs, std::vector<QString>{QStringLiteral("バージョン情報")});
+    EXPECT_FALSE(form1->Form4->isVisible());
+    EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(Bytes(form1->FDocument)), kDocumentSize),
+              before);
+    EXPECT_FALSE(form1->FModified);
+}
+
+TEST(AboutLogo, IsDrawnTheSameEveryTimeWithRoomForTheVersion) {
+    const QImage logo = DrawAboutLogo();
+    EXPECT_EQ(logo, DrawAboutLogo());
+    // The version is white text over the logo: the area under it stays dark.
+    for (int y = 2; y < 15; ++y)
+        for (int x = 72; x < 133; ++x) ASSERT_LT(qGray(logo.pixel(x, y)), 96) << x << "," << y;
+}
+
+}  // namespace
+}  // namespace picoran::test
