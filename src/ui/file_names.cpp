@@ -20,8 +20,6 @@ QString WithExtension(const QString& fileName, const QString& extension) {
     return folder + stem + extension;
 }
 
-QString JoinPath(const QString& folder, const QString& name) {
-    return QDir(folder).filePath(name);
-}
+QString JoinPath(const QString& folder, const QString& name) { return QDir(folder).filePath(name); }
 
 }  // namespace picoran

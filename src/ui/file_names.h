@@ -2,9 +2,8 @@
 // chosen name, its folder, a changed extension, and a name joined to a folder.
 #pragma once
 
-#include <filesystem>
-
 #include <QString>
+#include <filesystem>
 
 namespace picoran {
 

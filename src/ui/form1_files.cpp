@@ -27,9 +27,11 @@ void TForm1::ConnectDocumentCommands() {
     ConnectItem(SaveAs2, &TForm1::SaveAs2Click);
     ConnectItem(Open1, &TForm1::Open1Click);
     ConnectItem(SaveAs1, &TForm1::SaveAs1Click);
+    ConnectItem(S1, &TForm1::S1Click);
 
     for (QLineEdit* edit : {Edit1, Edit2}) edit->setValidator(new TNameValidator(edit));
-    connect(SpinEdit2, &QSpinBox::valueChanged, this, [this] { Guard([&] { SpinEdit2Change(); }); });
+    connect(SpinEdit2, &QSpinBox::valueChanged, this,
+            [this] { Guard([&] { SpinEdit2Change(); }); });
     connect(Edit1, &QLineEdit::textChanged, this, [this] { Guard([&] { Edit1Change(); }); });
     connect(Edit2, &QLineEdit::textChanged, this, [this] { Guard([&] { Edit2Change(); }); });
     connect(Button1, &QPushButton::clicked, this, [this] { Guard([&] { Button1Click(); }); });

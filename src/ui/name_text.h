@@ -2,11 +2,10 @@
 // name edits, and the validator that keeps a typed name within its field.
 #pragma once
 
-#include <string>
-#include <string_view>
-
 #include <QString>
 #include <QValidator>
+#include <string>
+#include <string_view>
 
 #include "model/document.h"
 
@@ -26,7 +25,7 @@ std::string NameBytesForText(const QString& text, const std::string& originalByt
 
 // Accepts at most 16 characters that code page 932 can hold in at most 16 bytes.
 class TNameValidator : public QValidator {
-public:
+  public:
     using QValidator::QValidator;
     State validate(QString& input, int& pos) const override;
 };

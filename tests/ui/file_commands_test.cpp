@@ -117,7 +117,8 @@ TEST_F(WorkFileCommands, OpenShowsTheFileKeepsTheStageNumberAndMovesTheDialogs) 
     ASSERT_TRUE(platform.Errors.empty()) << platform.Errors.front().toStdString();
     ASSERT_EQ(platform.OpenDialogs.size(), 1u);
     EXPECT_EQ(platform.OpenDialogs[0].Filter,
-              QStringLiteral("作業ファイル(*.wr2;*.wrk)|*.wr2;*.wrk|作業ファイル(*.wr2)|*.wr2|作業ファイル(*.wrk)|*.wrk"));
+              QStringLiteral("作業ファイル(*.wr2;*.wrk)|*.wr2;*.wrk|作業ファイル(*.wr2)|*.wr2|"
+                             "作業ファイル(*.wrk)|*.wrk"));
     EXPECT_EQ(platform.OpenDialogs[0].InitialDir, QDir::currentPath());
     EXPECT_TRUE(platform.Questions.empty());
 
@@ -125,7 +126,8 @@ TEST_F(WorkFileCommands, OpenShowsTheFileKeepsTheStageNumberAndMovesTheDialogs) 
     EXPECT_EQ(form1->SpinEdit1->value(), 5);
     EXPECT_EQ(form1->FCurrentStage, 4);
     EXPECT_EQ(form1->ImageStage->Picture, ExpectedStagePicture());
-    EXPECT_EQ(form1->Label9->text(), QString::fromStdString(CounterText(CountBlocks(sample, 4), 1)));
+    EXPECT_EQ(form1->Label9->text(),
+              QString::fromStdString(CounterText(CountBlocks(sample, 4), 1)));
     EXPECT_EQ(form1->SpinEdit3->value(), 3);
     EXPECT_NE(form1->ImageCng->Picture.pixel(2 * 8 + 4, 4), kGrey);  // stage 3's block at (2, 0)
 
@@ -152,8 +154,8 @@ TEST_F(WorkFileCommands, OpenShowsTheFileKeepsTheStageNumberAndMovesTheDialogs) 
 TEST_F(WorkFileCommands, LegacyFileOpensAsVersion122AndSavesBesideItself) {
     std::vector<std::uint8_t> legacy(kLegacyFileSize, 0);
     legacy[12] = static_cast<std::uint8_t>(kLegacyVersion);
-    legacy[56] = 2;                    // three stages
-    legacy[kHeaderSize + 0] = 10;      // stage 1, columns 0 and 1, row 0: colour 9
+    legacy[56] = 2;                // three stages
+    legacy[kHeaderSize + 0] = 10;  // stage 1, columns 0 and 1, row 0: colour 9
     const fs::path wrk = dir / "old.wrk";
     WriteBytes(wrk, legacy);
 
@@ -172,7 +174,8 @@ TEST_F(WorkFileCommands, LegacyFileOpensAsVersion122AndSavesBesideItself) {
     QTest::keyClick(form1, Qt::Key_S, Qt::ControlModifier);
 
     EXPECT_TRUE(platform.SaveDialogs.empty());
-    EXPECT_EQ(platform.Messages, std::vector<QString>{Q(wr2) + QStringLiteral("\nに保存しました。")});
+    EXPECT_EQ(platform.Messages,
+              std::vector<QString>{Q(wr2) + QStringLiteral("\nに保存しました。")});
     EXPECT_EQ(ReadBytes(wrk), legacy);
     const TStageDocument saved = DocumentFromBytes(ReadBytes(wr2));
     EXPECT_EQ(static_cast<std::int32_t>(saved.Version), 122);
@@ -206,7 +209,8 @@ TEST_F(WorkFileCommands, StageCountFromTheFileIsKeptInRange) {
         EXPECT_EQ(form1->SpinEdit2->value(), c.spin);
         EXPECT_EQ(form1->FLastStage, c.spin - 1);
         form1->Save1->trigger();
-        EXPECT_EQ(static_cast<std::int32_t>(DocumentFromBytes(ReadBytes(path)).LastStage), c.spin - 1);
+        EXPECT_EQ(static_cast<std::int32_t>(DocumentFromBytes(ReadBytes(path)).LastStage),
+                  c.spin - 1);
     }
 }
 
@@ -316,13 +320,13 @@ INSTANTIATE_TEST_SUITE_P(, BadOpen,
 TEST_F(WorkFileCommands, NamesFromAFileGoBackByteForByteUntilEdited) {
     TStageDocument doc = SampleDocument();
     // 17 bytes with no terminator, and bytes that are no valid code page 932 text.
-    const std::string theme = "ABCDEFGHIJKLMNOPQ";
+    const std::string theme = "ABCDEFGHIJKLMNOP\x81";
     const std::string author = "\x82\xa0\x82\xff\x81";
     std::memcpy(doc.ThemeName, theme.data(), kNameFieldSize);
     WriteName(doc.AuthorName, author);
     const fs::path path = WriteWork("names.wr2", doc);
     OpenWork(path);
-    EXPECT_EQ(form1->Edit1->text(), QString::fromStdString(theme));
+    EXPECT_EQ(form1->Edit1->text(), QStringLiteral("ABCDEFGHIJKLMNOP"));
 
     form1->Save1->trigger();
     TStageDocument saved = DocumentFromBytes(ReadBytes(path));
@@ -369,7 +373,8 @@ TEST_F(WorkFileCommands, SaveOfANewDocumentAsksForANameThenWrites) {
 
     const fs::path written = dir / "chosen.wr2";
     ASSERT_TRUE(platform.Errors.empty()) << platform.Errors.front().toStdString();
-    EXPECT_EQ(platform.Messages, std::vector<QString>{Q(written) + QStringLiteral("\nに保存しました。")});
+    EXPECT_EQ(platform.Messages,
+              std::vector<QString>{Q(written) + QStringLiteral("\nに保存しました。")});
     EXPECT_EQ(form1->windowTitle(), TitleOf(written));
     EXPECT_FALSE(form1->FModified);
     const TStageDocument saved = DocumentFromBytes(ReadBytes(written));
@@ -406,7 +411,7 @@ TEST_F(WorkFileCommands, FreshDocumentSavedAtOnceHasTheDocumentedBytes) {
 // A save that fails says why, keeps the old file and the modified mark, and
 // leaves the title and the name as they were.
 class FailingSave : public FileTest {
-protected:
+  protected:
     void ExpectFailedSave(const fs::path& target, const std::vector<std::uint8_t>& old) {
         ASSERT_EQ(platform.Errors.size(), 1u);
         EXPECT_TRUE(platform.Errors[0].contains(QString::fromStdString(target.filename().string())))

@@ -2,13 +2,14 @@
 // and small builders of work files and documents.
 #pragma once
 
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
-
-#include <QKeyEvent>
 
 #include "editor_fixture.h"
 #include "formats/work_file.h"
@@ -18,7 +19,8 @@ namespace picoran::test {
 
 namespace fs = std::filesystem;
 
-inline const QString kUnsavedQuestion = QStringLiteral("作業ファイルは保存されていません。保存しますか？");
+inline const QString kUnsavedQuestion =
+    QStringLiteral("作業ファイルは保存されていません。保存しますか？");
 
 inline QString Q(const fs::path& path) { return QString::fromStdString(path.string()); }
 
@@ -70,7 +72,7 @@ inline void Type(QWidget* widget, const QString& text) {
 inline bool Shell(const std::string& command) { return std::system(command.c_str()) == 0; }
 
 class FileTest : public EditorTest {
-protected:
+  protected:
     // What a user leaves behind after some edits: blocks, names and the flag.
     void EditSomething() {
         Put(3, 4, 2, 1, ckMini);

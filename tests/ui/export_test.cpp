@@ -1,0 +1,234 @@
+// The theme file export: the stage check, the questions, the proposed name,
+// the file written, and the current folder left alone.
+#include <QAction>
+#include <QLineEdit>
+
+#include "file_fixture.h"
+#include "formats/archive.h"
+#include "formats/bpe_expand.h"
+#include "formats/theme_file.h"
+#include "ui/spin_edit.h"
+
+namespace picoran::test {
+namespace {
+
+const QString kEmptyStage = QStringLiteral(
+    "ブロックが存在しないステージが含まれているので\nテーマファイルは作成できません。");
+const QString kConfirm =
+    QStringLiteral("「ぴこらん」で使用できるテーマファイルとして保存します。よろしいですか？");
+const QString kSaveFirst = QStringLiteral(
+    "作業ファイルは保存されていません。保存しますか？\nテーマファイルはエディタで再編集できません"
+    "。");
+const QString kExported =
+    QStringLiteral("「ぴこらん」テーマファイルとして保存しました。\n「ぴこらん」で使用できます。");
+
+class ThemeExport : public FileTest {
+  protected:
+    // Runs in a folder of its own, which must stay empty.
+    void SetUp() override {
+        fs::create_directory(cwd);
+        previous_ = fs::current_path();
+        fs::current_path(cwd);
+        FileTest::SetUp();
+    }
+    void TearDown() override {
+        EXPECT_EQ(std::distance(fs::directory_iterator(cwd), fs::directory_iterator()), 0);
+        fs::current_path(previous_);
+        FileTest::TearDown();
+    }
+
+    // Every stage in use gets a block.
+    void FillStages(int count) {
+        for (int stage = 0; stage < count; ++stage) PutIn(form1->FDocument, stage, 0, stage, 1, 2);
+        form1->SpinEdit2->setValue(count);
+        form1->SetModified(false);
+    }
+
+    static TStageDocument ThemeMember(const fs::path& path) {
+        const std::vector<std::uint8_t> archive = ReadArchiveFile(path);
+        const ArchiveDirectory directory = ReadArchiveDirectory(archive, path);
+        EXPECT_TRUE(directory.compressed);
+        EXPECT_EQ(directory.entries.size(), 1u);
+        if (directory.entries.empty()) return {};
+        EXPECT_EQ(directory.entries[0].storedName, "blockstg.bss");
+        return DocumentFromBytes(ExtractMember(archive, directory, directory.entries[0], path));
+    }
+
+    const fs::path cwd = dir / "cwd";
+
+  private:
+    fs::path previous_;
+};
+
+struct TStageCheckCase {
+    const char* name;
+    int stagesInUse;
+    int blackShade;  // -1: stage 2 gets a coloured block instead
+    bool refused;
+};
+
+class ExportStageCheck : public ThemeExport,
+                         public ::testing::WithParamInterface<TStageCheckCase> {};
+
+TEST_P(ExportStageCheck, RefusesAStageInUseWithoutABlock) {
+    const TStageCheckCase c = GetParam();
+    // Stage 1 has a block; stage 2 holds only what the case gives; 3 and 4 are empty.
+    PutIn(form1->FDocument, 0, 5, 5, 3, 3);
+    if (c.blackShade >= 0) {
+        PutIn(form1->FDocument, 1, 0, 0, kBlack, c.blackShade);
+        PutIn(form1->FDocument, 1, 9, 9, kBlack, c.blackShade);
+    } else {
+        PutIn(form1->FDocument, 1, 9, 9, 4, 1);
+    }
+    form1->SpinEdit2->setValue(c.stagesInUse);
+    if (!c.refused) platform.YesNoAnswers.push_back(false);
+
+    form1->S1->trigger();
+
+    if (c.refused) {
+        EXPECT_EQ(platform.Messages, std::vector<QString>{kEmptyStage});
+        EXPECT_TRUE(platform.Questions.empty());
+    } else {
+        EXPECT_TRUE(platform.Messages.empty());
+        EXPECT_EQ(platform.Questions, std::vector<QString>{kConfirm});
+    }
+    EXPECT_TRUE(platform.SaveDialogs.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(, ExportStageCheck,
+                         ::testing::Values(TStageCheckCase{"OneStageInUse", 1, 0, false},
+                                           TStageCheckCase{"BlackOnePointOnly", 2, 4, true},
+                                           TStageCheckCase{"BlackZeroPointCounts", 2, 5, false},
+                                           TStageCheckCase{"SeveralEmptyStagesOneMessage", 4, -1,
+                                                           true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ThemeExport, WritesTheDocumentAsItsOneMember) {
+    FillStages(3);
+    PutIn(form1->FDocument, 14, 3, 3, 7, 8);  // beyond the stages in use, still written
+    form1->Edit1->setText(QStringLiteral("ABCDEFGHIJKLMNOP"));
+    form1->Edit2->setText(QString());
+    form1->SetModified(false);
+    const QString title = form1->windowTitle();
+    const fs::path target = dir / "theme";
+    platform.YesNoAnswers.push_back(true);
+    platform.FileChoices.push_back(Q(target));
+
+    form1->S1->trigger();
+
+    ASSERT_TRUE(platform.Errors.empty()) << platform.Errors.front().toStdString();
+    EXPECT_EQ(platform.Questions, std::vector<QString>{kConfirm});
+    ASSERT_EQ(platform.SaveDialogs.size(), 1u);
+    const TFileDialogSpec& dialog = platform.SaveDialogs[0];
+    EXPECT_EQ(dialog.Filter, QStringLiteral("テーマファイル(*.bt2)|*.bt2"));
+    EXPECT_TRUE(dialog.OverwritePrompt);
+    // No work file opened: the folder and the bare extension.
+    EXPECT_EQ(dialog.FileName, Q(cwd / ".bt2"));
+    EXPECT_EQ(platform.Messages, std::vector<QString>{kExported});
+
+    const TStageDocument member = ThemeMember(dir / "theme.bt2");
+    EXPECT_TRUE(SameDocument(member, form1->FDocument));
+    EXPECT_EQ(static_cast<std::int32_t>(member.LastStage), 2);
+    EXPECT_EQ(static_cast<std::int32_t>(member.Version), 122);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(member.ThemeName), 17),
+              std::string("ABCDEFGHIJKLMNOP\0", 17));
+    EXPECT_EQ(member.AuthorName[0], 0);
+    EXPECT_EQ(member.Colors[14][3][3], 7);
+
+    EXPECT_FALSE(form1->FModified);
+    EXPECT_EQ(form1->windowTitle(), title);
+    EXPECT_TRUE(form1->SaveDialog1.FileName.isEmpty());
+    EXPECT_EQ(form1->SaveDialog3.InitialDir, Q(dir.path()));
+}
+
+TEST_F(ThemeExport, ProposesTheWorkFileNameInTheLastExportFolder) {
+    TStageDocument doc = SampleDocument();
+    doc.LastStage = 0;
+    fs::create_directory(dir / "work");
+    const fs::path work = dir / "work" / "mine.wrk";
+    WriteBytes(work, DocumentBytes(doc));
+    OpenWork(work);
+    fs::create_directory(dir / "out");
+    platform.YesNoAnswers = {true, true};
+    platform.FileChoices = {Q(dir / "out" / "first.bt2"), std::nullopt};
+
+    form1->S1->trigger();
+    form1->S1->trigger();
+
+    ASSERT_EQ(platform.SaveDialogs.size(), 2u);
+    EXPECT_EQ(platform.SaveDialogs[0].FileName, Q(cwd / "mine.bt2"));
+    EXPECT_EQ(platform.SaveDialogs[1].FileName, Q(dir / "out" / "mine.bt2"));
+    EXPECT_TRUE(fs::exists(dir / "out" / "first.bt2"));
+}
+
+TEST_F(ThemeExport, UnsavedWorkIsOfferedFirstWhateverTheAnswer) {
+    for (const bool saveFirst : {true, false}) {
+        SCOPED_TRACE(saveFirst);
+        platform.Questions.clear();
+        platform.SaveDialogs.clear();
+        FillStages(1);
+        form1->SetModified(true);
+        platform.YesNoAnswers = {true, saveFirst};
+        const fs::path work = dir / "work.wr2";
+        if (saveFirst) platform.FileChoices.push_back(Q(work));
+        platform.FileChoices.push_back(Q(dir / "theme.bt2"));
+
+        form1->S1->trigger();
+
+        EXPECT_EQ(platform.Questions, (std::vector<QString>{kConfirm, kSaveFirst}));
+        ASSERT_EQ(platform.SaveDialogs.size(), saveFirst ? 2u : 1u);
+        EXPECT_EQ(platform.SaveDialogs[0].DefaultExt,
+                  saveFirst ? QStringLiteral("wr2") : QStringLiteral("bt2"));
+        EXPECT_EQ(fs::exists(work), saveFirst);
+        EXPECT_TRUE(fs::exists(dir / "theme.bt2"));
+        EXPECT_EQ(form1->FModified, !saveFirst);
+        fs::remove(work);
+        fs::remove(dir / "theme.bt2");
+    }
+}
+
+TEST_F(ThemeExport, NoOrCancelWritesNothing) {
+    FillStages(1);
+    platform.YesNoAnswers = {false, true};
+    platform.FileChoices = {std::nullopt};
+    form1->S1->trigger();
+    EXPECT_TRUE(platform.SaveDialogs.empty());
+    form1->S1->trigger();
+    EXPECT_EQ(platform.SaveDialogs.size(), 1u);
+    EXPECT_TRUE(platform.Messages.empty());
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()),
+              1);  // cwd
+}
+
+TEST_F(ThemeExport, FailedWriteReportsAndKeepsTheOldFile) {
+    FillStages(1);
+    const fs::path locked = dir / "locked";
+    fs::create_directory(locked);
+    const std::vector<std::uint8_t> old = {1, 2, 3};
+    WriteBytes(locked / "theme.bt2", old);
+    fs::create_directory(dir / "folder.bt2");
+    const bool canLock = Shell("chattr +i '" + locked.string() + "' 2>/dev/null");
+    for (const fs::path& target : {dir / "folder.bt2", locked / "theme.bt2"}) {
+        if (!canLock && target.parent_path() == locked) continue;
+        SCOPED_TRACE(target.string());
+        platform.Errors.clear();
+        platform.YesNoAnswers.push_back(true);
+        platform.FileChoices.push_back(Q(target));
+
+        form1->S1->trigger();
+
+        ASSERT_EQ(platform.Errors.size(), 1u);
+        EXPECT_TRUE(
+            platform.Errors[0].contains(QString::fromStdString(target.filename().string())));
+        EXPECT_TRUE(platform.Messages.empty());
+        EXPECT_EQ(form1->SaveDialog3.InitialDir, Q(cwd));
+    }
+    if (canLock) {
+        ASSERT_TRUE(Shell("chattr -i '" + locked.string() + "'"));
+    }
+    EXPECT_TRUE(fs::is_directory(dir / "folder.bt2"));
+    EXPECT_EQ(ReadBytes(locked / "theme.bt2"), old);
+}
+
+}  // namespace
+}  // namespace picoran::test
