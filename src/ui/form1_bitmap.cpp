@@ -75,7 +75,7 @@ void TForm1::C1Click() {
 }
 
 void TForm1::ImportBitmap() {
-    const QImage& picture = Form3->ImportImage->Picture;
+    const QImage picture = Form3->ImportImage->Picture;
     const int width = picture.width();
     const int height = picture.height();
     if (!FitsStage(width, height)) {
