@@ -9,6 +9,7 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QShowEvent>
+#include <QTimer>
 
 #include "model/document.h"
 #include "ui/cell_painter.h"
@@ -147,6 +148,9 @@ void TForm1::showEvent(QShowEvent* event) {
     if (event->spontaneous() || FShown) return;
     FShown = true;
     Guard([&] { FormShow(); });
+    // The palette appears right after the main window has been mapped, so that
+    // window managers take it as the main window's tool window and keep it above.
+    if (Form2) QTimer::singleShot(0, Form2, [palette = Form2] { palette->show(); });
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {

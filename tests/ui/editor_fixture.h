@@ -43,6 +43,8 @@ public:
         form2 = windows_.Form2;
         form1->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(form1));
+        // The palette follows the main window onto the screen.
+        ASSERT_TRUE(QTest::qWaitFor([this] { return form2->isVisible(); }));
         ASSERT_TRUE(QTest::qWaitForWindowExposed(form2));
     }
 
