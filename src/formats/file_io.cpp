@@ -88,7 +88,9 @@ void WriteFileAtomic(const fs::path& path, std::span<const std::uint8_t> bytes) 
     };
 
     errno = 0;
-    if (std::fwrite(bytes.data(), 1, bytes.size(), file.get()) != bytes.size()) fail(errno);
+    // An empty span may have no data pointer, which fwrite must not be given.
+    if (!bytes.empty() && std::fwrite(bytes.data(), 1, bytes.size(), file.get()) != bytes.size())
+        fail(errno);
     if (std::fflush(file.get()) != 0) fail(errno);
 #ifndef _WIN32
     if (::fsync(fileno(file.get())) != 0 && errno != EINVAL) fail(errno);
