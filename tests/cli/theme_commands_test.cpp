@@ -243,7 +243,8 @@ TEST_F(ThemeCommands, InfoDescribesArchives) {
         std::string::npos)
         << r.out;
 
-    const ArchiveMemberData one{"m", ByteVec(100, 'd')};
+    const ByteVec data(100, 'd');
+    const ArchiveMemberData one{"m", data};
     ByteVec wrong = BuildArchive(std::span(&one, 1), false);
     wrong[256 + 8] = 99;
     WriteBytes(dir / "wrong.arc", wrong);

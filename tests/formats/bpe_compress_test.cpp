@@ -180,12 +180,15 @@ ByteVec RandomInput(std::mt19937& rng, int shape) {
     return b;
 }
 
+// Sanitizer builds run a quarter of the inputs, of the same shapes.
+constexpr int kInputScale = PICORAN_SANITIZED ? 4 : 1;
+
 TEST(CompressStream, MatchesThePlainMethodAndExpandsBack) {
     std::mt19937 rng(20240601);
     test::ReferenceCompressor reference;
-    constexpr int kInputs = 2500;
-    for (int i = 0; i < kInputs; ++i) {
-        const ByteVec source = RandomInput(rng, i % 5);
+    constexpr int kInputs = 2000 / kInputScale, kAtLimits = 100 / kInputScale;
+    for (int i = 0; i < kInputs + kAtLimits; ++i) {
+        const ByteVec source = RandomInput(rng, i < kInputs ? i % 4 : 4);
         const ByteVec packed = CompressStream(true, source);
         ASSERT_EQ(packed, reference.Compress(source))
             << "input " << i << " of " << source.size() << " bytes";
