@@ -4,51 +4,52 @@
 #include <cstring>
 
 #include "model/colors.h"
-#include "model/document.h"
 
 namespace picoran {
 
 namespace {
-constexpr int kCell = kCellPixels;       // a tile edge of one cell
-constexpr int kLong = 2 * kCellPixels;  // the long edge of a two-cell tile
 
 QRgb ToQRgb(TRgb c) { return qRgb(c.red, c.green, c.blue); }
+TRgb ToRgb(QRgb c) {
+    return {static_cast<std::uint8_t>(qRed(c)), static_cast<std::uint8_t>(qGreen(c)),
+            static_cast<std::uint8_t>(qBlue(c))};
+}
+
+const QImage* SheetOf(const TTileSheets& sheets, render::TSheetKind kind) {
+    switch (kind) {
+        case render::TSheetKind::Yoko: return sheets.Yoko;
+        case render::TSheetKind::Tate: return sheets.Tate;
+        case render::TSheetKind::Mini: return sheets.Mini;
+    }
+    return nullptr;
+}
 
 bool Holds(const QImage* sheet, int x, int y) {
     return sheet && !sheet->isNull() && x >= 0 && y >= 0 && x + kCellPixels <= sheet->width() &&
            y + kCellPixels <= sheet->height();
 }
+
 }  // namespace
 
 QRgb EmptyCellFill(bool debugView, int kind) {
-    if (debugView && kind >= ckMini && kind <= ckYokoRight) return ToQRgb(kDebugEmptyFills[kind]);
-    return ToQRgb(kEmptyCellFill);
+    return ToQRgb(render::EmptyCellFill(debugView, kind));
 }
 
 void PaintCell(QImage& picture, int x, int y, int color, int shade, int kind,
                const TTileSheets& sheets, QRgb emptyFill) {
     const QRect cell(x, y, kCellPixels, kCellPixels);
-    if (color == NoColor) {
-        FillPixels(picture, cell, emptyFill);
+    const render::TCellLook look = render::CellLook(color, shade, kind, ToRgb(emptyFill));
+    if (look.isFill) {
+        FillPixels(picture, cell, ToQRgb(look.fill));
         return;
     }
-    const QImage* sheet = nullptr;
-    int sx = 0, sy = 0;
-    if (IsColorCode(color) && IsShadeCode(shade)) {
-        switch (kind) {
-            case ckMini: sheet = sheets.Mini; sx = color * kCell; sy = shade * kCell; break;
-            case ckTateTop: sheet = sheets.Tate; sx = color * kCell; sy = shade * kLong; break;
-            case ckTateBottom: sheet = sheets.Tate; sx = color * kCell; sy = shade * kLong + kCell; break;
-            case ckYokoLeft: sheet = sheets.Yoko; sx = color * kLong; sy = shade * kCell; break;
-            case ckYokoRight: sheet = sheets.Yoko; sx = color * kLong + kCell; sy = shade * kCell; break;
-            default: break;
-        }
-    }
-    if (!Holds(sheet, sx, sy)) {
+    const QImage* sheet = SheetOf(sheets, look.sheet);
+    if (!Holds(sheet, look.x, look.y)) {
         FillPixels(picture, cell, ToQRgb(kEmptyCellFill));
         return;
     }
-    CopyPixels(*sheet, QPoint(sx, sy), picture, QPoint(x, y), QSize(kCellPixels, kCellPixels));
+    CopyPixels(*sheet, QPoint(look.x, look.y), picture, QPoint(x, y),
+               QSize(kCellPixels, kCellPixels));
 }
 
 void CopyPixels(const QImage& from, QImage& to, const QRect& rect) {

@@ -1,5 +1,6 @@
-// Drawing one stage cell (8 x 8 pixels) from the tile sheets into a picture, and
-// the small pixel copies that the stage pictures are kept up to date with.
+// Drawing one stage cell (8 x 8 pixels) from the tile sheets into a Qt picture,
+// and the small pixel copies that the stage pictures are kept up to date with.
+// How a cell looks is decided by the render library, which picoran-tool shares.
 #pragma once
 
 #include <cstdint>
@@ -7,10 +8,12 @@
 #include <QImage>
 #include <QRect>
 
+#include "render/stage_picture.h"
+
 namespace picoran {
 
-inline constexpr int kCellPixels = 8;        // a cell in the 192 x 192 stage picture
-inline constexpr int kStagePictureSize = 192;
+inline constexpr int kCellPixels = render::kCellPixels;  // a cell in the 192 x 192 stage picture
+inline constexpr int kStagePictureSize = render::kStagePictureSize;
 
 // The three sheets that cells are cut from; a null sheet draws nothing but grey.
 struct TTileSheets {

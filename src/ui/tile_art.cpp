@@ -1,120 +1,15 @@
 #include "ui/tile_art.h"
 
-#include "model/colors.h"
-#include "model/document.h"
-#include "model/placement.h"
+#include "ui/rgb_picture.h"
 
 namespace picoran {
 
-namespace {
-
-constexpr int kCellPixels = 8;
-constexpr int kCrossSize = 6;         // the red cross of an unselectable black tile
-constexpr int kOutlineInset = 2;      // the one-point mark, one pixel in from the bevel
-constexpr TRgb kSpeckle{112, 112, 112};
-
-// Ordered-dither thresholds, so a speckle density comes out as an even pattern.
-constexpr int kBayer[4][4] = {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
-
-QRgb ToQRgb(TRgb c) { return qRgb(c.red, c.green, c.blue); }
-TRgb Lighter(TRgb c) {
-    return {static_cast<std::uint8_t>((c.red + 255) / 2), static_cast<std::uint8_t>((c.green + 255) / 2),
-            static_cast<std::uint8_t>((c.blue + 255) / 2)};
-}
-TRgb Darker(TRgb c) {
-    return {static_cast<std::uint8_t>(c.red / 2), static_cast<std::uint8_t>(c.green / 2),
-            static_cast<std::uint8_t>(c.blue / 2)};
-}
-
-class TTilePainter {
-public:
-    // The sheet's pixels are taken once: a scan line per pixel would check for
-    // sharing every time.
-    TTilePainter(QRgb* pixels, int stride, int left, int top, int width, int height)
-        : origin_(pixels + top * stride + left), stride_(stride), width_(width), height_(height) {}
-
-    void Set(int x, int y, TRgb c) { origin_[y * stride_ + x] = ToQRgb(c); }
-    void Fill(TRgb c) {
-        for (int y = 0; y < height_; ++y)
-            for (int x = 0; x < width_; ++x) Set(x, y, c);
-    }
-    void HLine(int x0, int x1, int y, TRgb c) {
-        for (int x = x0; x <= x1; ++x) Set(x, y, c);
-    }
-    void VLine(int x, int y0, int y1, TRgb c) {
-        for (int y = y0; y <= y1; ++y) Set(x, y, c);
-    }
-    int Width() const { return width_; }
-    int Height() const { return height_; }
-
-private:
-    QRgb* origin_;
-    int stride_, width_, height_;
-};
-
-void DrawCrossTile(TTilePainter& tile) {
-    tile.Fill(kCrossTileBackground);
-    const int x0 = (tile.Width() - kCrossSize) / 2;
-    const int y0 = (tile.Height() - kCrossSize) / 2;
-    for (int i = 0; i < kCrossSize; ++i) {
-        tile.Set(x0 + i, y0 + i, kCrossTileMark);
-        tile.Set(x0 + kCrossSize - 1 - i, y0 + i, kCrossTileMark);
-    }
-}
-
-// Black zero-point faces carry grey speckles, densest at shade 5 and gone at 9.
-void DrawSpeckles(TTilePainter& tile, int shade) {
-    const int levels = (kShadeCount - 1 - shade) * 2;  // of 16
-    for (int y = 1; y < tile.Height() - 1; ++y)
-        for (int x = 1; x < tile.Width() - 1; ++x)
-            if (kBayer[y % 4][x % 4] < levels) tile.Set(x, y, kSpeckle);
-}
-
-void DrawBlockTile(TTilePainter& tile, int color, int shade) {
-    TRgb face;
-    if (color < kFaceColorCount) face = FaceColor(color, shade);
-    else face = shade == 0 ? kBlackOnePointFace : kBlackFace;
-    const TRgb light = Lighter(face);
-    const TRgb dark = Darker(face);
-    const int right = tile.Width() - 1;
-    const int bottom = tile.Height() - 1;
-
-    tile.Fill(face);
-    if (color == kBlack && shade >= kZeroPointShift) DrawSpeckles(tile, shade);
-    tile.HLine(0, right, 0, light);
-    tile.VLine(0, 0, bottom, light);
-    tile.VLine(right, 0, bottom, dark);
-    tile.HLine(0, right, bottom, dark);
-
-    if (shade < kZeroPointShift) {
-        const int l = kOutlineInset, t = kOutlineInset;
-        const int r = right - kOutlineInset, b = bottom - kOutlineInset;
-        tile.VLine(l, t, b, light);
-        tile.VLine(r, t, b, light);
-        tile.HLine(l, r, b, light);
-        tile.HLine(l, r, t, dark);
-    }
-}
-
-}  // namespace
-
 QImage DrawTileSheet(int tileWidth, int tileHeight) {
-    QImage sheet(tileWidth * kTileColumns, tileHeight * kTileRows, QImage::Format_RGB32);
-    auto* pixels = reinterpret_cast<QRgb*>(sheet.bits());
-    const int stride = static_cast<int>(sheet.bytesPerLine() / sizeof(QRgb));
-    for (int color = 0; color < kTileColumns; ++color) {
-        for (int shade = 0; shade < kTileRows; ++shade) {
-            TTilePainter tile(pixels, stride, color * tileWidth, shade * tileHeight, tileWidth,
-                              tileHeight);
-            if (!IsSelectableTile(color, shade)) DrawCrossTile(tile);
-            else DrawBlockTile(tile, color, shade);
-        }
-    }
-    return sheet;
+    return ToQImage(render::DrawTileSheet(tileWidth, tileHeight));
 }
 
-QImage DrawYokoSheet() { return DrawTileSheet(2 * kCellPixels, kCellPixels); }
-QImage DrawTateSheet() { return DrawTileSheet(kCellPixels, 2 * kCellPixels); }
-QImage DrawMiniSheet() { return DrawTileSheet(kCellPixels, kCellPixels); }
+QImage DrawYokoSheet() { return ToQImage(render::StandardTileSheets().yoko); }
+QImage DrawTateSheet() { return ToQImage(render::StandardTileSheets().tate); }
+QImage DrawMiniSheet() { return ToQImage(render::StandardTileSheets().mini); }
 
 }  // namespace picoran

@@ -1,13 +1,16 @@
-// The tile art of the three block sheets, drawn by code from the colour table:
-// 10 x 10 tiles, column = colour code, row = shade code.
+// The tile art of the three block sheets as Qt pictures: 10 x 10 tiles, column =
+// colour code, row = shade code. The art is drawn by the render library, which
+// picoran-tool shares, so the editor and the tool show the same pixels.
 #pragma once
 
 #include <QImage>
 
+#include "render/tile_sheets.h"
+
 namespace picoran {
 
-inline constexpr int kTileColumns = 10;  // colour codes
-inline constexpr int kTileRows = 10;     // shade codes
+inline constexpr int kTileColumns = render::kTileColumns;  // colour codes
+inline constexpr int kTileRows = render::kTileRows;        // shade codes
 
 // One sheet of tiles of the given size (16 x 8 horizontal, 8 x 16 vertical,
 // 8 x 8 mini), as an RGB32 picture of 10 x 10 tiles.
