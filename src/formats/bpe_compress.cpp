@@ -296,19 +296,17 @@ class BlockCompressor {
     // Inside a chain every replacement makes the same four updates: lower
     // (code, left), raise (code, code), lower (right, left), raise (code, left).
     // The three pairs differ (the code occurs nowhere else) and exist after the
-    // chain's first two replacements, so `rounds` of them reduce to this.
+    // chain's first two replacements, the second of which ended by raising
+    // (code, left) to at least 2; down and up by one then leaves it as it is.
+    // So `rounds` of them come to this.
     void SkipMiddleOfChain(std::uint8_t left, std::uint8_t right, std::uint8_t code,
                            std::size_t rounds) {
-        const int codeLeft = slotOfPair_[PairKey(code, left)];
         const int codeCode = slotOfPair_[PairKey(code, code)];
         const int rightLeft = slotOfPair_[PairKey(right, left)];
         // They are missing only when the table is full, which ends the block
         // after this pass: its counts no longer matter then.
-        if (tableFull_ || codeLeft == kNoSlot || codeCode == kNoSlot || rightLeft == kNoSlot)
-            return;
+        if (tableFull_ || codeCode == kNoSlot || rightLeft == kNoSlot) return;
         const int t = static_cast<int>(std::min<std::size_t>(rounds, kMaxCount));
-        // Down and up by one leaves a count as it was, except 1, which becomes 2.
-        if (slotCount_[codeLeft] < 2) SetCount(codeLeft, 2);
         SetCount(codeCode, std::min(kMaxCount, slotCount_[codeCode] + t));
         if (slotCount_[rightLeft] > 1) SetCount(rightLeft, std::max(1, slotCount_[rightLeft] - t));
     }
