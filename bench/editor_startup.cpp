@@ -1,13 +1,8 @@
 // Start-up time of the editor against a bare Qt main window (a menu bar and a
-// status bar, nothing else): milliseconds from main() to the main window's
-// first paint, wall clock and this process's CPU time. Usage: editor_startup bare|editor
-// With PICORAN_LAUNCH_NS set to the CLOCK_MONOTONIC time at which a launcher
-// started the process, the wall clock counts from then, loading included.
-#include <cstdio>
-#include <ctime>
-#include <cstring>
-#include <memory>
-
+// status bar, nothing else): milliseconds from main() to the first paint of
+// the main window (and of the editor's palette), wall clock and this process's CPU time. Usage:
+// editor_startup bare|editor With PICORAN_LAUNCH_NS set to the CLOCK_MONOTONIC time at which a
+// launcher started the process, the wall clock counts from then, loading included.
 #include <QApplication>
 #include <QByteArray>
 #include <QElapsedTimer>
@@ -16,9 +11,15 @@
 #include <QMenuBar>
 #include <QStatusBar>
 #include <QTimer>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+#include <memory>
+#include <vector>
 
 #include "ui/editor_font.h"
 #include "ui/form1.h"
+#include "ui/form2.h"
 #include "ui/qt_platform.h"
 #include "ui/startup.h"
 
@@ -39,17 +40,20 @@ double WallMilliseconds(const QElapsedTimer& sinceMain) {
     return (nowNs - launch.toDouble()) / 1e6;
 }
 
-// Reports the time of the first paint of the watched window, then ends the loop.
+// Reports the time by which every watched window has painted once, then ends the loop.
 class TFirstPaint : public QObject {
-public:
-    TFirstPaint(QWidget* window, const QElapsedTimer& clock) : window_(window), clock_(clock) {}
+  public:
+    TFirstPaint(std::vector<QWidget*> windows, const QElapsedTimer& clock)
+        : waiting_(std::move(windows)), clock_(clock) {}
 
-protected:
+  protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (!done_ && event->type() == QEvent::Paint && watched->isWidgetType() &&
-            static_cast<QWidget*>(watched)->window() == window_) {
-            done_ = true;
-            // After the whole window has painted once.
+        if (waiting_.empty() || event->type() != QEvent::Paint || !watched->isWidgetType())
+            return false;
+        const QWidget* window = static_cast<QWidget*>(watched)->window();
+        std::erase(waiting_, window);
+        if (waiting_.empty()) {
+            // After the whole of the last window has painted.
             QTimer::singleShot(0, [this] {
                 std::printf("%.2f %.2f\n", WallMilliseconds(clock_), CpuMilliseconds());
                 QCoreApplication::exit(0);
@@ -58,10 +62,9 @@ protected:
         return false;
     }
 
-private:
-    QWidget* window_;
+  private:
+    std::vector<QWidget*> waiting_;
     const QElapsedTimer& clock_;
-    bool done_ = false;
 };
 
 }  // namespace
@@ -78,7 +81,7 @@ int main(int argc, char** argv) {
         window.menuBar()->addMenu(QStringLiteral("File"));
         window.setStatusBar(new QStatusBar);
         window.resize(632, 453);
-        TFirstPaint probe(&window, clock);
+        TFirstPaint probe({&window}, clock);
         app.installEventFilter(&probe);
         window.show();
         return app.exec();
@@ -87,7 +90,8 @@ int main(int argc, char** argv) {
     picoran::TQtPlatform platform;
     picoran::TEditorWindows windows = picoran::CreateEditorWindows(platform);
     platform.SetParentWindow(windows.Form1.get());
-    TFirstPaint probe(windows.Form1.get(), clock);
+    // The main window and the palette that comes with it.
+    TFirstPaint probe({windows.Form1.get(), windows.Form2}, clock);
     app.installEventFilter(&probe);
     windows.Form1->show();
     return app.exec();

@@ -14,7 +14,7 @@ using namespace picoran;
 
 // A platform that is never asked anything here.
 class TSilentPlatform : public TPlatform {
-public:
+  public:
     void ShowMessage(const QString&) override {}
     bool AskYesNo(const QString&) override { return false; }
     bool ChooseOpenFile(TFileDialogSpec&) override { return false; }
@@ -30,7 +30,8 @@ void FillStage(TStageDocument& doc, int stage) {
         for (int r = 0; r < kGridSize; ++r) {
             doc.Colors[stage][c][r] = static_cast<std::int8_t>((c + r) % kColorCount);
             doc.Shades[stage][c][r] = static_cast<std::int8_t>((c * 3 + r) % kShadeCount);
-            doc.Kinds[stage][c][r] = static_cast<std::int8_t>(c % 2 == 0 ? ckYokoLeft : ckYokoRight);
+            doc.Kinds[stage][c][r] =
+                static_cast<std::int8_t>(c % 2 == 0 ? ckYokoLeft : ckYokoRight);
         }
 }
 

@@ -110,9 +110,12 @@ void TForm1::CreateControls() {
     Label13 = MakeCounter(Panel1, 16, 144, QStringLiteral("灰 : 0"), QColor(128, 128, 128), white);
     Label14 = MakeCounter(Panel1, 56, 144, QStringLiteral("金 : 0"), QColor(255, 255, 0), black);
     // FormCreate gives the orange and ultramarine counters their colours.
-    Label15 = MakeCounter(Panel1, 96, 144, QStringLiteral("橙 : 0"), palette().color(QPalette::Window), white);
-    Label16 = MakeCounter(Panel1, 136, 144, QStringLiteral("青 : 0"), palette().color(QPalette::Window), white);
-    Label17 = MakeCounter(Panel1, 176, 144, QStringLiteral("黒 : 0"), palette().color(QPalette::Window), black);
+    Label15 = MakeCounter(Panel1, 96, 144, QStringLiteral("橙 : 0"),
+                          palette().color(QPalette::Window), white);
+    Label16 = MakeCounter(Panel1, 136, 144, QStringLiteral("青 : 0"),
+                          palette().color(QPalette::Window), white);
+    Label17 = MakeCounter(Panel1, 176, 144, QStringLiteral("黒 : 0"),
+                          palette().color(QPalette::Window), black);
     Label17->setVisible(false);
 
     ImageCng = new TImage(Panel1);
@@ -123,13 +126,15 @@ void TForm1::CreateControls() {
                          QStringLiteral("編集中のステージと交換する。"));
     Label8 = MakeLabel(Panel1, 8, 400, QStringLiteral("---"));
     SetHint(Label8,
-            QStringLiteral("バージョン識別|1.20β2で保存したのに121でなかったら、もう一度保存してください。"),
+            QStringLiteral(
+                "バージョン識別|1.20β2で保存したのに121でなかったら、もう一度保存してください。"),
             true);
     Label5 = MakeLabel(Panel1, 96, 400, QStringLiteral("ステージ間で入れ替え"));
 
     const auto filterOf = [](const char* text) { return QString::fromUtf8(text); };
     OpenDialog1.Filter = filterOf(
-        "作業ファイル(*.wr2;*.wrk)|*.wr2;*.wrk|作業ファイル(*.wr2)|*.wr2|作業ファイル(*.wrk)|*.wrk");
+        "作業ファイル(*.wr2;*.wrk)|*.wr2;*.wrk|作業ファイル(*.wr2)|*.wr2|作業ファイル(*.wrk)|*."
+        "wrk");
     OpenDialog1.DefaultExt = QStringLiteral("wr2");
     SaveDialog1.Filter = filterOf("作業ファイル(*.wr2)|*.wr2");
     SaveDialog1.DefaultExt = QStringLiteral("wr2");
@@ -153,8 +158,10 @@ void TForm1::ConnectControls() {
     ImageStage->OnMouseUp = [this](Qt::MouseButton button, int x, int y) {
         Guard([&] { ImageStageMouseUp(button, x, y); });
     };
-    connect(SpinEdit1, &QSpinBox::valueChanged, this, [this] { Guard([&] { SpinEdit1Change(); }); });
-    connect(SpinEdit3, &QSpinBox::valueChanged, this, [this] { Guard([&] { SpinEdit3Change(); }); });
+    connect(SpinEdit1, &QSpinBox::valueChanged, this,
+            [this] { Guard([&] { SpinEdit1Change(); }); });
+    connect(SpinEdit3, &QSpinBox::valueChanged, this,
+            [this] { Guard([&] { SpinEdit3Change(); }); });
     connect(Button3, &QPushButton::clicked, this, [this] { Guard([&] { Button3Click(); }); });
 }
 

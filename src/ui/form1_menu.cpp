@@ -81,34 +81,44 @@ void TForm1::CreateMenu() {
 
     Edit3 = MainMenu1->addMenu(QStringLiteral("編集(&E)"));
     N15 = AddSubmenu(Edit3, QStringLiteral("整頓"), QStringLiteral("ブロックの整頓。"));
-    N16 = AddItem(N15, QStringLiteral("横ブロック(&H)"),
-                  QStringLiteral("横に同色、同じ明るさのミニブロックがあったら、横長ブロックにまとめる。"),
-                  Ctrl(Qt::Key_H));
-    N17 = AddItem(N15, QStringLiteral("縦ブロック(&V)"),
-                  QStringLiteral("縦に同色、同じ明るさのミニブロックがあったら、縦長ブロックにまとめる。"),
-                  Ctrl(Qt::Key_V));
+    N16 = AddItem(
+        N15, QStringLiteral("横ブロック(&H)"),
+        QStringLiteral("横に同色、同じ明るさのミニブロックがあったら、横長ブロックにまとめる。"),
+        Ctrl(Qt::Key_H));
+    N17 = AddItem(
+        N15, QStringLiteral("縦ブロック(&V)"),
+        QStringLiteral("縦に同色、同じ明るさのミニブロックがあったら、縦長ブロックにまとめる。"),
+        Ctrl(Qt::Key_V));
     N18 = AddItem(N15, QStringLiteral("ミニブロック(&M)"),
                   QStringLiteral("全てのブロックをミニブロックにする。"), Ctrl(Qt::Key_M));
     N19 = AddSubmenu(Edit3, QStringLiteral("ポイント"),
                      QStringLiteral("ブロックのポイントをまとめて変更。"));
-    N01 = AddItem(N19, QStringLiteral("すべて0にする"), QStringLiteral("すべて0ポイントブロックにする。"));
-    N110 = AddItem(N19, QStringLiteral("すべて1にする"), QStringLiteral("すべて1ポイントブロックにする。"));
+    N01 = AddItem(N19, QStringLiteral("すべて0にする"),
+                  QStringLiteral("すべて0ポイントブロックにする。"));
+    N110 = AddItem(N19, QStringLiteral("すべて1にする"),
+                   QStringLiteral("すべて1ポイントブロックにする。"));
     N20 = AddSubmenu(Edit3, QStringLiteral("ミラー"), QStringLiteral("鏡写しにブロックを配置。"));
-    N24 = AddItem(N20, QStringLiteral("上を下に(&T)"), QStringLiteral("中心から上部分を下側に鏡写しにする。"));
-    B2 = AddItem(N20, QStringLiteral("下を上に(&B)"), QStringLiteral("中心から下部分を上側に鏡写しにする。"));
-    N23 = AddItem(N20, QStringLiteral("左を右に(&L)"), QStringLiteral("中心から左部分を右側に鏡写しにする。"));
-    R1 = AddItem(N20, QStringLiteral("右を左に(&R)"), QStringLiteral("中心から右部分を左側に鏡写しにする。"));
+    N24 = AddItem(N20, QStringLiteral("上を下に(&T)"),
+                  QStringLiteral("中心から上部分を下側に鏡写しにする。"));
+    B2 = AddItem(N20, QStringLiteral("下を上に(&B)"),
+                 QStringLiteral("中心から下部分を上側に鏡写しにする。"));
+    N23 = AddItem(N20, QStringLiteral("左を右に(&L)"),
+                  QStringLiteral("中心から左部分を右側に鏡写しにする。"));
+    R1 = AddItem(N20, QStringLiteral("右を左に(&R)"),
+                 QStringLiteral("中心から右部分を左側に鏡写しにする。"));
     N25 = AddSubmenu(Edit3, QStringLiteral("反転"), QStringLiteral("反転させてブロックを配置。"));
     N26 = AddItem(N25, QStringLiteral("上下反転(&V)"), QStringLiteral("上下を反転させます。"));
     N27 = AddItem(N25, QStringLiteral("左右反転(&H)"), QStringLiteral("左右を反転させます。"));
-    N11 = AddSubmenu(Edit3, QStringLiteral("位置"), QStringLiteral("ブロックの位置をまとめて変更する。"));
+    N11 = AddSubmenu(Edit3, QStringLiteral("位置"),
+                     QStringLiteral("ブロックの位置をまとめて変更する。"));
     N12 = AddItem(N11, QStringLiteral("1段上げる"));
     N14 = AddItem(N11, QStringLiteral("1段下げる"));
 
     Help1 = MainMenu1->addMenu(QStringLiteral("ヘルプ(&H)"));
     Help2 = AddItem(Help1, QStringLiteral("ヘルプ(&H)"));
     About1 = AddItem(Help1, QStringLiteral("バージョン情報(&A)..."));
-    N8 = AddItem(Help1, QStringLiteral("イメージ出力"), QStringLiteral("ステージのイメージをBMPで一括出力"));
+    N8 = AddItem(Help1, QStringLiteral("イメージ出力"),
+                 QStringLiteral("ステージのイメージをBMPで一括出力"));
     N8->setVisible(false);
     N21 = AddItem(Help1, QStringLiteral("デバッグ"));
 
@@ -138,7 +148,8 @@ void TForm1::CreateMenu() {
 }
 
 void TForm1::ConnectItem(QAction* item, void (TForm1::*handler)()) {
-    connect(item, &QAction::triggered, this, [this, handler] { Guard([&] { (this->*handler)(); }); });
+    connect(item, &QAction::triggered, this,
+            [this, handler] { Guard([&] { (this->*handler)(); }); });
 }
 
 }  // namespace picoran

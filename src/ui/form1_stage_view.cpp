@@ -1,8 +1,7 @@
 // The stage picture and the mouse editing of the stage view. The editing rules
 // are the model's; the window draws every cell the model reports as written.
-#include <string>
-
 #include <QPainter>
+#include <string>
 
 #include "model/placement.h"
 #include "ui/cell_painter.h"
@@ -78,9 +77,12 @@ void TForm1::RemoveOutline(int Col, int Row) {
 }
 
 void TForm1::ApplyEditMode() {
-    if (N10->isChecked()) PlaceBlock();
-    else if (N22->isChecked()) ZeroPointAtCursor();
-    else if (N13->isChecked()) OnePointAtCursor();
+    if (N10->isChecked())
+        PlaceBlock();
+    else if (N22->isChecked())
+        ZeroPointAtCursor();
+    else if (N13->isChecked())
+        OnePointAtCursor();
 }
 
 void TForm1::ImageStageMouseMove(int X, int Y) {
@@ -128,9 +130,15 @@ void TForm1::ImageStageMouseDown(Qt::MouseButton Button, int X, int Y) {
             return;
         }
         switch (pick.shape) {
-            case shMini: Form2->ImageMiniClick(); break;
-            case shYoko: Form2->ImageYokoClick(); break;
-            case shTate: Form2->ImageTateClick(); break;
+            case shMini:
+                Form2->ImageMiniClick();
+                break;
+            case shYoko:
+                Form2->ImageYokoClick();
+                break;
+            case shTate:
+                Form2->ImageTateClick();
+                break;
         }
     }
 }

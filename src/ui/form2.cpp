@@ -1,13 +1,12 @@
 #include "ui/form2.h"
 
-#include <string>
-
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <string>
 
 #include "model/placement.h"
 #include "ui/cell_painter.h"
@@ -45,8 +44,8 @@ void SetCaption(QLabel* label, const QString& caption) {
 }  // namespace
 
 TForm2::TForm2(TForm1& form1)
-    : QWidget(&form1, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint),
+    : QWidget(&form1,
+              Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       Form1(form1) {
     setWindowTitle(QStringLiteral("ブロック選択"));
     setFont(EditorFont());
@@ -186,9 +185,12 @@ void TForm2::ShowSwatch() { Image1->SetPicture(Form1.FBrushBitmap.copy()); }
 
 QSize TForm2::OuterSizeForTab(int tab) {
     switch (tab) {
-        case 1: return {180, 419};
-        case 2: return {180, 259};
-        default: return {340, 259};
+        case 1:
+            return {180, 419};
+        case 2:
+            return {180, 259};
+        default:
+            return {340, 259};
     }
 }
 

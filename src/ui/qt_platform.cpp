@@ -44,7 +44,8 @@ bool TQtPlatform::ChooseFile(TFileDialogSpec& dialog, bool save) {
     const QStringList chosen = box.selectedFiles();
     if (chosen.isEmpty()) return false;
     // Native dialogs may ignore the default suffix, so it is checked here.
-    dialog.FileName = QDir::toNativeSeparators(ApplyDefaultExtension(chosen.front(), dialog.DefaultExt));
+    dialog.FileName =
+        QDir::toNativeSeparators(ApplyDefaultExtension(chosen.front(), dialog.DefaultExt));
     return true;
 }
 

@@ -5,8 +5,8 @@
 namespace picoran {
 
 namespace {
-constexpr int kPanelGap = 2;      // between two panels' bevels
-constexpr int kTextIndent = 2;    // from a panel's left bevel to its text
+constexpr int kPanelGap = 2;    // between two panels' bevels
+constexpr int kTextIndent = 2;  // from a panel's left bevel to its text
 }  // namespace
 
 TStatusBar::TStatusBar(std::vector<int> panelWidths, QWidget* parent)

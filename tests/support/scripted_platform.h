@@ -4,21 +4,20 @@
 
 #include <gtest/gtest.h>
 
+#include <QDialog>
+#include <QImage>
+#include <QString>
 #include <deque>
 #include <functional>
 #include <optional>
 #include <vector>
-
-#include <QDialog>
-#include <QImage>
-#include <QString>
 
 #include "ui/platform.h"
 
 namespace picoran::test {
 
 class TScriptedPlatform : public TPlatform {
-public:
+  public:
     // Answers, in the order the questions and dialogs come.
     std::deque<bool> YesNoAnswers;
     std::deque<std::optional<QString>> FileChoices;  // nothing = the dialog was cancelled
@@ -84,7 +83,7 @@ public:
         return dialog.result();
     }
 
-private:
+  private:
     bool Choose(TFileDialogSpec& dialog) {
         if (FileChoices.empty()) {
             ADD_FAILURE() << "unexpected file dialog: " << dialog.Filter.toStdString();

@@ -7,6 +7,7 @@
 #include <QScrollArea>
 #include <QTabWidget>
 #include <QTest>
+#include <ostream>
 
 #include "model/document.h"
 #include "model/stage_cells.h"
@@ -18,8 +19,6 @@
 #include "ui/image_widget.h"
 #include "ui/startup.h"
 #include "ui/status_bar.h"
-
-#include <ostream>
 
 namespace picoran {
 
@@ -36,7 +35,7 @@ inline void PrintTo(const TCell& cell, std::ostream* out) {
 namespace picoran::test {
 
 class EditorTest : public ::testing::Test {
-public:
+  public:
     void SetUp() override {
         windows_ = CreateEditorWindows(platform);
         form1 = windows_.Form1.get();
@@ -90,7 +89,7 @@ public:
 
     // ---- The brush, through the palette's real controls.
     void ChooseTile(TBlockShape shape, int color, int shade) {
-        TImage* sheet = shape == shYoko ? form2->ImageYoko
+        TImage* sheet = shape == shYoko   ? form2->ImageYoko
                         : shape == shTate ? form2->ImageTate
                                           : form2->ImageMini;
         form2->PageControl1->setCurrentIndex(static_cast<int>(shape));
@@ -126,7 +125,7 @@ public:
     TForm1* form1 = nullptr;
     TForm2* form2 = nullptr;
 
-private:
+  private:
     TEditorWindows windows_;
 };
 

@@ -1,10 +1,9 @@
 // The whole-stage commands of the menu: each runs its stage operation on the
 // current stage, redraws what it wrote, marks the document and recounts.
-#include <cstring>
-
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
+#include <cstring>
 
 #include "editor_fixture.h"
 #include "model/block_counts.h"
@@ -40,7 +39,7 @@ const std::vector<TCommandCase>& CommandCases() {
 }
 
 class StageCommand : public EditorTest, public ::testing::WithParamInterface<int> {
-protected:
+  protected:
     // A lopsided stage on which every command does something different.
     void Arrange() {
         form1->SpinEdit1->setValue(3);
@@ -88,7 +87,9 @@ TEST_P(StageCommand, MarksTheDocumentEvenOnAnEmptyStage) {
 
 INSTANTIATE_TEST_SUITE_P(Menu, StageCommand,
                          ::testing::Range(0, static_cast<int>(CommandCases().size())),
-                         [](const auto& info) { return std::string(CommandCases()[info.param].name); });
+                         [](const auto& info) {
+                             return std::string(CommandCases()[info.param].name);
+                         });
 
 using ShortcutTest = EditorTest;
 

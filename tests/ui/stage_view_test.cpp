@@ -1,14 +1,13 @@
 // Mouse editing of the stage view: placing, erasing, picking, dragging, reach,
 // the point modes, the outlines and the position panels.
-#include <functional>
-#include <string>
-#include <utility>
-#include <vector>
-
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "editor_fixture.h"
 #include "ui/spin_edit.h"
@@ -32,26 +31,68 @@ class PlaceOverLongBlocks : public StageViewTest, public ::testing::WithParamInt
 // becomes a mini block of its old colour and shade.
 const std::vector<TPlaceCase>& PlaceCases() {
     static const std::vector<TPlaceCase> cases = {
-        {"YokoOverTateTop", shYoko, 5, 7, [](EditorTest& t) { t.PutTate(6, 6, 2, 3); },
+        {"YokoOverTateTop",
+         shYoko,
+         5,
+         7,
+         [](EditorTest& t) { t.PutTate(6, 6, 2, 3); },
          {{{6, 6}, {2, 3, ckMini}}, {{5, 7}, {0, 2, ckYokoLeft}}, {{6, 7}, {0, 2, ckYokoRight}}}},
-        {"YokoOverYokoHalves", shYoko, 4, 0,
-         [](EditorTest& t) { t.PutYoko(3, 0, 1, 1); t.PutYoko(5, 0, 4, 4); },
-         {{{3, 0}, {1, 1, ckMini}}, {{4, 0}, {0, 2, ckYokoLeft}}, {{5, 0}, {0, 2, ckYokoRight}},
+        {"YokoOverYokoHalves",
+         shYoko,
+         4,
+         0,
+         [](EditorTest& t) {
+             t.PutYoko(3, 0, 1, 1);
+             t.PutYoko(5, 0, 4, 4);
+         },
+         {{{3, 0}, {1, 1, ckMini}},
+          {{4, 0}, {0, 2, ckYokoLeft}},
+          {{5, 0}, {0, 2, ckYokoRight}},
           {{6, 0}, {4, 4, ckMini}}}},
-        {"TateOverYokoHalves", shTate, 8, 8,
-         [](EditorTest& t) { t.PutYoko(7, 8, 1, 1); t.PutYoko(8, 9, 3, 3); },
-         {{{7, 8}, {1, 1, ckMini}}, {{8, 8}, {0, 2, ckTateTop}}, {{8, 9}, {0, 2, ckTateBottom}},
+        {"TateOverYokoHalves",
+         shTate,
+         8,
+         8,
+         [](EditorTest& t) {
+             t.PutYoko(7, 8, 1, 1);
+             t.PutYoko(8, 9, 3, 3);
+         },
+         {{{7, 8}, {1, 1, ckMini}},
+          {{8, 8}, {0, 2, ckTateTop}},
+          {{8, 9}, {0, 2, ckTateBottom}},
           {{9, 9}, {3, 3, ckMini}}}},
-        {"TateOverTateHalves", shTate, 2, 5,
-         [](EditorTest& t) { t.PutTate(2, 4, 5, 0); t.PutTate(2, 6, 6, 6); },
-         {{{2, 4}, {5, 0, ckMini}}, {{2, 5}, {0, 2, ckTateTop}}, {{2, 6}, {0, 2, ckTateBottom}},
+        {"TateOverTateHalves",
+         shTate,
+         2,
+         5,
+         [](EditorTest& t) {
+             t.PutTate(2, 4, 5, 0);
+             t.PutTate(2, 6, 6, 6);
+         },
+         {{{2, 4}, {5, 0, ckMini}},
+          {{2, 5}, {0, 2, ckTateTop}},
+          {{2, 6}, {0, 2, ckTateBottom}},
           {{2, 7}, {6, 6, ckMini}}}},
-        {"TateExactlyOverTate", shTate, 2, 5, [](EditorTest& t) { t.PutTate(2, 5, 5, 0); },
-         {{{2, 4}, kEmptyCell}, {{2, 5}, {0, 2, ckTateTop}}, {{2, 6}, {0, 2, ckTateBottom}},
+        {"TateExactlyOverTate",
+         shTate,
+         2,
+         5,
+         [](EditorTest& t) { t.PutTate(2, 5, 5, 0); },
+         {{{2, 4}, kEmptyCell},
+          {{2, 5}, {0, 2, ckTateTop}},
+          {{2, 6}, {0, 2, ckTateBottom}},
           {{2, 7}, kEmptyCell}}},
-        {"MiniOnYokoRight", shMini, 11, 3, [](EditorTest& t) { t.PutYoko(10, 3, 7, 4); },
+        {"MiniOnYokoRight",
+         shMini,
+         11,
+         3,
+         [](EditorTest& t) { t.PutYoko(10, 3, 7, 4); },
          {{{10, 3}, {7, 4, ckMini}}, {{11, 3}, {0, 2, ckMini}}}},
-        {"MiniOnTateTop", shMini, 0, 22, [](EditorTest& t) { t.PutTate(0, 22, 8, 8); },
+        {"MiniOnTateTop",
+         shMini,
+         0,
+         22,
+         [](EditorTest& t) { t.PutTate(0, 22, 8, 8); },
          {{{0, 22}, {0, 2, ckMini}}, {{0, 23}, {8, 8, ckMini}}}},
     };
     return cases;
@@ -74,7 +115,9 @@ TEST_P(PlaceOverLongBlocks, CutsTheHalvesItCovers) {
 
 INSTANTIATE_TEST_SUITE_P(Shapes, PlaceOverLongBlocks,
                          ::testing::Range(0, static_cast<int>(PlaceCases().size())),
-                         [](const auto& info) { return std::string(PlaceCases()[info.param].name); });
+                         [](const auto& info) {
+                             return std::string(PlaceCases()[info.param].name);
+                         });
 
 TEST_F(StageViewTest, EraserCoversItsShapeAndKeepsTheKinds) {
     PutYoko(0, 1, 3, 3);
@@ -121,9 +164,9 @@ TEST_F(StageViewTest, RightClickPicksEitherHalfOfABlock) {
 }
 
 TEST_F(StageViewTest, PickOfACellThePaletteCannotOfferChangesNothing) {
-    Put(1, 1, 9, 2, ckMini);     // a crossed black tile
-    Put(2, 2, 12, 2, ckMini);    // colour out of range
-    Put(3, 3, 1, 2, 7);          // kind out of range
+    Put(1, 1, 9, 2, ckMini);   // a crossed black tile
+    Put(2, 2, 12, 2, ckMini);  // colour out of range
+    Put(3, 3, 1, 2, 7);        // kind out of range
     Redraw();
     ChooseTile(shMini, 5, 5);
     form1->N13Click();
@@ -147,7 +190,8 @@ TEST_F(StageViewTest, DragWithYokoBrushLaysMiniBlocksAndOneYokoAtTheEnd) {
         MoveTo(CellPoint(column, 0) + QPoint(4, 0));  // within the same cell: nothing more
     }
     Release(Qt::LeftButton, CellPoint(5, 0));
-    for (int column = 0; column < 5; ++column) EXPECT_EQ(Cell(column, 0), (TCell{2, 1, ckMini})) << column;
+    for (int column = 0; column < 5; ++column)
+        EXPECT_EQ(Cell(column, 0), (TCell{2, 1, ckMini})) << column;
     EXPECT_EQ(Cell(5, 0), (TCell{2, 1, ckYokoLeft}));
     EXPECT_EQ(Cell(6, 0), (TCell{2, 1, ckYokoRight}));
     EXPECT_EQ(Cell(7, 0), kEmptyCell);
@@ -276,7 +320,7 @@ TEST_F(StageViewTest, ZeroPointModeTurnsTheWholeBlockEitherHalfClicked) {
     EXPECT_EQ(Panel(2), QStringLiteral("[色：緑/明暗：やや暗い]"));
 
     form1->SetModified(false);
-    ClickCell(9, 9);  // black
+    ClickCell(9, 9);    // black
     ClickCell(15, 15);  // empty
     EXPECT_EQ(Cell(9, 9).shade, 0);
     EXPECT_EQ(Panel(3), QStringLiteral("変更あり"));

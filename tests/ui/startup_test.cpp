@@ -1,6 +1,4 @@
 // The editor right after start-up, its windows, its menu tree, and leaving.
-#include <cstring>
-
 #include <QAction>
 #include <QDir>
 #include <QLabel>
@@ -9,6 +7,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTimer>
+#include <cstring>
 
 #include "editor_fixture.h"
 #include "ui/form3.h"
@@ -105,10 +104,12 @@ void DescribeMenu(const QMenu* menu, int depth, QStringList& lines) {
     for (const QAction* item : menu->actions()) {
         QString line = QString(depth * 2, QLatin1Char(' '));
         line += item->isSeparator() ? QStringLiteral("-") : item->text();
-        if (!item->shortcut().isEmpty()) line += QStringLiteral(" [") + item->shortcut().toString() + "]";
+        if (!item->shortcut().isEmpty())
+            line += QStringLiteral(" [") + item->shortcut().toString() + "]";
         if (!item->statusTip().isEmpty()) line += QStringLiteral(" : ") + item->statusTip();
         if (!item->isVisible()) line += QStringLiteral(" (hidden)");
-        if (item->isCheckable()) line += item->isChecked() ? QStringLiteral(" (o)") : QStringLiteral(" ( )");
+        if (item->isCheckable())
+            line += item->isChecked() ? QStringLiteral(" (o)") : QStringLiteral(" ( )");
         lines << line;
         if (item->menu()) DescribeMenu(item->menu(), depth + 1, lines);
     }
@@ -134,10 +135,13 @@ TEST_F(StartupTest, MenuTreeHasEveryItemWithShortcutsAndHints) {
         "    開く(&O)...",
         "    名前を付けて保存(&S)...",
         "    -",
-        "    ファイルからビットマップ変換(&B)... : ビットマップファイルをステージデータに変換する。",
-        "    クリップボードからビットマップ変換(&C) [Ctrl+C] : クリップボードにあるビットマップをステージデータに変換する。",
+        "    ファイルからビットマップ変換(&B)... : "
+        "ビットマップファイルをステージデータに変換する。",
+        "    クリップボードからビットマップ変換(&C) [Ctrl+C] : "
+        "クリップボードにあるビットマップをステージデータに変換する。",
         "  -",
-        "  テーマファイルとして保存(&S)... : 最終保存形式（テーマファイルはエディタで再編集できません。）",
+        "  テーマファイルとして保存(&S)... : "
+        "最終保存形式（テーマファイルはエディタで再編集できません。）",
         "  -",
         "  終了(&X) : エディタを終了する。",
         "モード(&M)",
@@ -146,8 +150,10 @@ TEST_F(StartupTest, MenuTreeHasEveryItemWithShortcutsAndHints) {
         "  1ポイントブロック化 : 既に置いてあるブロックを1ポイントブロックに置き換えます。 ( )",
         "編集(&E)",
         "  整頓 : ブロックの整頓。",
-        "    横ブロック(&H) [Ctrl+H] : 横に同色、同じ明るさのミニブロックがあったら、横長ブロックにまとめる。",
-        "    縦ブロック(&V) [Ctrl+V] : 縦に同色、同じ明るさのミニブロックがあったら、縦長ブロックにまとめる。",
+        "    横ブロック(&H) [Ctrl+H] : "
+        "横に同色、同じ明るさのミニブロックがあったら、横長ブロックにまとめる。",
+        "    縦ブロック(&V) [Ctrl+V] : "
+        "縦に同色、同じ明るさのミニブロックがあったら、縦長ブロックにまとめる。",
         "    ミニブロック(&M) [Ctrl+M] : 全てのブロックをミニブロックにする。",
         "  ポイント : ブロックのポイントをまとめて変更。",
         "    すべて0にする : すべて0ポイントブロックにする。",

@@ -29,10 +29,18 @@ const std::vector<TCounterCase>& CounterCases() {
         {"YokoCountsOnce", [](EditorTest& t) { t.PutYoko(0, 0, 0, 0); }, 0, "1/2"},
         {"TateCountsOnce", [](EditorTest& t) { t.PutTate(3, 3, 8, 9); }, 8, "0/1"},
         {"ZeroYokoAndOneMini",
-         [](EditorTest& t) { t.PutYoko(0, 0, 0, 5); t.Put(5, 5, 0, 4, ckMini); }, 0, "1/3"},
+         [](EditorTest& t) {
+             t.PutYoko(0, 0, 0, 5);
+             t.Put(5, 5, 0, 4, ckMini);
+         },
+         0, "1/3"},
         {"BlackOnlyInHiddenLabel", [](EditorTest& t) { t.Put(1, 1, 9, 0, ckMini); }, 9, "1/2"},
         {"OutOfRangeCountsNowhere",
-         [](EditorTest& t) { t.Put(1, 1, 10, 0, ckMini); t.Put(2, 2, -7, 0, ckMini); }, 0, "0/0"},
+         [](EditorTest& t) {
+             t.Put(1, 1, 10, 0, ckMini);
+             t.Put(2, 2, -7, 0, ckMini);
+         },
+         0, "0/0"},
     };
     return cases;
 }
@@ -42,18 +50,22 @@ TEST_P(CounterText, CountsEachBlockAtItsAnchor) {
     c.arrange(*this);
     form1->UpdateBlockCounts();
     for (int color = 0; color < kColorCount; ++color) {
-        const QString expected = color == c.color ? QString::fromUtf8(c.text) : QStringLiteral("0/0");
+        const QString expected =
+            color == c.color ? QString::fromUtf8(c.text) : QStringLiteral("0/0");
         EXPECT_EQ(form1->CounterLabel(color)->text(), expected) << c.name << " colour " << color;
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, CounterText,
                          ::testing::Range(0, static_cast<int>(CounterCases().size())),
-                         [](const auto& info) { return std::string(CounterCases()[info.param].name); });
+                         [](const auto& info) {
+                             return std::string(CounterCases()[info.param].name);
+                         });
 
 TEST_F(StatusTest, HintsOfControlsGoToPanelZero) {
     QTest::mouseMove(form1->Label8, QPoint(2, 2));
-    EXPECT_EQ(Panel(0), QStringLiteral("1.20β2で保存したのに121でなかったら、もう一度保存してください。"));
+    EXPECT_EQ(Panel(0),
+              QStringLiteral("1.20β2で保存したのに121でなかったら、もう一度保存してください。"));
     EXPECT_EQ(form1->Label8->toolTip(), QStringLiteral("バージョン識別"));
     QTest::mouseMove(form1->Button2, QPoint(5, 5));
     EXPECT_EQ(Panel(0), QStringLiteral("作成中のステージのブロックを全て消去する。"));
