@@ -34,16 +34,19 @@ std::vector<std::uint8_t> EncodeBmp(const TRgbImage& picture) {
     out.U32Le(kPixelsPerMetre);
     out.U32Le(0);  // colours used
     out.U32Le(0);  // important colours
-    for (int y = picture.Height() - 1; y >= 0; --y) {
+    std::vector<std::uint8_t> bytes = out.Take();
+    bytes.resize(offset + pixelBytes);  // the row padding stays zero
+    std::uint8_t* row = bytes.data() + offset;
+    for (int y = picture.Height() - 1; y >= 0; --y, row += rowBytes) {
+        std::uint8_t* p = row;
         for (int x = 0; x < picture.Width(); ++x) {
             const TRgb c = picture.At(x, y);
-            out.U8(c.blue);
-            out.U8(c.green);
-            out.U8(c.red);
+            *p++ = c.blue;
+            *p++ = c.green;
+            *p++ = c.red;
         }
-        for (std::uint32_t pad = width * 3; pad < rowBytes; ++pad) out.U8(0);
     }
-    return out.Take();
+    return bytes;
 }
 
 }  // namespace picoran::render

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -22,9 +23,10 @@ public:
         for (int shift = 24; shift >= 0; shift -= 8) U8(static_cast<std::uint8_t>(value >> shift));
     }
     void Bytes(std::string_view text) { bytes_.insert(bytes_.end(), text.begin(), text.end()); }
-    void Append(const std::vector<std::uint8_t>& more) {
+    void Append(std::span<const std::uint8_t> more) {
         bytes_.insert(bytes_.end(), more.begin(), more.end());
     }
+    void Reserve(std::size_t size) { bytes_.reserve(size); }
 
     const std::vector<std::uint8_t>& View() const { return bytes_; }
     std::vector<std::uint8_t> Take() { return std::move(bytes_); }

@@ -18,6 +18,7 @@ constexpr std::size_t kMaxStoredBlock = 65535;  // LEN of a stored block is 16 b
 constexpr std::uint8_t kZlibMethod = 0x78;      // deflate, 32 KiB window
 constexpr std::uint8_t kZlibFlags = 0x01;       // fastest level; 0x7801 is a multiple of 31
 constexpr std::uint32_t kAdlerModulus = 65521;
+constexpr std::size_t kAdlerRun = 5552;
 
 constexpr std::array<std::uint32_t, 256> kCrcTable = [] {
     std::array<std::uint32_t, 256> table{};
@@ -29,17 +30,19 @@ constexpr std::array<std::uint32_t, 256> kCrcTable = [] {
     return table;
 }();
 
-void WriteChunk(TByteWriter& out, std::string_view type, const std::vector<std::uint8_t>& data) {
+void WriteChunk(TByteWriter& out, std::string_view type, std::span<const std::uint8_t> data) {
     out.U32Be(static_cast<std::uint32_t>(data.size()));
-    std::vector<std::uint8_t> typed(type.begin(), type.end());
-    typed.insert(typed.end(), data.begin(), data.end());
-    out.Append(typed);
-    out.U32Be(Crc32(typed));
+    out.Bytes(type);
+    out.Append(data);
+    const std::span<const std::uint8_t> typeBytes(
+        reinterpret_cast<const std::uint8_t*>(type.data()), type.size());
+    out.U32Be(Crc32(data, Crc32(typeBytes)));
 }
 
 // The zlib stream of the raw bytes in stored blocks.
 std::vector<std::uint8_t> StoredZlib(const std::vector<std::uint8_t>& raw) {
     TByteWriter z;
+    z.Reserve(raw.size() + raw.size() / kMaxStoredBlock * 5 + 16);
     z.U8(kZlibMethod);
     z.U8(kZlibFlags);
     std::size_t at = 0;
@@ -49,8 +52,7 @@ std::vector<std::uint8_t> StoredZlib(const std::vector<std::uint8_t>& raw) {
         z.U8(last ? 1 : 0);  // BFINAL, BTYPE 00 (stored)
         z.U16Le(static_cast<std::uint16_t>(length));
         z.U16Le(static_cast<std::uint16_t>(~length));
-        z.Append({raw.begin() + static_cast<std::ptrdiff_t>(at),
-                  raw.begin() + static_cast<std::ptrdiff_t>(at + length)});
+        z.Append(std::span(raw).subspan(at, length));
         at += length;
     } while (at < raw.size());
     z.U32Be(Adler32(raw));
@@ -67,9 +69,16 @@ std::uint32_t Crc32(std::span<const std::uint8_t> bytes, std::uint32_t crc) {
 
 std::uint32_t Adler32(std::span<const std::uint8_t> bytes) {
     std::uint32_t a = 1, b = 0;
-    for (std::uint8_t byte : bytes) {
-        a = (a + byte) % kAdlerModulus;
-        b = (b + a) % kAdlerModulus;
+    while (!bytes.empty()) {
+        // The sums cannot overflow 32 bits within a run of this many bytes.
+        const std::size_t run = std::min<std::size_t>(bytes.size(), kAdlerRun);
+        for (std::uint8_t byte : bytes.first(run)) {
+            a += byte;
+            b += a;
+        }
+        a %= kAdlerModulus;
+        b %= kAdlerModulus;
+        bytes = bytes.subspan(run);
     }
     return b << 16 | a;
 }
@@ -84,14 +93,16 @@ std::vector<std::uint8_t> EncodePng(const TRgbImage& picture) {
     header.U8(0);  // filter method 0
     header.U8(0);  // no interlace
 
-    std::vector<std::uint8_t> raw;
-    raw.reserve(static_cast<std::size_t>(picture.Height()) *
-                (1 + 3 * static_cast<std::size_t>(picture.Width())));
+    const std::size_t rowBytes = 1 + 3 * static_cast<std::size_t>(picture.Width());
+    std::vector<std::uint8_t> raw(static_cast<std::size_t>(picture.Height()) * rowBytes);
+    std::uint8_t* p = raw.data();
     for (int y = 0; y < picture.Height(); ++y) {
-        raw.push_back(kFilterNone);
+        *p++ = kFilterNone;
         for (int x = 0; x < picture.Width(); ++x) {
             const TRgb c = picture.At(x, y);
-            raw.insert(raw.end(), {c.red, c.green, c.blue});
+            *p++ = c.red;
+            *p++ = c.green;
+            *p++ = c.blue;
         }
     }
 
