@@ -66,7 +66,9 @@ RenderOptions ParseArgs(Args args) {
     return options;
 }
 
-fs::path Utf8Path(const std::string& utf8) { return fs::path(std::u8string(utf8.begin(), utf8.end())); }
+fs::path Utf8Path(const std::string& utf8) {
+    return fs::path(std::u8string(utf8.begin(), utf8.end()));
+}
 
 void MakeOutputFolder(const fs::path& folder) {
     std::error_code ec;
@@ -94,7 +96,8 @@ int RunRender(Args args) {
             render::ScaleNearest(render::RenderStage(doc, number - 1), options.scale);
         const fs::path target =
             options.outDir / Utf8Path(render::StagePictureFileName(theme, number, extension));
-        WriteFileAtomic(target, options.png ? render::EncodePng(picture) : render::EncodeBmp(picture));
+        WriteFileAtomic(target,
+                        options.png ? render::EncodePng(picture) : render::EncodeBmp(picture));
         std::cout << target.string() << "\n";
     }
     return kExitOk;

@@ -9,7 +9,7 @@
 namespace picoran::render {
 
 class TByteWriter {
-public:
+  public:
     void U8(std::uint8_t value) { bytes_.push_back(value); }
     void U16Le(std::uint16_t value) {
         U8(static_cast<std::uint8_t>(value));
@@ -31,7 +31,7 @@ public:
     const std::vector<std::uint8_t>& View() const { return bytes_; }
     std::vector<std::uint8_t> Take() { return std::move(bytes_); }
 
-private:
+  private:
     std::vector<std::uint8_t> bytes_;
 };
 

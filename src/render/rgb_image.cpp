@@ -35,7 +35,8 @@ TRgbImage ScaleNearest(const TRgbImage& picture, int factor) {
     factor = std::max(factor, 1);
     TRgbImage scaled(picture.Width() * factor, picture.Height() * factor);
     for (int y = 0; y < scaled.Height(); ++y)
-        for (int x = 0; x < scaled.Width(); ++x) scaled.Set(x, y, picture.At(x / factor, y / factor));
+        for (int x = 0; x < scaled.Width(); ++x)
+            scaled.Set(x, y, picture.At(x / factor, y / factor));
     return scaled;
 }
 

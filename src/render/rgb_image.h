@@ -9,7 +9,7 @@
 namespace picoran::render {
 
 class TRgbImage {
-public:
+  public:
     TRgbImage() = default;
     // Sizes below zero count as zero.
     TRgbImage(int width, int height, TRgb fill = {});
@@ -30,7 +30,7 @@ public:
 
     friend bool operator==(const TRgbImage&, const TRgbImage&) = default;
 
-private:
+  private:
     std::size_t Index(int x, int y) const {
         return static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) +
                static_cast<std::size_t>(x);

@@ -13,19 +13,29 @@ TCellLook CellLook(int color, int shade, int kind, TRgb emptyFill) {
     const int shortStep = kCellPixels, longStep = kLongTileEdge;
     switch (kind) {
         case ckMini:
-            return {.isFill = false, .sheet = TSheetKind::Mini, .x = color * shortStep,
+            return {.isFill = false,
+                    .sheet = TSheetKind::Mini,
+                    .x = color * shortStep,
                     .y = shade * shortStep};
         case ckTateTop:
-            return {.isFill = false, .sheet = TSheetKind::Tate, .x = color * shortStep,
+            return {.isFill = false,
+                    .sheet = TSheetKind::Tate,
+                    .x = color * shortStep,
                     .y = shade * longStep};
         case ckTateBottom:
-            return {.isFill = false, .sheet = TSheetKind::Tate, .x = color * shortStep,
+            return {.isFill = false,
+                    .sheet = TSheetKind::Tate,
+                    .x = color * shortStep,
                     .y = shade * longStep + kCellPixels};
         case ckYokoLeft:
-            return {.isFill = false, .sheet = TSheetKind::Yoko, .x = color * longStep,
+            return {.isFill = false,
+                    .sheet = TSheetKind::Yoko,
+                    .x = color * longStep,
                     .y = shade * shortStep};
         case ckYokoRight:
-            return {.isFill = false, .sheet = TSheetKind::Yoko, .x = color * longStep + kCellPixels,
+            return {.isFill = false,
+                    .sheet = TSheetKind::Yoko,
+                    .x = color * longStep + kCellPixels,
                     .y = shade * shortStep};
         default:
             return {.isFill = true, .fill = kEmptyCellFill};

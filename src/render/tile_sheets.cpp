@@ -29,7 +29,7 @@ TRgb Darker(TRgb c) {
 
 // One tile of a sheet, addressed in its own coordinates.
 class TTilePainter {
-public:
+  public:
     TTilePainter(TRgbImage& sheet, int left, int top, int width, int height)
         : sheet_(sheet), left_(left), top_(top), width_(width), height_(height) {}
 
@@ -44,7 +44,7 @@ public:
     int Width() const { return width_; }
     int Height() const { return height_; }
 
-private:
+  private:
     TRgbImage& sheet_;
     int left_, top_, width_, height_;
 };
@@ -69,8 +69,10 @@ void DrawSpeckles(TTilePainter& tile, int shade) {
 
 void DrawBlockTile(TTilePainter& tile, int color, int shade) {
     TRgb face;
-    if (color < kFaceColorCount) face = FaceColor(color, shade);
-    else face = shade == 0 ? kBlackOnePointFace : kBlackFace;
+    if (color < kFaceColorCount)
+        face = FaceColor(color, shade);
+    else
+        face = shade == 0 ? kBlackOnePointFace : kBlackFace;
     const TRgb light = Lighter(face);
     const TRgb dark = Darker(face);
     const int right = tile.Width() - 1;
@@ -100,8 +102,10 @@ TRgbImage DrawTileSheet(int tileWidth, int tileHeight) {
     for (int color = 0; color < kTileColumns; ++color) {
         for (int shade = 0; shade < kTileRows; ++shade) {
             TTilePainter tile(sheet, color * tileWidth, shade * tileHeight, tileWidth, tileHeight);
-            if (!IsSelectableTile(color, shade)) DrawCrossTile(tile);
-            else DrawBlockTile(tile, color, shade);
+            if (!IsSelectableTile(color, shade))
+                DrawCrossTile(tile);
+            else
+                DrawBlockTile(tile, color, shade);
         }
     }
     return sheet;

@@ -17,9 +17,12 @@ TRgb ToRgb(QRgb c) {
 
 const QImage* SheetOf(const TTileSheets& sheets, render::TSheetKind kind) {
     switch (kind) {
-        case render::TSheetKind::Yoko: return sheets.Yoko;
-        case render::TSheetKind::Tate: return sheets.Tate;
-        case render::TSheetKind::Mini: return sheets.Mini;
+        case render::TSheetKind::Yoko:
+            return sheets.Yoko;
+        case render::TSheetKind::Tate:
+            return sheets.Tate;
+        case render::TSheetKind::Mini:
+            return sheets.Mini;
     }
     return nullptr;
 }

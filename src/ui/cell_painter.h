@@ -3,10 +3,9 @@
 // How a cell looks is decided by the render library, which picoran-tool shares.
 #pragma once
 
-#include <cstdint>
-
 #include <QImage>
 #include <QRect>
+#include <cstdint>
 
 #include "render/stage_picture.h"
 

@@ -1,11 +1,10 @@
 // The bitmap conversion commands: a picture from a file or the clipboard, the
 // placement dialog, and the conversion into mini blocks by the model's rules.
-#include <stdexcept>
-
 #include <QCheckBox>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QLabel>
+#include <stdexcept>
 
 #include "model/bitmap_match.h"
 #include "ui/form1.h"
@@ -40,7 +39,8 @@ QImage ReadPicture(const QString& path) {
     QImageReader reader(path);
     QImage picture = reader.read();
     if (picture.isNull())
-        throw std::runtime_error((path + QStringLiteral(": ") + reader.errorString()).toStdString());
+        throw std::runtime_error(
+            (path + QStringLiteral(": ") + reader.errorString()).toStdString());
     return picture;
 }
 

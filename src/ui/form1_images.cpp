@@ -1,10 +1,9 @@
 // The hidden image output: the clean picture of every stage in use, as one BMP
 // per stage in the current folder, named after the theme.
-#include <filesystem>
-
 #include <QCoreApplication>
 #include <QDir>
 #include <QStringDecoder>
+#include <filesystem>
 
 #include "formats/file_io.h"
 #include "render/bmp_writer.h"

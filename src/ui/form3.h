@@ -19,7 +19,7 @@ inline constexpr int kImportZoom = 7;  // the picture is shown 7 times its size
 class TForm3 : public QDialog {
     Q_OBJECT
 
-public:
+  public:
     explicit TForm3(TForm1& form1);
 
     // ---- Controls, named as in the layout.
@@ -46,11 +46,11 @@ public:
     void FormHide();
     void ImportImageMouseDown(Qt::MouseButton Button, int X, int Y);
 
-protected:
+  protected:
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
 
-private:
+  private:
     // Takes the transparent colour from a pixel of the picture and shows it.
     void PickTransparentColor(int x, int y);
 

@@ -17,7 +17,7 @@ inline const QString kEditorVersionText = QStringLiteral("Ver. 1.50");
 class TForm4 : public QDialog {
     Q_OBJECT
 
-public:
+  public:
     explicit TForm4(TForm1& form1);
 
     // ---- Controls, named as in the layout.
@@ -30,10 +30,10 @@ public:
     QLabel* Label5 = nullptr;
     QPushButton* Button1 = nullptr;
 
-protected:
+  protected:
     void showEvent(QShowEvent* event) override;
 
-private:
+  private:
     TForm1& Form1;
 };
 

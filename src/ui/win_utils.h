@@ -3,15 +3,14 @@
 // the windows stay responsive.
 #pragma once
 
-#include <functional>
-
 #include <QObject>
 #include <QString>
+#include <functional>
 
 namespace picoran {
 
 class TWinUtility : public QObject {
-public:
+  public:
     static constexpr int kShowNormal = 5;  // show the started program's window (SW_SHOW)
 
     explicit TWinUtility(QObject* owner);

@@ -51,11 +51,14 @@ std::uint32_t Le32(const std::vector<std::uint8_t>& b, std::size_t at) {
 TEST(ToolRender, WritesOneBmpPerStageInUseNamedAfterTheTheme) {
     TempDir dir;
     WriteWork(dir / "a.wr2", Document("Sample", 2));
-    const auto r = RunTool({"render", (dir / "a.wr2").string(), (dir / "out").string()}, dir.path());
+    const auto r =
+        RunTool({"render", (dir / "a.wr2").string(), (dir / "out").string()}, dir.path());
     ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(FilesIn(dir / "out"), (std::set<std::string>{"Sample1.bmp", "Sample2.bmp", "Sample3.bmp"}));
+    EXPECT_EQ(FilesIn(dir / "out"),
+              (std::set<std::string>{"Sample1.bmp", "Sample2.bmp", "Sample3.bmp"}));
     TStageDocument doc = Document("Sample", 2);
-    EXPECT_EQ(ReadBytes(dir / "out" / "Sample2.bmp"), render::EncodeBmp(render::RenderStage(doc, 1)));
+    EXPECT_EQ(ReadBytes(dir / "out" / "Sample2.bmp"),
+              render::EncodeBmp(render::RenderStage(doc, 1)));
 }
 
 TEST(ToolRender, LastStageOutsideItsRangeIsLimitedFirst) {

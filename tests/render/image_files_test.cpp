@@ -29,6 +29,7 @@ TEST(Bmp, TwoByTwoPictureHasExactBytes) {
     picture.Set(1, 0, TRgb{4, 5, 6});
     picture.Set(0, 1, TRgb{7, 8, 9});
     picture.Set(1, 1, TRgb{10, 11, 12});
+    // clang-format off
     const Bytes expected = {
         'B', 'M', 70, 0, 0, 0, 0, 0, 0, 0, 54, 0, 0, 0,  // file header: size 54 + 2 rows of 8
         40, 0, 0, 0, 2, 0, 0, 0, 2, 0, 0, 0, 1, 0, 24, 0,  // info header
@@ -36,6 +37,7 @@ TEST(Bmp, TwoByTwoPictureHasExactBytes) {
         9, 8, 7, 12, 11, 10, 0, 0,  // bottom row first, blue-green-red, padded to 4 bytes
         3, 2, 1, 6, 5, 4, 0, 0,
     };
+    // clang-format on
     EXPECT_EQ(EncodeBmp(picture), expected);
 }
 

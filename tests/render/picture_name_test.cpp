@@ -1,9 +1,9 @@
+#include "render/picture_name.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <string>
-
-#include "render/picture_name.h"
 
 namespace picoran::render {
 namespace {

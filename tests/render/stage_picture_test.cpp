@@ -1,8 +1,9 @@
+#include "render/stage_picture.h"
+
 #include <gtest/gtest.h>
 
 #include "model/colors.h"
 #include "model/document.h"
-#include "render/stage_picture.h"
 #include "render/tile_sheets.h"
 
 namespace picoran::render {
@@ -50,8 +51,8 @@ TEST(CellLook, EmptyCellsFillByTheDebugViewAndKind) {
 }
 
 TEST(CellLook, CodesOutOfRangeLookLikeAGreyEmptyCell) {
-    const int bad[][3] = {{10, 0, ckMini}, {-2, 0, ckMini}, {0, 10, ckMini},
-                          {0, -1, ckTateTop}, {0, 0, 5},     {0, 0, -1}};
+    const int bad[][3] = {{10, 0, ckMini},    {-2, 0, ckMini}, {0, 10, ckMini},
+                          {0, -1, ckTateTop}, {0, 0, 5},       {0, 0, -1}};
     for (const auto& c : bad) {
         const TCellLook look = CellLook(c[0], c[1], c[2], TRgb{1, 2, 3});
         EXPECT_TRUE(look.isFill) << c[0] << "/" << c[1] << "/" << c[2];

@@ -34,7 +34,7 @@ struct DialogView {
 };
 
 class BitmapImportTest : public EditorTest {
-protected:
+  protected:
     TForm3* form3() const { return form1->Form3; }
 
     // Queues a dialog session: it notes what the dialog shows, runs `use` on
@@ -214,7 +214,7 @@ TEST_F(BitmapImportTest, WithoutOverwriteTheStageIsEmptiedFirst) {
 
 TEST_F(BitmapImportTest, OverwriteChangesOnlyTheCellsUnderBlockPixels) {
     PutYoko(0, 0, 3, 2);
-    PutYoko(11, 12, 6, 7);  // its left half lies under a red pixel
+    PutYoko(11, 12, 6, 7);      // its left half lies under a red pixel
     Put(11, 11, 4, 1, ckMini);  // under a transparent pixel
     Redraw();
     QImage picture = Picture(2, 2, kGreen);
@@ -286,7 +286,7 @@ TEST_F(BitmapImportTest, EmptyClipboardIsReported) {
 }
 
 class BitmapFileTest : public BitmapImportTest {
-protected:
+  protected:
     QString Save(const QImage& picture, const char* name) {
         const QString path = QString::fromStdString((dir / name).string());
         EXPECT_TRUE(picture.save(path, "BMP")) << name;
@@ -323,9 +323,9 @@ TEST_F(BitmapFileTest, PicturesOfAnyDepthConvertByTheirColours) {
         ExpectDialog();
         form1->B1->trigger();
         for (int x = 0; x < 4; ++x) EXPECT_EQ(Cell(10 + x, 11).color, c.colors[x]) << x;
-        EXPECT_EQ(form1->FTransparentColor, qRgb(qRed(c.picture.pixel(0, 0)),
-                                                 qGreen(c.picture.pixel(0, 0)),
-                                                 qBlue(c.picture.pixel(0, 0))));
+        EXPECT_EQ(form1->FTransparentColor,
+                  qRgb(qRed(c.picture.pixel(0, 0)), qGreen(c.picture.pixel(0, 0)),
+                       qBlue(c.picture.pixel(0, 0))));
     }
     ASSERT_FALSE(platform.OpenDialogs.empty());
     EXPECT_EQ(platform.OpenDialogs[0].Filter, QStringLiteral("ビットマップ (*.bmp)|*.bmp"));
@@ -361,8 +361,7 @@ TEST_F(BitmapImportTest, PlacePixelBlockWritesOneMiniBlockAndDrawsIt) {
     EXPECT_EQ(Cell(4, 4).color, kBlack);
     EXPECT_EQ(Cell(4, 4).shade, 9);
     EXPECT_EQ(Cell(4, 4).kind, ckMini);
-    EXPECT_EQ(form1->FStageBitmap.copy(32, 32, 8, 8),
-              form1->FMiniSheet.copy(9 * 8, 9 * 8, 8, 8));
+    EXPECT_EQ(form1->FStageBitmap.copy(32, 32, 8, 8), form1->FMiniSheet.copy(9 * 8, 9 * 8, 8, 8));
 }
 
 }  // namespace

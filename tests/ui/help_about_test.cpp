@@ -19,20 +19,20 @@ QString Q(const std::filesystem::path& path) { return QString::fromStdString(pat
 
 // Runs the test inside its own folder as the current directory.
 class InFolder {
-public:
+  public:
     explicit InFolder(const TempDir& dir) : previous_(QDir::currentPath()) {
         QDir::setCurrent(Q(dir.path()));
     }
     ~InFolder() { QDir::setCurrent(previous_); }
 
-private:
+  private:
     QString previous_;
 };
 
 void Touch(const std::filesystem::path& path) { WriteBytes(path, {'x'}); }
 
 class HelpTest : public EditorTest {
-protected:
+  protected:
     // Records what would be started instead of starting it.
     void RecordLaunches() {
         form1->WinUtility().Start = [this](const TWinUtility::TLaunch& launch, bool wait) {
@@ -67,10 +67,12 @@ TEST_F(HelpTest, OpensTheHtmlHelpElseTheCompiledHelp) {
         launches.clear();
         form1->Help2->trigger();
         ASSERT_EQ(launches.size(), 1u);
-        EXPECT_EQ(launches[0].file, QDir(Q(dir.path())).absoluteFilePath(QString::fromUtf8(c.opened)));
+        EXPECT_EQ(launches[0].file,
+                  QDir(Q(dir.path())).absoluteFilePath(QString::fromUtf8(c.opened)));
         EXPECT_TRUE(launches[0].parameters.isEmpty());
         EXPECT_EQ(launches[0].verb, QStringLiteral("open"));
-        EXPECT_EQ(launches[0].directory, QDir::currentPath()) << "an empty folder is the current one";
+        EXPECT_EQ(launches[0].directory, QDir::currentPath())
+            << "an empty folder is the current one";
         EXPECT_EQ(launches[0].showCmd, 5);
         EXPECT_FALSE(waits[0]);
     }
@@ -123,8 +125,8 @@ TEST_F(HelpTest, WaitingStartReturnsAfterTheEndAndKeepsHandlingEvents) {
     EXPECT_EQ(Lines(note), (QStringList{Q(dir.path()), "2:a b", "done"}))
         << "started in the current folder, parameters as a list, waited for the end";
 
-    const qint64 second = form1->WinUtility().ExecuteFile(
-        Q(script), QString(), QString(), Q(dir / "work"), 5, true);
+    const qint64 second =
+        form1->WinUtility().ExecuteFile(Q(script), QString(), QString(), Q(dir / "work"), 5, true);
     EXPECT_GT(second, 0);
     EXPECT_EQ(Lines(note), (QStringList{Q(dir / "work"), "0:", "done"}));
     qunsetenv("PICORAN_NOTE");

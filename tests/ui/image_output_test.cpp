@@ -1,12 +1,11 @@
 // The hidden image output: one clean 192 x 192 BMP per stage in the current
 // folder, named after the theme in the header, and the same pictures from
 // picoran-tool render.
+#include <QDir>
+#include <QLineEdit>
 #include <cstring>
 #include <set>
 #include <string>
-
-#include <QDir>
-#include <QLineEdit>
 
 #include "editor_fixture.h"
 #include "formats/work_file.h"
@@ -34,7 +33,7 @@ void SetName(TNameField& field, const char* bytes) {
 }
 
 class ImageOutputTest : public EditorTest {
-protected:
+  protected:
     void SetUp() override {
         EditorTest::SetUp();
         previous_ = QDir::currentPath();
@@ -70,7 +69,7 @@ protected:
     TempDir dir;
     fs::path here = dir / "current";
 
-private:
+  private:
     QString previous_;
 };
 
@@ -169,16 +168,18 @@ TEST_F(ImageOutputTest, RenderToolDrawsTheSamePicturesPixelForPixel) {
     ResetDocument(doc);
     for (int color = 0; color < kColorCount; ++color)
         for (int shade = 0; shade < kShadeCount; ++shade) {
-            SetCell(doc, 0, color, shade, {static_cast<std::int8_t>(color),
-                                           static_cast<std::int8_t>(shade), ckMini});
-            SetCell(doc, 1, 2 * color, shade, {static_cast<std::int8_t>(color),
-                                               static_cast<std::int8_t>(shade), ckYokoLeft});
-            SetCell(doc, 1, 2 * color + 1, shade, {static_cast<std::int8_t>(color),
-                                                   static_cast<std::int8_t>(shade), ckYokoRight});
-            SetCell(doc, 2, color, 2 * shade, {static_cast<std::int8_t>(color),
-                                               static_cast<std::int8_t>(shade), ckTateTop});
-            SetCell(doc, 2, color, 2 * shade + 1, {static_cast<std::int8_t>(color),
-                                                   static_cast<std::int8_t>(shade), ckTateBottom});
+            SetCell(doc, 0, color, shade,
+                    {static_cast<std::int8_t>(color), static_cast<std::int8_t>(shade), ckMini});
+            SetCell(doc, 1, 2 * color, shade,
+                    {static_cast<std::int8_t>(color), static_cast<std::int8_t>(shade), ckYokoLeft});
+            SetCell(
+                doc, 1, 2 * color + 1, shade,
+                {static_cast<std::int8_t>(color), static_cast<std::int8_t>(shade), ckYokoRight});
+            SetCell(doc, 2, color, 2 * shade,
+                    {static_cast<std::int8_t>(color), static_cast<std::int8_t>(shade), ckTateTop});
+            SetCell(
+                doc, 2, color, 2 * shade + 1,
+                {static_cast<std::int8_t>(color), static_cast<std::int8_t>(shade), ckTateBottom});
         }
     SetCell(doc, 3, 0, 0, {12, 3, ckMini});
     SetCell(doc, 3, 1, 0, {2, 40, ckMini});
