@@ -7,16 +7,18 @@
 #include <QWidget>
 
 #ifdef Q_OS_WIN
+// clang-format off
+#include <windows.h>  // before shellapi.h, which needs its types
 #include <shellapi.h>
-#include <windows.h>
+// clang-format on
 #endif
 
 namespace picoran {
 
 namespace {
-#ifndef Q_OS_WIN
 constexpr int kWaitSliceMs = 20;  // how long one wait step blocks before events are handled
 
+#ifndef Q_OS_WIN
 QString DocumentOpener() {
 #ifdef Q_OS_MACOS
     return QStringLiteral("open");
@@ -60,7 +62,7 @@ qint64 TWinUtility::StartProcess(const TLaunch& launch, bool wait) {
     if (wait) {
         while (WaitForSingleObject(info.hProcess, 0) == WAIT_TIMEOUT) {
             QCoreApplication::processEvents(QEventLoop::AllEvents);
-            Sleep(20);
+            Sleep(kWaitSliceMs);
         }
     }
     const qint64 id = GetProcessId(info.hProcess);
