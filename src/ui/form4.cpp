@@ -38,7 +38,6 @@ TForm4::TForm4(TForm1& form1)
 
     Image1 = new TImage(this);
     Image1->setGeometry(48, 4, kLogoWidth, kLogoHeight);
-    Image1->SetPicture(DrawAboutLogo());
 
     // Created after the logo, so it lies over it; a label paints no background.
     Label1 = new QLabel(kEditorVersionText, this);
@@ -67,6 +66,11 @@ TForm4::TForm4(TForm1& form1)
 }
 
 void TForm4::showEvent(QShowEvent* event) {
+    // The logo is drawn when the box is first shown, not at the editor's start-up.
+    if (!FLogoDrawn) {
+        Image1->SetPicture(DrawAboutLogo());
+        FLogoDrawn = true;
+    }
     QDialog::showEvent(event);
     CenterOnScreen(this);
 }

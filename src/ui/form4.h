@@ -35,6 +35,7 @@ class TForm4 : public QDialog {
 
   private:
     TForm1& Form1;
+    bool FLogoDrawn = false;
 };
 
 }  // namespace picoran
