@@ -23,11 +23,13 @@ TStageDocument NewDocument() {
     return doc;
 }
 
+// A file of `size` bytes whose version field holds `version`, as far as the file reaches.
 std::vector<std::uint8_t> FileOfVersion(std::int32_t version, std::size_t size) {
-    std::vector<std::uint8_t> bytes(size, 0);
+    std::vector<std::uint8_t> bytes(std::max<std::size_t>(size, 16), 0);
     LeInt32 v;
     v = version;
     std::memcpy(bytes.data() + 12, v.bytes, 4);
+    bytes.resize(size);
     return bytes;
 }
 
