@@ -35,9 +35,14 @@ TForm4::TForm4(TForm1& form1)
     setWindowTitle(QStringLiteral("バージョン情報"));
     setFont(EditorFont());
     setFixedSize(233, 182);
+}
 
+// The box's contents are built when it is first shown: their bold faces and the
+// logo cost more than anything the editor's first picture needs.
+void TForm4::CreateControls() {
     Image1 = new TImage(this);
     Image1->setGeometry(48, 4, kLogoWidth, kLogoHeight);
+    Image1->SetPicture(DrawAboutLogo());
 
     // Created after the logo, so it lies over it; a label paints no background.
     Label1 = new QLabel(kEditorVersionText, this);
@@ -63,14 +68,13 @@ TForm4::TForm4(TForm1& form1)
     Button1->setGeometry(80, 152, 75, 25);
     Button1->setDefault(true);
     connect(Button1, &QPushButton::clicked, this, &QDialog::accept);
+
+    // Children made while the box is being shown are not shown with it.
+    for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) child->show();
 }
 
 void TForm4::showEvent(QShowEvent* event) {
-    // The logo is drawn when the box is first shown, not at the editor's start-up.
-    if (!FLogoDrawn) {
-        Image1->SetPicture(DrawAboutLogo());
-        FLogoDrawn = true;
-    }
+    if (!Image1) CreateControls();
     QDialog::showEvent(event);
     CenterOnScreen(this);
 }

@@ -20,7 +20,7 @@ class TForm4 : public QDialog {
   public:
     explicit TForm4(TForm1& form1);
 
-    // ---- Controls, named as in the layout.
+    // ---- Controls, named as in the layout; they exist once the box has been shown.
     TImage* Image1 = nullptr;  // the logo
     QLabel* Label1 = nullptr;  // the version, drawn over the logo
     QFrame* Bevel1 = nullptr;
@@ -34,8 +34,9 @@ class TForm4 : public QDialog {
     void showEvent(QShowEvent* event) override;
 
   private:
+    void CreateControls();
+
     TForm1& Form1;
-    bool FLogoDrawn = false;
 };
 
 }  // namespace picoran

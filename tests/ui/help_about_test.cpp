@@ -180,6 +180,9 @@ TEST_F(AboutTest, ShowsTheLogoTheVersionAndTheNoticeUntilOk) {
             EXPECT_EQ(notices[i]->font().bold(), i < 2) << i;
             EXPECT_TRUE(f.Bevel1->geometry().contains(notices[i]->geometry())) << i;
         }
+        for (const QWidget* child : {static_cast<QWidget*>(f.Image1), static_cast<QWidget*>(f.Label1),
+                                     static_cast<QWidget*>(f.Label5), static_cast<QWidget*>(f.Button1)})
+            EXPECT_TRUE(child->isVisible()) << "the box is shown with its contents";
         EXPECT_EQ(f.Button1->text(), QStringLiteral("OK"));
         EXPECT_TRUE(f.Button1->isDefault());
         QTest::mouseClick(f.Button1, Qt::LeftButton);
