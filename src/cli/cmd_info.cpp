@@ -3,6 +3,7 @@
 
 #include "cli/command.h"
 #include "cli/cp932.h"
+#include "cli/open_work_file.h"
 #include "cli/info_archive.h"
 #include "formats/archive.h"
 #include "formats/file_io.h"
@@ -43,9 +44,7 @@ int InfoStageFile(const fs::path& path) {
 
 int InfoWorkFile(const fs::path& path) {
     const auto version = ReadFileHeader(path);
-    TStageDocument doc{};
-    ResetDocument(doc);
-    LoadWorkFile(path, doc);
+    const TStageDocument doc = OpenWorkFile(path);
 
     std::cout << "kind: " << (*version == kLegacyVersion ? "legacy work file" : "work file")
               << "\nversion: " << *version << "\n"

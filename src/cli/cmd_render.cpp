@@ -9,8 +9,8 @@
 
 #include "cli/command.h"
 #include "cli/cp932.h"
+#include "cli/open_work_file.h"
 #include "formats/file_io.h"
-#include "formats/work_file.h"
 #include "render/bmp_writer.h"
 #include "render/picture_name.h"
 #include "render/png_writer.h"
@@ -82,10 +82,7 @@ void MakeOutputFolder(const fs::path& folder) {
 
 int RunRender(Args args) {
     const RenderOptions options = ParseArgs(args);
-    // As the editor: a fresh document with the file opened over it.
-    TStageDocument doc{};
-    ResetDocument(doc);
-    LoadWorkFile(options.work, doc);
+    const TStageDocument doc = OpenWorkFile(options.work);
     MakeOutputFolder(options.outDir);
 
     const std::string theme = Cp932ToUtf8(ReadName(doc.ThemeName));

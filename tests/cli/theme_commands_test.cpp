@@ -8,6 +8,7 @@
 #include "formats/archive.h"
 #include "formats/theme_file.h"
 #include "formats/work_file.h"
+#include "support/document_image.h"
 #include "support/run_tool.h"
 #include "support/temp_dir.h"
 
@@ -16,12 +17,12 @@ namespace {
 
 namespace fs = std::filesystem;
 using ByteVec = std::vector<std::uint8_t>;
+using test::ImageOf;
 using test::ReadBytes;
 using test::RunTool;
 using test::TempDir;
 using test::WriteBytes;
 
-ByteVec ImageOf(const TStageDocument& doc) { return {Bytes(doc), Bytes(doc) + kDocumentSize}; }
 
 // A version-121 work file with a block on each of its first `stages` stages,
 // names of 17 bytes without a zero, and 20 as its last stage.

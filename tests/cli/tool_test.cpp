@@ -3,20 +3,18 @@
 #include <cstring>
 
 #include "formats/work_file.h"
+#include "support/document_image.h"
 #include "support/run_tool.h"
 #include "support/temp_dir.h"
 
 namespace picoran {
 namespace {
 
+using test::ImageOf;
 using test::ReadBytes;
 using test::RunTool;
 using test::TempDir;
 using test::WriteBytes;
-
-std::vector<std::uint8_t> ImageOf(const TStageDocument& doc) {
-    return {Bytes(doc), Bytes(doc) + kDocumentSize};
-}
 
 // A version-121 work file with a few blocks, a Shift_JIS author name and 20 as its last stage.
 TStageDocument SampleDocument() {

@@ -4,18 +4,16 @@
 
 #include "formats/file_io.h"
 #include "formats/work_file.h"
+#include "support/document_image.h"
 #include "support/temp_dir.h"
 
 namespace picoran {
 namespace {
 
+using test::ImageOf;
 using test::ReadBytes;
 using test::TempDir;
 using test::WriteBytes;
-
-std::vector<std::uint8_t> ImageOf(const TStageDocument& doc) {
-    return {Bytes(doc), Bytes(doc) + kDocumentSize};
-}
 
 TStageDocument NewDocument() {
     TStageDocument doc{};

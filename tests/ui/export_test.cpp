@@ -146,7 +146,7 @@ TEST_F(ThemeExport, ProposesTheWorkFileNameInTheLastExportFolder) {
     doc.LastStage = 0;
     fs::create_directory(dir / "work");
     const fs::path work = dir / "work" / "mine.wrk";
-    WriteBytes(work, DocumentBytes(doc));
+    WriteBytes(work, ImageOf(doc));
     OpenWork(work);
     fs::create_directory(dir / "out");
     platform.YesNoAnswers = {true, true};

@@ -264,11 +264,11 @@ struct TBadOpenCase {
 std::vector<std::uint8_t> Version123() {
     TStageDocument doc = EmptyDocument();
     doc.Version = 123;
-    return DocumentBytes(doc);
+    return ImageOf(doc);
 }
 std::vector<std::uint8_t> TenBytes() { return std::vector<std::uint8_t>(10, 0); }
 std::vector<std::uint8_t> CutShort() {
-    std::vector<std::uint8_t> bytes = DocumentBytes(EmptyDocument());
+    std::vector<std::uint8_t> bytes = ImageOf(EmptyDocument());
     bytes.pop_back();
     return bytes;
 }
@@ -444,7 +444,7 @@ TEST_F(FailingSave, FolderWithoutWritePermission) {
     const fs::path locked = dir / "locked";
     fs::create_directory(locked);
     const fs::path path = locked / "work.wr2";
-    const std::vector<std::uint8_t> old = DocumentBytes(SampleDocument());
+    const std::vector<std::uint8_t> old = ImageOf(SampleDocument());
     WriteBytes(path, old);
     OpenWork(path);
     EditSomething();
@@ -470,7 +470,7 @@ TEST_F(FailingSave, FullDisk) {
         ~Unmount() { Shell("umount '" + at.string() + "'"); }
     } const unmount{disk};
     const fs::path path = disk / "work.wr2";
-    const std::vector<std::uint8_t> old = DocumentBytes(SampleDocument());
+    const std::vector<std::uint8_t> old = ImageOf(SampleDocument());
     WriteBytes(path, old);
     // Fill what is left, so a second copy of the document cannot be written.
     WriteBytes(disk / "filler", std::vector<std::uint8_t>(64 * 1024, 1));

@@ -13,6 +13,7 @@
 
 #include "editor_fixture.h"
 #include "formats/work_file.h"
+#include "support/document_image.h"
 #include "support/temp_dir.h"
 
 namespace picoran::test {
@@ -28,10 +29,6 @@ inline TStageDocument EmptyDocument() {
     TStageDocument doc{};
     ResetDocument(doc);
     return doc;
-}
-
-inline std::vector<std::uint8_t> DocumentBytes(const TStageDocument& doc) {
-    return {Bytes(doc), Bytes(doc) + kDocumentSize};
 }
 
 inline TStageDocument DocumentFromBytes(const std::vector<std::uint8_t>& bytes) {
@@ -100,7 +97,7 @@ class FileTest : public EditorTest {
 
     fs::path WriteWork(const std::string& name, const TStageDocument& doc) const {
         const fs::path path = dir / name;
-        WriteBytes(path, DocumentBytes(doc));
+        WriteBytes(path, ImageOf(doc));
         return path;
     }
 
