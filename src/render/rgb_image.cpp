@@ -18,17 +18,23 @@ void TRgbImage::FillRect(int x, int y, int width, int height, TRgb color) {
         for (int column = left; column < right; ++column) Set(column, row, color);
 }
 
+TCopyRect ClipCopy(TCopyRect r, int fromWidth, int fromHeight, int toWidth, int toHeight) {
+    const int shiftX = std::max({0, -r.sx, -r.tx});
+    const int shiftY = std::max({0, -r.sy, -r.ty});
+    r.sx += shiftX, r.tx += shiftX, r.width -= shiftX;
+    r.sy += shiftY, r.ty += shiftY, r.height -= shiftY;
+    r.width = std::min({r.width, fromWidth - r.sx, toWidth - r.tx});
+    r.height = std::min({r.height, fromHeight - r.sy, toHeight - r.ty});
+    return r;
+}
+
 void CopyRect(const TRgbImage& from, int sx, int sy, TRgbImage& to, int tx, int ty, int width,
               int height) {
-    const int shiftX = std::max({0, -sx, -tx});
-    const int shiftY = std::max({0, -sy, -ty});
-    sx += shiftX, tx += shiftX, width -= shiftX;
-    sy += shiftY, ty += shiftY, height -= shiftY;
-    width = std::min({width, from.Width() - sx, to.Width() - tx});
-    height = std::min({height, from.Height() - sy, to.Height() - ty});
-    for (int row = 0; row < height; ++row)
-        for (int column = 0; column < width; ++column)
-            to.Set(tx + column, ty + row, from.At(sx + column, sy + row));
+    const TCopyRect r = ClipCopy({sx, sy, tx, ty, width, height}, from.Width(), from.Height(),
+                                 to.Width(), to.Height());
+    for (int row = 0; row < r.height; ++row)
+        for (int column = 0; column < r.width; ++column)
+            to.Set(r.tx + column, r.ty + row, from.At(r.sx + column, r.sy + row));
 }
 
 TRgbImage ScaleNearest(const TRgbImage& picture, int factor) {

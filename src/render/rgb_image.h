@@ -41,6 +41,15 @@ class TRgbImage {
     std::vector<TRgb> pixels_;
 };
 
+// A rectangle to copy from (sx, sy) of one picture to (tx, ty) of another.
+struct TCopyRect {
+    int sx = 0, sy = 0, tx = 0, ty = 0, width = 0, height = 0;
+    bool Empty() const { return width <= 0 || height <= 0; }
+};
+
+// The part of the copy that lies inside both pictures.
+TCopyRect ClipCopy(TCopyRect rect, int fromWidth, int fromHeight, int toWidth, int toHeight);
+
 // Copies a width x height rectangle from (sx, sy) of one picture to (tx, ty) of
 // another, cut so that it lies inside both.
 void CopyRect(const TRgbImage& from, int sx, int sy, TRgbImage& to, int tx, int ty, int width,

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "model/colors.h"
+#include "render/rgb_image.h"
 
 namespace picoran {
 
@@ -60,20 +61,14 @@ void CopyPixels(const QImage& from, QImage& to, const QRect& rect) {
 }
 
 void CopyPixels(const QImage& from, QPoint source, QImage& to, QPoint target, QSize size) {
-    // Cut the rectangle so that it lies inside both pictures.
-    int sx = source.x(), sy = source.y(), tx = target.x(), ty = target.y();
-    int w = size.width(), h = size.height();
-    const int shiftX = std::max({0, -sx, -tx});
-    const int shiftY = std::max({0, -sy, -ty});
-    sx += shiftX, tx += shiftX, w -= shiftX;
-    sy += shiftY, ty += shiftY, h -= shiftY;
-    w = std::min({w, from.width() - sx, to.width() - tx});
-    h = std::min({h, from.height() - sy, to.height() - ty});
-    if (w <= 0 || h <= 0) return;
-    const auto bytes = static_cast<std::size_t>(w) * sizeof(QRgb);
-    for (int row = 0; row < h; ++row) {
-        const auto* src = reinterpret_cast<const QRgb*>(from.constScanLine(sy + row)) + sx;
-        auto* dst = reinterpret_cast<QRgb*>(to.scanLine(ty + row)) + tx;
+    const render::TCopyRect r = render::ClipCopy(
+        {source.x(), source.y(), target.x(), target.y(), size.width(), size.height()},
+        from.width(), from.height(), to.width(), to.height());
+    if (r.Empty()) return;
+    const auto bytes = static_cast<std::size_t>(r.width) * sizeof(QRgb);
+    for (int row = 0; row < r.height; ++row) {
+        const auto* src = reinterpret_cast<const QRgb*>(from.constScanLine(r.sy + row)) + r.sx;
+        auto* dst = reinterpret_cast<QRgb*>(to.scanLine(r.ty + row)) + r.tx;
         std::memcpy(dst, src, bytes);
     }
 }
