@@ -1,20 +1,33 @@
 // Start-up time of the editor against a bare Qt main window (a menu bar and a
-// status bar, nothing else): milliseconds from main() to the first paint of
-// the main window (and of the editor's palette), wall clock and this process's CPU time. Usage:
-// editor_startup bare|editor With PICORAN_LAUNCH_NS set to the CLOCK_MONOTONIC time at which a
-// launcher started the process, the wall clock counts from then, loading included.
+// status bar, nothing else), wall clock from the launch of the process, loading
+// included.
+//
+//   editor_startup compare [RUNS]  launches both, alternately, RUNS times each
+//                                  (after two warm-up rounds) and prints the medians
+//                                  and the editor's ratio to the bare window
+//   editor_startup bare|editor     one start; prints the milliseconds to the main
+//                                  window's first picture, to the last window's
+//                                  (the editor's palette), and the CPU time used
+//
+// A window's first picture is taken as done when the event that painted it has
+// been handled, so the whole window has been drawn and handed to the display.
+// Needs a display (run it under Xvfb on a headless machine).
 #include <QApplication>
 #include <QByteArray>
-#include <QElapsedTimer>
 #include <QEvent>
+#include <QWindow>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QStatusBar>
-#include <QTimer>
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
-#include <memory>
+#include <spawn.h>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
 #include "ui/editor_font.h"
@@ -23,7 +36,17 @@
 #include "ui/qt_platform.h"
 #include "ui/startup.h"
 
+extern char** environ;
+
 namespace {
+
+constexpr const char* kLaunchVariable = "PICORAN_LAUNCH_NS";
+
+long long MonotonicNs() {
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return static_cast<long long>(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
+}
 
 double CpuMilliseconds() {
     timespec now{};
@@ -31,68 +54,174 @@ double CpuMilliseconds() {
     return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
 }
 
-double WallMilliseconds(const QElapsedTimer& sinceMain) {
-    const QByteArray launch = qgetenv("PICORAN_LAUNCH_NS");
-    if (launch.isEmpty()) return static_cast<double>(sinceMain.nsecsElapsed()) / 1e6;
-    timespec now{};
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    const double nowNs = static_cast<double>(now.tv_sec) * 1e9 + static_cast<double>(now.tv_nsec);
-    return (nowNs - launch.toDouble()) / 1e6;
-}
-
-// Reports the time by which every watched window has painted once, then ends the loop.
-class TFirstPaint : public QObject {
+// Milliseconds since the launcher started this process, or since main() when
+// started by hand.
+class TLaunchClock {
   public:
-    TFirstPaint(std::vector<QWidget*> windows, const QElapsedTimer& clock)
+    TLaunchClock() {
+        const char* launch = std::getenv(kLaunchVariable);
+        start_ = launch ? std::atoll(launch) : MonotonicNs();
+    }
+    double Milliseconds() const { return static_cast<double>(MonotonicNs() - start_) / 1e6; }
+
+  private:
+    long long start_;
+};
+
+// Notes when each watched window has shown its first picture; after the last,
+// prints the times and ends the loop. A window paints all of its widgets and
+// hands them to the display while it handles its first expose event, so the
+// time is taken when that event has been handled.
+class TFirstPictures : public QObject {
+  public:
+    TFirstPictures(std::vector<QWidget*> windows, const TLaunchClock& clock)
         : waiting_(std::move(windows)), clock_(clock) {}
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (waiting_.empty() || event->type() != QEvent::Paint || !watched->isWidgetType())
-            return false;
-        const QWidget* window = static_cast<QWidget*>(watched)->window();
-        std::erase(waiting_, window);
-        if (waiting_.empty()) {
-            // After the whole of the last window has painted.
-            QTimer::singleShot(0, [this] {
-                std::printf("%.2f %.2f\n", WallMilliseconds(clock_), CpuMilliseconds());
-                QCoreApplication::exit(0);
-            });
+        if (event->type() != QEvent::Expose || handling_) return false;
+        const auto it = std::find_if(waiting_.begin(), waiting_.end(), [&](QWidget* w) {
+            return w && w->windowHandle() == watched;
+        });
+        if (it == waiting_.end()) return false;
+        handling_ = true;
+        QCoreApplication::sendEvent(watched, event);
+        handling_ = false;
+        if (!static_cast<QWindow*>(watched)->isExposed()) return true;
+        const double now = clock_.Milliseconds();
+        if (it == waiting_.begin()) mainMs_ = now;
+        *it = nullptr;
+        if (std::none_of(waiting_.begin(), waiting_.end(), [](QWidget* w) { return w; })) {
+            std::printf("%.2f %.2f %.2f\n", mainMs_, now, CpuMilliseconds());
+            std::fflush(stdout);
+            QCoreApplication::exit(0);
         }
-        return false;
+        return true;
     }
 
   private:
-    std::vector<QWidget*> waiting_;
-    const QElapsedTimer& clock_;
+    std::vector<QWidget*> waiting_;  // the main window first
+    const TLaunchClock& clock_;
+    bool handling_ = false;
+    double mainMs_ = -1;
 };
 
-}  // namespace
+int RunBare(QApplication& app, const TLaunchClock& clock) {
+    QMainWindow window;
+    window.setMenuBar(new QMenuBar);
+    window.menuBar()->addMenu(QStringLiteral("File"));
+    window.setStatusBar(new QStatusBar);
+    window.resize(632, 453);
+    TFirstPictures probe({&window}, clock);
+    app.installEventFilter(&probe);
+    window.show();
+    return app.exec();
+}
 
-int main(int argc, char** argv) {
-    QElapsedTimer clock;
-    clock.start();
-    const bool bare = argc > 1 && std::strcmp(argv[1], "bare") == 0;
-    QApplication app(argc, argv);
-    app.setQuitOnLastWindowClosed(false);
-    if (bare) {
-        QMainWindow window;
-        window.setMenuBar(new QMenuBar);
-        window.menuBar()->addMenu(QStringLiteral("File"));
-        window.setStatusBar(new QStatusBar);
-        window.resize(632, 453);
-        TFirstPaint probe({&window}, clock);
-        app.installEventFilter(&probe);
-        window.show();
-        return app.exec();
-    }
+int RunEditor(QApplication& app, const TLaunchClock& clock) {
     app.setFont(picoran::EditorFont());
     picoran::TQtPlatform platform;
     picoran::TEditorWindows windows = picoran::CreateEditorWindows(platform);
     platform.SetParentWindow(windows.Form1.get());
-    // The main window and the palette that comes with it.
-    TFirstPaint probe({windows.Form1.get(), windows.Form2}, clock);
+    TFirstPictures probe({windows.Form1.get(), windows.Form2}, clock);
     app.installEventFilter(&probe);
     windows.Form1->show();
     return app.exec();
+}
+
+struct TRun {
+    double mainMs = 0;
+    double allMs = 0;
+    double cpuMs = 0;
+};
+
+// Starts this program in the given mode and reads the line it prints.
+bool LaunchOnce(const char* self, const char* mode, TRun& run) {
+    int out[2];
+    if (pipe(out) != 0) return false;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, out[0]);
+    const std::string launch = std::string(kLaunchVariable) + "=" + std::to_string(MonotonicNs());
+    std::vector<char*> env;
+    for (char** e = environ; *e; ++e)
+        if (std::strncmp(*e, kLaunchVariable, std::strlen(kLaunchVariable)) != 0) env.push_back(*e);
+    env.push_back(const_cast<char*>(launch.c_str()));
+    env.push_back(nullptr);
+    char* argv[] = {const_cast<char*>(self), const_cast<char*>(mode), nullptr};
+    pid_t child = 0;
+    const int spawned = posix_spawn(&child, self, &actions, nullptr, argv, env.data());
+    posix_spawn_file_actions_destroy(&actions);
+    close(out[1]);
+    char line[256] = {};
+    ssize_t got = 0;
+    if (spawned == 0) {
+        ssize_t n = 0;
+        while (got < static_cast<ssize_t>(sizeof line) - 1 &&
+               (n = read(out[0], line + got, sizeof line - 1 - static_cast<std::size_t>(got))) > 0)
+            got += n;
+    }
+    close(out[0]);
+    int status = 0;
+    if (spawned != 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status) ||
+        WEXITSTATUS(status) != 0)
+        return false;
+    return std::sscanf(line, "%lf %lf %lf", &run.mainMs, &run.allMs, &run.cpuMs) == 3;
+}
+
+double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    const std::size_t n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+int Compare(const char* self, int runs) {
+    constexpr int kWarmUps = 2;
+    std::vector<TRun> bare, editor;
+    for (int i = 0; i < kWarmUps + runs; ++i) {
+        TRun b, e;
+        if (!LaunchOnce(self, "bare", b) || !LaunchOnce(self, "editor", e)) {
+            std::fprintf(stderr, "editor_startup: a start failed (is there a display?)\n");
+            return 1;
+        }
+        if (i < kWarmUps) continue;
+        bare.push_back(b);
+        editor.push_back(e);
+    }
+    const auto median = [](const std::vector<TRun>& list, double TRun::*field) {
+        std::vector<double> values;
+        for (const TRun& run : list) values.push_back(run.*field);
+        return Median(values);
+    };
+    const double bareMs = median(bare, &TRun::mainMs);
+    const double mainMs = median(editor, &TRun::mainMs);
+    const double allMs = median(editor, &TRun::allMs);
+    const double bareCpu = median(bare, &TRun::cpuMs);
+    const double editorCpu = median(editor, &TRun::cpuMs);
+    std::printf("medians of %d alternating starts, milliseconds from launch\n", runs);
+    std::printf("bare window shown          %7.1f\n", bareMs);
+    std::printf("editor main window shown   %7.1f   ratio %.2f\n", mainMs, mainMs / bareMs);
+    std::printf("editor palette shown too   %7.1f   ratio %.2f\n", allMs, allMs / bareMs);
+    std::printf("CPU time, bare / editor    %7.1f / %.1f   ratio %.2f\n", bareCpu, editorCpu,
+                editorCpu / bareCpu);
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const TLaunchClock clock;
+    const std::string mode = argc > 1 ? argv[1] : "";
+    if (mode == "compare") {
+        const int runs = argc > 2 ? std::max(1, std::atoi(argv[2])) : 21;
+        return Compare("/proc/self/exe", runs);
+    }
+    if (mode != "bare" && mode != "editor") {
+        std::fprintf(stderr, "usage: editor_startup compare [RUNS] | bare | editor\n");
+        return 2;
+    }
+    QApplication app(argc, argv);
+    app.setQuitOnLastWindowClosed(false);
+    return mode == "bare" ? RunBare(app, clock) : RunEditor(app, clock);
 }
