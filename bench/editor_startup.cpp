@@ -16,6 +16,7 @@
 #include <QByteArray>
 #include <QEvent>
 #include <QWindow>
+#include <QtGui/qguiapplication_platform.h>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QStatusBar>
@@ -29,6 +30,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
+#include <xcb/xcb.h>
 
 #include "ui/editor_font.h"
 #include "ui/form1.h"
@@ -68,10 +70,20 @@ class TLaunchClock {
     long long start_;
 };
 
+// Returns once the X server has handled every request sent so far, pictures
+// included. (QGuiApplication::sync() would also handle pending events, among
+// them the other window's first expose.)
+void WaitForDisplay() {
+    const auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!x11) return;
+    xcb_connection_t* connection = x11->connection();
+    std::free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
+}
+
 // Notes when each watched window has shown its first picture; after the last,
 // prints the times and ends the loop. A window paints all of its widgets and
 // hands them to the display while it handles its first expose event, so the
-// time is taken when that event has been handled.
+// time is taken when that event has been handled and the display has caught up.
 class TFirstPictures : public QObject {
   public:
     TFirstPictures(std::vector<QWidget*> windows, const TLaunchClock& clock)
@@ -88,6 +100,7 @@ class TFirstPictures : public QObject {
         QCoreApplication::sendEvent(watched, event);
         handling_ = false;
         if (!static_cast<QWindow*>(watched)->isExposed()) return true;
+        WaitForDisplay();
         const double now = clock_.Milliseconds();
         if (it == waiting_.begin()) mainMs_ = now;
         *it = nullptr;

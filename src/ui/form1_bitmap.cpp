@@ -75,6 +75,7 @@ void TForm1::C1Click() {
 }
 
 void TForm1::ImportBitmap() {
+    Form3->EnsureControls();
     const QImage picture = Form3->ImportImage->Picture;
     const int width = picture.width();
     const int height = picture.height();
@@ -94,7 +95,7 @@ void TForm1::ImportBitmap() {
     options.overwrite = Form3->CheckBox2->isChecked();
     options.transparent = Form3->CheckBox1->isChecked();
     options.transparentColor = ToRgb(FTransparentColor);
-    options.onePoint = Form3->CheckBox3->isChecked();
+    options.onePoint = Form3->OnePoint();
     ImportPixelGrid(FDocument, FCurrentStage, ToPixelGrid(picture), FImportX, FImportY, options,
                     RedrawWritten());
     ImageStage->Refresh();
@@ -106,7 +107,7 @@ void TForm1::PlacePixelBlock(int Red, int Green, int Blue, int Col, int Row) {
     const TRgb pixel{static_cast<std::uint8_t>(Red), static_cast<std::uint8_t>(Green),
                      static_cast<std::uint8_t>(Blue)};
     picoran::PlacePixelBlock(FDocument, FCurrentStage, pixel, Col, Row,
-                             Form3->CheckBox3->isChecked(), RedrawWritten());
+                             Form3->OnePoint(), RedrawWritten());
 }
 
 }  // namespace picoran

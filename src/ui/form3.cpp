@@ -48,7 +48,12 @@ TForm3::TForm3(TForm1& form1)
     setWindowTitle(QStringLiteral("ビットマップ変換"));
     setFont(EditorFont());
     setFixedSize(302, 218);
+}
 
+// The controls are made when a picture first comes: until then nothing shows
+// them, and their captions would cost start-up time.
+void TForm3::EnsureControls() {
+    if (Button1) return;
     Label5 = MakeLabel(this, 8, 8, QStringLiteral("配置位置を決めて下さい。"));
     Label1 = MakeLabel(this, 8, 36, QStringLiteral("X"));
     SpinEdit1 = MakeSpin(this, 24, 32);
@@ -83,9 +88,16 @@ TForm3::TForm3(TForm1& form1)
     Button1 = new QPushButton(QStringLiteral("開始(&S)"), this);
     Button1->setGeometry(24, 188, 75, 25);
     connect(Button1, &QPushButton::clicked, this, &QDialog::accept);
+
+    // Children made after the dialog was first shown are not shown with it.
+    if (isVisible())
+        for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) child->show();
 }
 
+bool TForm3::OnePoint() const { return CheckBox3 && CheckBox3->isChecked(); }
+
 void TForm3::LoadPicture(const QImage& picture) {
+    EnsureControls();
     // Alpha and palettes must not make equal colours differ.
     ImportImage->Stretch = false;
     ImportImage->SetPicture(picture.convertToFormat(QImage::Format_RGB32));
@@ -118,6 +130,7 @@ void TForm3::PickTransparentColor(int x, int y) {
 }
 
 void TForm3::showEvent(QShowEvent* event) {
+    EnsureControls();
     QDialog::showEvent(event);
     if (event->spontaneous()) return;
     CenterOnScreen(this);

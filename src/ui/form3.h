@@ -22,7 +22,8 @@ class TForm3 : public QDialog {
   public:
     explicit TForm3(TForm1& form1);
 
-    // ---- Controls, named as in the layout.
+    // ---- Controls, named as in the layout; they exist once a picture has been
+    // loaded or the dialog shown.
     QLabel* Label5 = nullptr;
     QLabel* Label1 = nullptr;
     TSpinEdit* SpinEdit1 = nullptr;  // X placement
@@ -38,8 +39,12 @@ class TForm3 : public QDialog {
     QCheckBox* CheckBox3 = nullptr;  // 1ポイントブロック
     QPushButton* Button1 = nullptr;  // 開始(&S)
 
+    // Makes the controls if they are not there yet.
+    void EnsureControls();
     // Gives ImportImage a new picture (as RGB32) at its own size.
     void LoadPicture(const QImage& picture);
+    // Whether blocks are to be made with one item point (1ポイントブロック).
+    bool OnePoint() const;
 
     // ---- Events.
     void FormShow();

@@ -43,6 +43,9 @@ class BitmapImportTest : public EditorTest {
         platform.DialogScripts.push_back([this, use](QDialog& dialog) {
             EXPECT_EQ(&dialog, form3());
             TForm3& f = *form3();
+            // Its controls, made on first use, show with it.
+            EXPECT_TRUE(f.Button1->isVisible());
+            EXPECT_TRUE(f.CheckBox3->isVisible());
             view.rangeX = f.Label3->text();
             view.rangeY = f.Label4->text();
             view.x = f.SpinEdit1->value();
@@ -232,10 +235,12 @@ TEST_F(BitmapImportTest, OverwriteChangesOnlyTheCellsUnderBlockPixels) {
 }
 
 TEST_F(BitmapImportTest, OptionsKeepTheirStatesBetweenConversions) {
-    EXPECT_FALSE(form3()->CheckBox1->isChecked());
-    EXPECT_FALSE(form3()->CheckBox2->isChecked());
-    EXPECT_FALSE(form3()->CheckBox3->isChecked());
-    ConvertClipboard(Picture(1, 1, kRed), [](TForm3& f) { Options(f, true, true, true); });
+    ConvertClipboard(Picture(1, 1, kRed), [](TForm3& f) {
+        EXPECT_FALSE(f.CheckBox1->isChecked());
+        EXPECT_FALSE(f.CheckBox2->isChecked());
+        EXPECT_FALSE(f.CheckBox3->isChecked());
+        Options(f, true, true, true);
+    });
     ConvertClipboard(Picture(1, 1, kRed), [](TForm3& f) {
         EXPECT_TRUE(f.CheckBox1->isChecked());
         EXPECT_TRUE(f.CheckBox2->isChecked());
