@@ -8,6 +8,7 @@
 #include "ui/form1.h"
 #include "ui/hints.h"
 #include "ui/image_widget.h"
+#include "ui/label_place.h"
 #include "ui/spin_edit.h"
 #include "ui/status_bar.h"
 
@@ -20,13 +21,6 @@ constexpr int kStatusBarHeight = 19;
 constexpr int kStageViewSize = 384;  // the 192 x 192 picture shown at twice its size
 constexpr int kCounterWidth = 28;
 constexpr int kCounterHeight = 12;
-
-QLabel* MakeLabel(QWidget* parent, int x, int y, const QString& caption) {
-    auto* label = new QLabel(caption, parent);
-    label->move(x, y);
-    label->adjustSize();
-    return label;
-}
 
 QPushButton* MakeButton(QWidget* parent, const QRect& place, const QString& caption,
                         const QString& hint) {

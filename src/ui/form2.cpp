@@ -14,6 +14,7 @@
 #include "ui/form1.h"
 #include "ui/hints.h"
 #include "ui/image_widget.h"
+#include "ui/label_place.h"
 #include "ui/tile_art.h"
 
 namespace picoran {
@@ -28,13 +29,6 @@ const QRgb kSwatchGrey = qRgb(127, 127, 127);
 const QSize kDesignFrame(8, 27);
 
 QString Text(const std::string& utf8) { return QString::fromStdString(utf8); }
-
-QLabel* MakeLabel(QWidget* parent, int x, int y, const QString& caption) {
-    auto* label = new QLabel(caption, parent);
-    label->move(x, y);
-    label->adjustSize();
-    return label;
-}
 
 void SetCaption(QLabel* label, const QString& caption) {
     label->setText(caption);

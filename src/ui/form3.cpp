@@ -5,12 +5,14 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QShowEvent>
+#include <algorithm>
 
 #include "model/document.h"
 #include "ui/editor_font.h"
 #include "ui/form1.h"
 #include "ui/hints.h"
 #include "ui/image_widget.h"
+#include "ui/label_place.h"
 #include "ui/spin_edit.h"
 #include "ui/window_place.h"
 
@@ -20,17 +22,12 @@ namespace {
 
 constexpr int kSwatchSize = 24;
 
-QLabel* MakeLabel(QWidget* parent, int x, int y, const QString& caption) {
-    auto* label = new QLabel(caption, parent);
-    label->move(x, y);
-    label->adjustSize();
-    return label;
-}
-
 QCheckBox* MakeCheckBox(QWidget* parent, const QRect& place, const QString& caption,
                         const QString& hint) {
     auto* box = new QCheckBox(caption, parent);
-    box->setGeometry(place);
+    // Wide enough for the whole caption in whatever font the editor has.
+    box->setGeometry(place.x(), place.y(), std::max(place.width(), box->sizeHint().width()),
+                     place.height());
     SetHint(box, hint);
     return box;
 }
@@ -81,9 +78,13 @@ void TForm3::EnsureControls() {
     swatch.fill(Form1.FTransparentColor);
     Image1->SetPicture(swatch);
     Label6 = new QLabel(QStringLiteral("透過色はイメージ\nをクリックして変更"), this);
-    Label6->setGeometry(8, 132, 92, 24);
+    PlaceLabel(Label6, QRect(8, 132, 92, 24));
     CheckBox3 = MakeCheckBox(this, {8, 160, 105, 17}, QStringLiteral("1ポイントブロック"),
                              QStringLiteral("アイテムポイントが1ポイントのブロックにする。"));
+
+    // A caption widened for the font may reach under the enlarged picture, which
+    // stays on top so that every click on it picks a colour.
+    ImportImage->raise();
 
     Button1 = new QPushButton(QStringLiteral("開始(&S)"), this);
     Button1->setGeometry(24, 188, 75, 25);

@@ -8,6 +8,7 @@
 #include "ui/editor_font.h"
 #include "ui/form1.h"
 #include "ui/image_widget.h"
+#include "ui/label_place.h"
 #include "ui/window_place.h"
 
 namespace picoran {
@@ -21,8 +22,7 @@ QLabel* MakeNotice(QWidget* parent, int x, int y, const QString& text, bool bold
         font.setBold(true);
         label->setFont(font);
     }
-    label->move(x, y);
-    label->adjustSize();
+    PlaceLabel(label, x, y);
     return label;
 }
 

@@ -126,6 +126,26 @@ TEST_F(BitmapImportTest, PlacementRangeAndCentreFollowThePictureSize) {
     }
 }
 
+// The layout's boxes fit the game's Windows font; with a wider, taller font the
+// captions still show whole, inside the dialog.
+TEST_F(BitmapImportTest, CaptionsShowWhole) {
+    ConvertClipboard(Picture(24, 24, kRed), [](TForm3& f) {
+        for (const QWidget* label : {static_cast<QWidget*>(f.Label5), static_cast<QWidget*>(f.Label6)}) {
+            EXPECT_GE(label->width(), label->sizeHint().width());
+            EXPECT_GE(label->height(), label->sizeHint().height());
+            EXPECT_TRUE(f.rect().contains(label->geometry()));
+        }
+        for (const QCheckBox* box : {f.CheckBox1, f.CheckBox2, f.CheckBox3}) {
+            EXPECT_GE(box->width(), box->sizeHint().width()) << box->text().toStdString();
+            // Where a caption reaches under the picture, the picture takes the clicks.
+            const QPoint underPicture(f.ImportImage->x() + 1, box->geometry().center().y());
+            if (box->geometry().contains(underPicture)) {
+                EXPECT_EQ(f.childAt(underPicture), f.ImportImage) << box->text().toStdString();
+            }
+        }
+    });
+}
+
 TEST_F(BitmapImportTest, WholeStagePictureCoversEveryCellAndCannotMove) {
     ConvertClipboard(Picture(24, 24, kRed), [](TForm3& f) {
         QTest::keyClick(f.SpinEdit1, Qt::Key_Up);

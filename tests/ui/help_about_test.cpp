@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
+#include <cstdlib>
 
 #include "editor_fixture.h"
 #include "support/temp_dir.h"
@@ -176,7 +177,9 @@ TEST_F(AboutTest, ShowsTheLogoTheVersionAndTheNoticeUntilOk) {
         const QPoint places[] = {{40, 80}, {56, 96}, {16, 112}, {52, 128}};
         for (int i = 0; i < 4; ++i) {
             EXPECT_FALSE(notices[i]->text().isEmpty()) << i;
-            EXPECT_EQ(notices[i]->pos(), places[i]) << i;
+            // Each line of text is centred on its 12-pixel layout line.
+            EXPECT_EQ(notices[i]->x(), places[i].x()) << i;
+            EXPECT_LE(std::abs(notices[i]->geometry().center().y() - (places[i].y() + 6)), 1) << i;
             EXPECT_EQ(notices[i]->font().bold(), i < 2) << i;
             EXPECT_TRUE(f.Bevel1->geometry().contains(notices[i]->geometry())) << i;
         }

@@ -7,6 +7,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTimer>
+#include <cstdlib>
 #include <cstring>
 
 #include "editor_fixture.h"
@@ -83,6 +84,28 @@ TEST_F(StartupTest, WindowsHaveTheirCaptionsAndSizes) {
     EXPECT_EQ(form1->Form3->size(), QSize(302, 218));
     EXPECT_EQ(form1->Form4->windowTitle(), QStringLiteral("バージョン情報"));
     EXPECT_EQ(form1->Form4->size(), QSize(233, 182));
+}
+
+// The layout places captions by a 12-pixel line; the fallback font's taller line
+// must still sit on it, inside its panel (the last caption of the left panel
+// used to run into the panel's lower edge).
+TEST_F(StartupTest, CaptionsSitOnTheirLayoutLines) {
+    const struct {
+        const char* name;
+        const QLabel* label;
+        int layoutY;
+    } cases[] = {
+        {"ステージ", form1->Label1, 12},   {"テーマ名", form1->Label3, 34},
+        {"作者名", form1->Label4, 78},     {"---", form1->Label8, 400},
+        {"入れ替え", form1->Label5, 400},  {"消去", form1->Label7, 394},
+        {"palette shape", form2->Label9, 5}, {"palette colour", form2->Label6, 5},
+        {"palette shade", form2->Label8, 24},
+    };
+    for (const auto& c : cases) {
+        const QRect place = c.label->geometry();
+        EXPECT_LE(std::abs(place.center().y() - (c.layoutY + 6)), 1) << c.name;
+        EXPECT_TRUE(c.label->parentWidget()->rect().contains(place)) << c.name;
+    }
 }
 
 TEST_F(StartupTest, FileDialogsStartInTheCurrentFolder) {

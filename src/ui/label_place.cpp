@@ -1,0 +1,28 @@
+#include "ui/label_place.h"
+
+#include <QLabel>
+
+namespace picoran {
+
+namespace {
+constexpr int kLayoutLineHeight = 12;
+}  // namespace
+
+void PlaceLabel(QLabel* label, const QRect& layoutBox) {
+    label->adjustSize();
+    const QSize size = label->size().expandedTo(layoutBox.size());
+    label->setGeometry(layoutBox.x(), layoutBox.y() - (size.height() - layoutBox.height()) / 2,
+                       size.width(), size.height());
+}
+
+void PlaceLabel(QLabel* label, int x, int y) {
+    PlaceLabel(label, QRect(x, y, 0, kLayoutLineHeight));
+}
+
+QLabel* MakeLabel(QWidget* parent, int x, int y, const QString& caption) {
+    auto* label = new QLabel(caption, parent);
+    PlaceLabel(label, x, y);
+    return label;
+}
+
+}  // namespace picoran
