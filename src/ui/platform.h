@@ -43,6 +43,7 @@ public:
 };
 
 // "desc|*.a;*.b|desc2|*.c" as Qt name filters: "desc (*.a *.b)", "desc2 (*.c)".
+// The file dialog shows only the descriptions.
 QStringList QtNameFilters(const QString& filter);
 
 // The name with ".ext" added when its file name has no extension of its own.

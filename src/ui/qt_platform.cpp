@@ -31,6 +31,8 @@ bool TQtPlatform::ChooseFile(TFileDialogSpec& dialog, bool save) {
     box.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     box.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     box.setNameFilters(QtNameFilters(dialog.Filter));
+    // The descriptions name their patterns themselves.
+    box.setOption(QFileDialog::HideNameFilterDetails);
     box.setDefaultSuffix(dialog.DefaultExt);
     if (save && !dialog.OverwritePrompt) box.setOption(QFileDialog::DontConfirmOverwrite);
     QString dir = dialog.InitialDir;

@@ -1,0 +1,91 @@
+// The Qt side of the platform layer: its real dialogs, answered while they are
+// open as a user would answer them.
+#include <QComboBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+
+#include "support/qt_app.h"
+#include "support/temp_dir.h"
+#include "ui/qt_platform.h"
+
+namespace picoran::test {
+namespace {
+
+// Runs `answer` on the dialog of the given kind once it is open. Any other
+// dialog is cancelled, so that a test fails rather than waits.
+template <class Dialog>
+void WhenOpen(std::function<void(Dialog&)> answer, int triesLeft = 100) {
+    QTimer::singleShot(10, [answer, triesLeft] {
+        QWidget* open = QApplication::activeModalWidget();
+        if (auto* dialog = qobject_cast<Dialog*>(open)) return answer(*dialog);
+        if (auto* other = qobject_cast<QDialog*>(open)) other->reject();
+        if (open || triesLeft == 0) return ADD_FAILURE() << "the expected dialog did not open";
+        WhenOpen(answer, triesLeft - 1);
+    });
+}
+
+TEST(QtPlatform, YesNoBoxAnswersNoUnlessYesIsChosen) {
+    const struct {
+        const char* how;
+        std::function<void(QMessageBox&)> answer;
+        bool expected;
+    } cases[] = {
+        {"Yes", [](QMessageBox& box) { box.button(QMessageBox::Yes)->click(); }, true},
+        {"No", [](QMessageBox& box) { box.button(QMessageBox::No)->click(); }, false},
+        {"Esc", [](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Escape); }, false},
+        {"close box", [](QMessageBox& box) { box.close(); }, false},
+    };
+    TQtPlatform platform;
+    for (const auto& c : cases) {
+        WhenOpen<QMessageBox>(c.answer);
+        EXPECT_EQ(platform.AskYesNo(QStringLiteral("保存しますか？")), c.expected) << c.how;
+    }
+}
+
+TEST(QtPlatform, FileDialogShowsEachFilterOnceAndStartsInItsFolder) {
+    TempDir dir;
+    const QString folder = QString::fromStdString(dir.path().string());
+    TFileDialogSpec spec;
+    spec.Filter = QStringLiteral("作業ファイル(*.wr2;*.wrk)|*.wr2;*.wrk|ビットマップ (*.bmp)|*.bmp");
+    spec.InitialDir = folder;
+    QStringList shown;
+    QString startedIn;
+    WhenOpen<QFileDialog>([&](QFileDialog& box) {
+        if (const auto* types = box.findChild<QComboBox*>(QStringLiteral("fileTypeCombo")))
+            for (int i = 0; i < types->count(); ++i) shown << types->itemText(i);
+        startedIn = box.directory().absolutePath();
+        box.reject();
+    });
+    TQtPlatform platform;
+    EXPECT_FALSE(platform.ChooseOpenFile(spec));
+    EXPECT_EQ(shown.join(QStringLiteral(" | ")).toStdString(),
+              "作業ファイル(*.wr2;*.wrk) | ビットマップ (*.bmp)");
+    EXPECT_EQ(startedIn, QDir(folder).absolutePath());
+}
+
+TEST(QtPlatform, SavedNameGetsTheDefaultExtension) {
+    TempDir dir;
+    const QString folder = QString::fromStdString(dir.path().string());
+    TFileDialogSpec spec;
+    spec.Filter = QStringLiteral("作業ファイル(*.wr2)|*.wr2");
+    spec.DefaultExt = QStringLiteral("wr2");
+    spec.InitialDir = folder;
+    WhenOpen<QFileDialog>([](QFileDialog& box) {
+        auto* name = box.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(name, nullptr);
+        name->setText(QStringLiteral("stage"));
+        QTest::keyClick(name, Qt::Key_Return);
+    });
+    TQtPlatform platform;
+    ASSERT_TRUE(platform.ChooseSaveFile(spec));
+    EXPECT_EQ(spec.FileName, QDir::toNativeSeparators(QDir(folder).filePath("stage.wr2")));
+}
+
+}  // namespace
+}  // namespace picoran::test
