@@ -1,12 +1,14 @@
 // Arbitrary stages through NormalizeStage and then every editing operation in
-// an order the input chooses. No operation may touch memory outside the grid;
-// on a sound stage none may leave a lone half behind.
+// an order the input chooses. No operation may touch memory outside the grid or
+// change anything outside its stage, or leave a changed cell unreported; on a
+// sound stage none may leave a lone half behind.
 #include <cstring>
 
 #include "fuzz_input.h"
 #include "model/bitmap_match.h"
 #include "model/block_counts.h"
 #include "model/placement.h"
+#include "model/stage_operation_table.h"
 #include "model/stage_ops.h"
 
 namespace {
@@ -45,13 +47,37 @@ bool IsSound(const TStageDocument& doc, int s) {
     return true;
 }
 
-// Writes only inside the grid, and only to the stage being edited.
-struct Probe {
-    int stage;
-    void operator()(int column, int row) const {
-        if (!InGrid(column, row)) __builtin_trap();
+// The cells an operation reports, each of which must lie inside the grid.
+struct Reported {
+    bool cells[kGridSize][kGridSize] = {};
+
+    CellWritten Callback() {
+        return [this](int column, int row) {
+            if (!InGrid(column, row)) __builtin_trap();
+            cells[column][row] = true;
+        };
     }
 };
+
+// An operation on stage s may change only that stage's cells, never the header
+// or another stage, and when it reports, it reports every cell it changed.
+void CheckChanges(const TStageDocument& before, const TStageDocument& after, int s,
+                  const Reported* reported) {
+    if (std::memcmp(Bytes(before), Bytes(after), kHeaderSize) != 0) __builtin_trap();
+    for (const auto plane :
+         {&TStageDocument::Colors, &TStageDocument::Shades, &TStageDocument::Kinds}) {
+        for (int stage = 0; stage < kStageCount; ++stage) {
+            const bool same =
+                std::memcmp((before.*plane)[stage], (after.*plane)[stage], kCellsPerStage) == 0;
+            if (stage != s && !same) __builtin_trap();
+        }
+        if (!reported) continue;
+        for (int c = 0; c < kGridSize; ++c)
+            for (int r = 0; r < kGridSize; ++r)
+                if ((before.*plane)[s][c][r] != (after.*plane)[s][c][r] && !reported->cells[c][r])
+                    __builtin_trap();
+    }
+}
 
 }  // namespace
 
@@ -67,59 +93,73 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!damaged) NormalizeStage(doc, s);
 
     const int other = (s + 1) % kStageCount;
-    const Probe probe{s};
+    const auto operations = StageOperations();
+    const int tableSize = static_cast<int>(operations.size());
     TBrush brush;
     for (int step = 0; step < 32 && !in.empty(); ++step) {
         const bool soundBefore = IsSound(doc, s);
+        const TStageDocument before = doc;
+        Reported reported;
+        const CellWritten probe = reported.Callback();
         bool mayBreak = false;
+        bool reports = true;  // whether the step reports the cells it writes
         const int c = in.Int(-2, kGridSize + 1);
         const int r = in.Int(-2, kGridSize + 1);
-        switch (in.Int(0, 22)) {
-            case 0: TidyIntoYoko(doc, s, probe); break;
-            case 1: TidyIntoTate(doc, s, probe); break;
-            case 2: MakeAllMini(doc, s, probe); break;
-            case 3: SetAllZeroPoint(doc, s, probe); break;
-            case 4: SetAllOnePoint(doc, s, probe); break;
-            case 5: MirrorLeftToRight(doc, s, probe); break;
-            case 6: MirrorRightToLeft(doc, s, probe); break;
-            case 7: MirrorTopToBottom(doc, s, probe); break;
-            case 8: MirrorBottomToTop(doc, s, probe); break;
-            case 9: FlipVertical(doc, s, probe); break;
-            case 10: FlipHorizontal(doc, s, probe); break;
-            case 11: ShiftUp(doc, s, probe); break;
-            case 12: ShiftDown(doc, s, probe); break;
-            case 13: ExchangeStages(doc, s, other); ExchangeStages(doc, s, other); break;
-            case 14: ClearStage(doc, s, probe); break;
-            case 15:
-                brush.shape = static_cast<TBlockShape>(in.Int(0, 2));
-                brush.color = in.Int(-1, 9);
-                brush.shade = brush.color < 0 ? -1 : in.Int(0, 9);
-                PlaceBlock(doc, s, brush, c, r, probe);
-                break;
-            case 16: ZeroPointAt(doc, s, c, r, probe); break;
-            case 17: OnePointAt(doc, s, c, r, probe); break;
-            case 18:  // one step of the break-up rule: its partner is cut next
-                MakeMini(doc, s, c, r, probe);
-                mayBreak = true;
-                break;
-            case 19: brush = ApplyPick(brush, PickAt(doc, s, c, r)); break;
-            case 20: {
-                TPixelGrid picture;
-                picture.width = in.Int(0, 25);
-                picture.height = in.Int(0, 25);
-                picture.pixels.resize(static_cast<std::size_t>(picture.width) * picture.height);
-                for (auto& p : picture.pixels) p = {in.Byte(), in.Byte(), in.Byte()};
-                TImportOptions options;
-                options.overwrite = in.Byte() & 1;
-                options.transparent = in.Byte() & 1;
-                options.onePoint = in.Byte() & 1;
-                mayBreak = options.overwrite;  // overwriting may cut a block in two
-                ImportPixelGrid(doc, s, picture, c, r, options, probe);
-                break;
+        const int choice = in.Int(0, tableSize + 9);
+        if (choice < tableSize) {
+            operations[choice].apply(doc, s, probe);
+        } else {
+            switch (choice - tableSize) {
+                case 0:
+                    ExchangeStages(doc, s, other);
+                    ExchangeStages(doc, s, other);
+                    break;
+                case 1:
+                    ClearStage(doc, s, probe);
+                    break;
+                case 2:
+                    brush.shape = static_cast<TBlockShape>(in.Int(0, 2));
+                    brush.color = in.Int(-1, 9);
+                    brush.shade = brush.color < 0 ? -1 : in.Int(0, 9);
+                    PlaceBlock(doc, s, brush, c, r, probe);
+                    break;
+                case 3:
+                    ZeroPointAt(doc, s, c, r, probe);
+                    break;
+                case 4:
+                    OnePointAt(doc, s, c, r, probe);
+                    break;
+                case 5:  // one step of the break-up rule: its partner is cut next
+                    MakeMini(doc, s, c, r, probe);
+                    mayBreak = true;
+                    break;
+                case 6:
+                    brush = ApplyPick(brush, PickAt(doc, s, c, r));
+                    break;
+                case 7: {
+                    TPixelGrid picture;
+                    picture.width = in.Int(0, 25);
+                    picture.height = in.Int(0, 25);
+                    picture.pixels.resize(static_cast<std::size_t>(picture.width) * picture.height);
+                    for (auto& p : picture.pixels) p = {in.Byte(), in.Byte(), in.Byte()};
+                    TImportOptions options;
+                    options.overwrite = in.Byte() & 1;
+                    options.transparent = in.Byte() & 1;
+                    options.onePoint = in.Byte() & 1;
+                    mayBreak = options.overwrite;  // overwriting may cut a block in two
+                    ImportPixelGrid(doc, s, picture, c, r, options, probe);
+                    break;
+                }
+                case 8:
+                    CountBlocks(doc, s);
+                    break;
+                default:  // reports nothing: whoever repairs a stage redraws all of it
+                    NormalizeStage(doc, s);
+                    reports = false;
+                    break;
             }
-            case 21: CountBlocks(doc, s); break;
-            default: NormalizeStage(doc, s); break;
         }
+        CheckChanges(before, doc, s, reports ? &reported : nullptr);
         if (soundBefore && !mayBreak && !IsSound(doc, s)) __builtin_trap();
     }
     return 0;

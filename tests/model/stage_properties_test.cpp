@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cstring>
 #include <random>
+#include <vector>
 
+#include "model/stage_operation_table.h"
 #include "model/stage_ops.h"
 #include "stage_builder.h"
 
@@ -16,25 +18,17 @@ using test::StagePlanes;
 
 struct NamedOp {
     const char* name;
-    void (*op)(TStageDocument&, int, const CellWritten&);
+    StageOperation apply;
 };
 
-const NamedOp kStageOps[] = {
-    {"TidyIntoYoko", &TidyIntoYoko},
-    {"TidyIntoTate", &TidyIntoTate},
-    {"MakeAllMini", &MakeAllMini},
-    {"SetAllZeroPoint", &SetAllZeroPoint},
-    {"SetAllOnePoint", &SetAllOnePoint},
-    {"MirrorLeftToRight", &MirrorLeftToRight},
-    {"MirrorRightToLeft", &MirrorRightToLeft},
-    {"MirrorTopToBottom", &MirrorTopToBottom},
-    {"MirrorBottomToTop", &MirrorBottomToTop},
-    {"FlipVertical", &FlipVertical},
-    {"FlipHorizontal", &FlipHorizontal},
-    {"ShiftUp", &ShiftUp},
-    {"ShiftDown", &ShiftDown},
-    {"ClearStage", &ClearStage},
-};
+// The editor's operations, and clearing, which the editor runs from elsewhere.
+std::vector<NamedOp> AllStageOperations() {
+    std::vector<NamedOp> ops;
+    for (const StageOperationEntry& entry : StageOperations())
+        ops.push_back({entry.name, entry.apply});
+    ops.push_back({"ClearStage", &ClearStage});
+    return ops;
+}
 
 // On random sound stages every operation keeps blocks whole, reports every cell
 // it changes, and leaves the other stages alone.
@@ -44,11 +38,11 @@ TEST(StageOperations, KeepSoundStagesSoundAndReportEveryChange) {
         StageBuilder b;
         test::FillRandomStage(b, rng);
         const TStageDocument original = b.doc;
-        for (const NamedOp& op : kStageOps) {
+        for (const NamedOp& op : AllStageOperations()) {
             SCOPED_TRACE(op.name);
             b.doc = original;
             Recorder rec;
-            op.op(b.doc, b.stage(), rec.Callback());
+            op.apply(b.doc, b.stage(), rec.Callback());
             EXPECT_EQ(test::BlockFault(b.doc, b.stage()), "");
             const StagePlanes before = StagePlanes::Of(original, b.stage());
             const StagePlanes after = StagePlanes::Of(b.doc, b.stage());
@@ -72,10 +66,10 @@ TEST(StageOperations, BadStageIndexChangesNothing) {
     StageBuilder b;
     b.Mini(0, 0, 1, 1);
     const TStageDocument original = b.doc;
-    for (const NamedOp& op : kStageOps) {
+    for (const NamedOp& op : AllStageOperations()) {
         Recorder rec;
-        op.op(b.doc, -1, rec.Callback());
-        op.op(b.doc, kStageCount, rec.Callback());
+        op.apply(b.doc, -1, rec.Callback());
+        op.apply(b.doc, kStageCount, rec.Callback());
         EXPECT_TRUE(rec.cells.empty()) << op.name;
     }
     EXPECT_EQ(std::memcmp(&b.doc, &original, sizeof original), 0);

@@ -1,0 +1,80 @@
+#include "model/stage_operation_table.h"
+
+#include <iterator>
+#include <string_view>
+
+#include "model/stage_ops.h"
+
+namespace picoran {
+
+namespace {
+
+enum SubmenuIndex { kTidy, kPoints, kMirror, kFlip, kPosition };
+
+constexpr StageSubmenu kSubmenus[] = {
+    {"整頓", "ブロックの整頓。"},
+    {"ポイント", "ブロックのポイントをまとめて変更。"},
+    {"ミラー", "鏡写しにブロックを配置。"},
+    {"反転", "反転させてブロックを配置。"},
+    {"位置", "ブロックの位置をまとめて変更する。"},
+};
+
+// The name is spelled from the function itself so the two cannot drift apart.
+#define PICORAN_OPERATION(function) function, #function
+
+constexpr StageOperationEntry kOperations[] = {
+    {PICORAN_OPERATION(TidyIntoYoko), kTidy, "横ブロック(&H)",
+     "横に同色、同じ明るさのミニブロックがあったら、横長ブロックにまとめる。", "Ctrl+H"},
+    {PICORAN_OPERATION(TidyIntoTate), kTidy, "縦ブロック(&V)",
+     "縦に同色、同じ明るさのミニブロックがあったら、縦長ブロックにまとめる。", "Ctrl+V"},
+    {PICORAN_OPERATION(MakeAllMini), kTidy, "ミニブロック(&M)",
+     "全てのブロックをミニブロックにする。", "Ctrl+M"},
+    {PICORAN_OPERATION(SetAllZeroPoint), kPoints, "すべて0にする",
+     "すべて0ポイントブロックにする。", ""},
+    {PICORAN_OPERATION(SetAllOnePoint), kPoints, "すべて1にする", "すべて1ポイントブロックにする。",
+     ""},
+    {PICORAN_OPERATION(MirrorTopToBottom), kMirror, "上を下に(&T)",
+     "中心から上部分を下側に鏡写しにする。", ""},
+    {PICORAN_OPERATION(MirrorBottomToTop), kMirror, "下を上に(&B)",
+     "中心から下部分を上側に鏡写しにする。", ""},
+    {PICORAN_OPERATION(MirrorLeftToRight), kMirror, "左を右に(&L)",
+     "中心から左部分を右側に鏡写しにする。", ""},
+    {PICORAN_OPERATION(MirrorRightToLeft), kMirror, "右を左に(&R)",
+     "中心から右部分を左側に鏡写しにする。", ""},
+    {PICORAN_OPERATION(FlipVertical), kFlip, "上下反転(&V)", "上下を反転させます。", ""},
+    {PICORAN_OPERATION(FlipHorizontal), kFlip, "左右反転(&H)", "左右を反転させます。", ""},
+    {PICORAN_OPERATION(ShiftUp), kPosition, "1段上げる", "", ""},
+    {PICORAN_OPERATION(ShiftDown), kPosition, "1段下げる", "", ""},
+};
+
+#undef PICORAN_OPERATION
+
+// In menu order each submenu's entries come together, so an entry's submenu must
+// exist and may never go back to an earlier one; an empty caption would make a
+// blank menu item.
+constexpr bool EntriesInMenuOrder() {
+    int previous = 0;
+    for (const StageOperationEntry& entry : kOperations) {
+        if (entry.submenu < previous || entry.submenu >= std::ssize(kSubmenus)) return false;
+        if (std::string_view(entry.caption).empty()) return false;
+        previous = entry.submenu;
+    }
+    return true;
+}
+static_assert(EntriesInMenuOrder());
+
+constexpr bool NamesUnique() {
+    for (std::size_t i = 0; i < std::size(kOperations); ++i)
+        for (std::size_t j = 0; j < i; ++j)
+            if (std::string_view(kOperations[i].name) == kOperations[j].name) return false;
+    return true;
+}
+static_assert(NamesUnique());
+
+}  // namespace
+
+std::span<const StageSubmenu> StageSubmenus() { return kSubmenus; }
+
+std::span<const StageOperationEntry> StageOperations() { return kOperations; }
+
+}  // namespace picoran
