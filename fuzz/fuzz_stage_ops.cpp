@@ -1,12 +1,13 @@
 // Arbitrary stages through NormalizeStage and then every editing operation in
 // an order the input chooses. No operation may touch memory outside the grid or
 // change anything outside its stage, or leave a changed cell unreported; on a
-// sound stage none may leave a lone half behind.
+// sound stage none may break a block.
 #include <cstring>
 
 #include "fuzz_input.h"
 #include "model/bitmap_match.h"
 #include "model/block_counts.h"
+#include "model/block_structure.h"
 #include "model/placement.h"
 #include "model/stage_operation_table.h"
 #include "model/stage_ops.h"
@@ -14,38 +15,6 @@
 namespace {
 
 using namespace picoran;
-
-// Every half has its partner inside the grid, and both are empty or neither is.
-// Empty cells count too: the eraser leaves the kinds of its shape in pairs.
-bool IsSound(const TStageDocument& doc, int s) {
-    const auto& k = doc.Kinds[s];
-    for (int c = 0; c < kGridSize; ++c) {
-        for (int r = 0; r < kGridSize; ++r) {
-            const bool empty = doc.Colors[s][c][r] == NoColor;
-            auto holds = [&](int pc, int pr, TCellKind kind) {
-                return InGrid(pc, pr) && k[pc][pr] == kind &&
-                       (doc.Colors[s][pc][pr] == NoColor) == empty;
-            };
-            switch (k[c][r]) {
-                case ckTateTop:
-                    if (!holds(c, r + 1, ckTateBottom)) return false;
-                    break;
-                case ckTateBottom:
-                    if (!holds(c, r - 1, ckTateTop)) return false;
-                    break;
-                case ckYokoLeft:
-                    if (!holds(c + 1, r, ckYokoRight)) return false;
-                    break;
-                case ckYokoRight:
-                    if (!holds(c - 1, r, ckYokoLeft)) return false;
-                    break;
-                default:
-                    break;
-            }
-        }
-    }
-    return true;
-}
 
 // The cells an operation reports, each of which must lie inside the grid.
 struct Reported {
@@ -97,7 +66,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const int tableSize = static_cast<int>(operations.size());
     TBrush brush;
     for (int step = 0; step < 32 && !in.empty(); ++step) {
-        const bool soundBefore = IsSound(doc, s);
+        const bool soundBefore = BlockStructureFault(doc, s).empty();
         const TStageDocument before = doc;
         Reported reported;
         const CellWritten probe = reported.Callback();
@@ -160,7 +129,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             }
         }
         CheckChanges(before, doc, s, reports ? &reported : nullptr);
-        if (soundBefore && !mayBreak && !IsSound(doc, s)) __builtin_trap();
+        if (soundBefore && !mayBreak && !BlockStructureFault(doc, s).empty()) __builtin_trap();
     }
     return 0;
 }

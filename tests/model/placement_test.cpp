@@ -7,6 +7,7 @@
 #include <random>
 #include <tuple>
 
+#include "model/block_structure.h"
 #include "stage_builder.h"
 
 namespace picoran {
@@ -174,7 +175,7 @@ TEST(PlaceBlock, BreaksUpTheBlocksItCutsInOrder) {
         }
         EXPECT_EQ(b.Color(c, r), 0);
         EXPECT_EQ(b.Shade(c, r), 2);
-        EXPECT_EQ(test::BlockFault(b.doc, b.stage()), "");
+        EXPECT_EQ(BlockStructureFault(b.doc, b.stage()), "");
     }
 }
 
@@ -231,7 +232,7 @@ TEST(PlaceBlock, DraggingAYokoBrushLeavesMinisAndOneBlock) {
     EXPECT_EQ(b.Kind(5, 0), ckYokoLeft);
     EXPECT_EQ(b.Kind(6, 0), ckYokoRight);
     EXPECT_EQ(b.Color(0, 0), 6);
-    EXPECT_EQ(test::BlockFault(b.doc, b.stage()), "");
+    EXPECT_EQ(BlockStructureFault(b.doc, b.stage()), "");
 }
 
 TEST(PlaceBlock, DamagedEdgeHalvesStayInsideTheGrid) {
@@ -415,7 +416,7 @@ TEST(Placement, SoundStagesStaySound) {
                                    k == NoColor ? -1 : shade(rng)};
                 PlaceBlock(b.doc, b.stage(), brush, c, r, rec.Callback());
             }
-            ASSERT_EQ(test::BlockFault(b.doc, b.stage()), "") << "round " << round;
+            ASSERT_EQ(BlockStructureFault(b.doc, b.stage()), "") << "round " << round;
             const StagePlanes after = StagePlanes::Of(b.doc, b.stage());
             for (int x = 0; x < kGridSize; ++x) {
                 for (int y = 0; y < kGridSize; ++y) {

@@ -1,12 +1,11 @@
 // Helpers for the stage operation tests: building stages block by block, random
-// sound stages, the block-structure check, and recording reported cells.
+// sound stages, and recording reported cells.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <random>
-#include <string>
 #include <utility>
 #include <vector>
 
@@ -78,46 +77,6 @@ struct StagePlanes {
         return std::memcmp(&a, &b, sizeof a) == 0;
     }
 };
-
-// Empty text when every half has its partner with the same colour and shade
-// and every kind is known; otherwise the first fault found.
-inline std::string BlockFault(const TStageDocument& doc, int stage) {
-    const auto& k = doc.Kinds[stage];
-    const auto& col = doc.Colors[stage];
-    const auto& sh = doc.Shades[stage];
-    auto at = [](int c, int r) { return "(" + std::to_string(c) + "," + std::to_string(r) + ")"; };
-    for (int c = 0; c < kGridSize; ++c) {
-        for (int r = 0; r < kGridSize; ++r) {
-            int pc = c, pr = r, want = -1;
-            switch (k[c][r]) {
-                case ckMini:
-                    continue;
-                case ckTateTop:
-                    pr = r + 1;
-                    want = ckTateBottom;
-                    break;
-                case ckTateBottom:
-                    pr = r - 1;
-                    want = ckTateTop;
-                    break;
-                case ckYokoLeft:
-                    pc = c + 1;
-                    want = ckYokoRight;
-                    break;
-                case ckYokoRight:
-                    pc = c - 1;
-                    want = ckYokoLeft;
-                    break;
-                default:
-                    return "unknown kind at " + at(c, r);
-            }
-            if (!InGrid(pc, pr) || k[pc][pr] != want) return "lone half at " + at(c, r);
-            if (col[c][r] != col[pc][pr] || (col[c][r] != NoColor && sh[c][r] != sh[pc][pr]))
-                return "halves differ at " + at(c, r);
-        }
-    }
-    return {};
-}
 
 // A random sound stage: minis, horizontal and vertical blocks of random colour
 // and shade (black only with its own shades), empty cells, and empty pairs that

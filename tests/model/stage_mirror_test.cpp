@@ -2,6 +2,7 @@
 
 #include <random>
 
+#include "model/block_structure.h"
 #include "model/stage_ops.h"
 #include "stage_builder.h"
 
@@ -84,7 +85,7 @@ TEST(Mirrors, KeepABlockAcrossTheAxisWhole) {
         op(b.doc, b.stage(), {});
         EXPECT_EQ(b.Kind(11, 9), ckYokoLeft);
         EXPECT_EQ(b.Kind(12, 9), ckYokoRight);
-        EXPECT_EQ(test::BlockFault(b.doc, b.stage()), "");
+        EXPECT_EQ(BlockStructureFault(b.doc, b.stage()), "");
     }
     for (Op op : {&MirrorTopToBottom, &MirrorBottomToTop}) {
         StageBuilder b;

@@ -5,6 +5,7 @@
 #include <random>
 #include <vector>
 
+#include "model/block_structure.h"
 #include "model/stage_operation_table.h"
 #include "model/stage_ops.h"
 #include "stage_builder.h"
@@ -43,7 +44,7 @@ TEST(StageOperations, KeepSoundStagesSoundAndReportEveryChange) {
             b.doc = original;
             Recorder rec;
             op.apply(b.doc, b.stage(), rec.Callback());
-            EXPECT_EQ(test::BlockFault(b.doc, b.stage()), "");
+            EXPECT_EQ(BlockStructureFault(b.doc, b.stage()), "");
             const StagePlanes before = StagePlanes::Of(original, b.stage());
             const StagePlanes after = StagePlanes::Of(b.doc, b.stage());
             for (int c = 0; c < kGridSize; ++c) {

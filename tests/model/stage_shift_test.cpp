@@ -2,6 +2,7 @@
 
 #include <random>
 
+#include "model/block_structure.h"
 #include "model/stage_ops.h"
 #include "stage_builder.h"
 
@@ -36,7 +37,7 @@ TEST(ShiftUp, MovesBlocksUpLosingRowZero) {
     EXPECT_EQ(b.Color(9, 0), NoColor);
     EXPECT_EQ(b.Color(9, 22), 4);
     EXPECT_TRUE(RowIsEmpty(b, 23));
-    EXPECT_EQ(test::BlockFault(b.doc, b.stage()), "");
+    EXPECT_EQ(BlockStructureFault(b.doc, b.stage()), "");
 }
 
 TEST(ShiftDown, MovesBlocksDownLosingRowTwentyThree) {
@@ -52,7 +53,7 @@ TEST(ShiftDown, MovesBlocksDownLosingRowTwentyThree) {
     EXPECT_EQ(b.Color(8, 23), NoColor);
     EXPECT_EQ(b.Color(9, 23), NoColor);
     EXPECT_TRUE(RowIsEmpty(b, 0));
-    EXPECT_EQ(test::BlockFault(b.doc, b.stage()), "");
+    EXPECT_EQ(BlockStructureFault(b.doc, b.stage()), "");
 }
 
 TEST(Shifts, ReportTheCopiesThenEachColumnsEdgeCells) {
@@ -103,7 +104,7 @@ TEST(Shifts, UpThenDownRestoresRowsOneToTwentyThree) {
                 }
             }
         }
-        EXPECT_EQ(test::BlockFault(b.doc, b.stage()), "");
+        EXPECT_EQ(BlockStructureFault(b.doc, b.stage()), "");
     }
 }
 

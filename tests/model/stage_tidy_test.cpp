@@ -2,6 +2,7 @@
 
 #include <random>
 
+#include "model/block_structure.h"
 #include "model/stage_ops.h"
 #include "stage_builder.h"
 
@@ -67,7 +68,7 @@ TEST(TidyIntoTate, PairsGreedilyFromTheTopColumnByColumn) {
     EXPECT_EQ(b.Kind(6, 22), ckTateTop);
     EXPECT_EQ(b.Kind(6, 23), ckTateBottom);
     EXPECT_EQ(b.Kind(2, 11), ckMini);
-    EXPECT_EQ(test::BlockFault(b.doc, b.stage()), "");
+    EXPECT_EQ(BlockStructureFault(b.doc, b.stage()), "");
 }
 
 TEST(MakeAllMini, CutsEveryNonEmptyLongBlock) {
@@ -93,11 +94,11 @@ TEST(TidyThenMakeAllMini, RestoresAStageOfMinis) {
         test::FillRandomStage(b, rng, /*minisOnly=*/true);
         const StagePlanes before = StagePlanes::Of(b.doc, b.stage());
         TidyIntoYoko(b.doc, b.stage());
-        EXPECT_EQ(test::BlockFault(b.doc, b.stage()), "");
+        EXPECT_EQ(BlockStructureFault(b.doc, b.stage()), "");
         MakeAllMini(b.doc, b.stage());
         EXPECT_TRUE(StagePlanes::Of(b.doc, b.stage()) == before) << "round " << round;
         TidyIntoTate(b.doc, b.stage());
-        EXPECT_EQ(test::BlockFault(b.doc, b.stage()), "");
+        EXPECT_EQ(BlockStructureFault(b.doc, b.stage()), "");
         MakeAllMini(b.doc, b.stage());
         EXPECT_TRUE(StagePlanes::Of(b.doc, b.stage()) == before) << "round " << round;
     }
