@@ -133,7 +133,7 @@ int RunBare(QApplication& app, const TLaunchClock& clock) {
 
 int RunEditor(QApplication& app, const TLaunchClock& clock) {
     app.setFont(picoran::EditorFont());
-    picoran::TQtPlatform platform;
+    picoran::QtPlatform platform;
     picoran::TEditorWindows windows = picoran::CreateEditorWindows(platform);
     platform.SetParentWindow(windows.Form1.get());
     TFirstPictures probe({windows.Form1.get(), windows.Form2}, clock);

@@ -13,15 +13,14 @@ namespace {
 using namespace picoran;
 
 // A platform that is never asked anything here.
-class TSilentPlatform : public TPlatform {
+class SilentPlatform : public Platform {
   public:
     void ShowMessage(const QString&) override {}
     bool AskYesNo(const QString&) override { return false; }
-    bool ChooseOpenFile(TFileDialogSpec&) override { return false; }
-    bool ChooseSaveFile(TFileDialogSpec&) override { return false; }
+    bool ChooseOpenFile(FileDialogSpec&) override { return false; }
+    bool ChooseSaveFile(FileDialogSpec&) override { return false; }
     void ReportError(const QString&) override {}
     QImage ClipboardImage() override { return {}; }
-    bool OpenDocument(const QString&) override { return false; }
     int ShowModal(QDialog&) override { return 0; }
 };
 
@@ -36,7 +35,7 @@ void FillStage(TStageDocument& doc, int stage) {
 }
 
 struct TEditor {
-    TSilentPlatform platform;
+    SilentPlatform platform;
     TEditorWindows windows = CreateEditorWindows(platform);
     TEditor() {
         windows.Form1->FormShow();

@@ -1,10 +1,10 @@
-// The editor's start: the application, its four windows in order, the message loop.
+// The editor's start: the application, the main window (which makes the
+// palette, the bitmap dialog and the About box), the message loop.
 #include <QApplication>
 
 #include "ui/editor_font.h"
-#include "ui/form1.h"
+#include "ui/main_window.h"
 #include "ui/qt_platform.h"
-#include "ui/startup.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
@@ -13,9 +13,9 @@ int main(int argc, char* argv[]) {
     // The main window ends the program itself when it closes.
     app.setQuitOnLastWindowClosed(false);
 
-    picoran::TQtPlatform platform;
-    picoran::TEditorWindows windows = picoran::CreateEditorWindows(platform);
-    platform.SetParentWindow(windows.Form1.get());
-    windows.Form1->show();
+    picoran::QtPlatform platform;
+    picoran::MainWindow window(platform);
+    platform.SetParentWindow(&window);
+    window.show();
     return app.exec();
 }

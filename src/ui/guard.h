@@ -12,7 +12,7 @@
 namespace picoran {
 
 template <class Work>
-void RunGuarded(TPlatform& platform, Work&& work) noexcept {
+void RunGuarded(Platform& platform, Work&& work) noexcept {
     try {
         std::forward<Work>(work)();
     } catch (const std::exception& e) {

@@ -5,10 +5,10 @@
 
 namespace picoran {
 
-THintFilter::THintFilter(QWidget* mainWindow, HintHandler onHint)
+HintFilter::HintFilter(QWidget* mainWindow, HintHandler onHint)
     : QObject(mainWindow), main_(mainWindow), onHint_(std::move(onHint)) {}
 
-bool THintFilter::Watches(const QWidget* widget) const {
+bool HintFilter::Watches(const QWidget* widget) const {
     // The main window, and the windows that hang off it: the palette, the
     // dialogs and the menus.
     for (const QWidget* window = widget ? widget->window() : nullptr; window;
@@ -29,7 +29,7 @@ QString EffectiveHint(const QWidget* widget) {
 
 }  // namespace
 
-bool THintFilter::eventFilter(QObject* watched, QEvent* event) {
+bool HintFilter::eventFilter(QObject* watched, QEvent* event) {
     auto* widget = qobject_cast<QWidget*>(watched);
     switch (event->type()) {
         case QEvent::StatusTip:

@@ -15,11 +15,11 @@ namespace picoran {
 // Installed on the application. Status tips would otherwise go to
 // QStatusBar::showMessage, stop at the palette's window border, and stay put
 // when the mouse enters a control without a hint.
-class THintFilter : public QObject {
+class HintFilter : public QObject {
 public:
     using HintHandler = std::function<void(const QString&)>;
 
-    THintFilter(QWidget* mainWindow, HintHandler onHint);
+    HintFilter(QWidget* mainWindow, HintHandler onHint);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -26,7 +26,7 @@ std::string NameBytesForText(const QString& text, const std::string& originalByt
     return NameBytes(text);
 }
 
-QValidator::State TNameValidator::validate(QString& input, int&) const {
+QValidator::State NameValidator::validate(QString& input, int&) const {
     if (input.size() > kTypedNameLimit) return Invalid;
     QStringEncoder encoder(kNameCodec, QStringConverter::Flag::Stateless);
     const QByteArray bytes = encoder(input);

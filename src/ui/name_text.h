@@ -24,7 +24,7 @@ std::string NameBytes(const QString& text);
 std::string NameBytesForText(const QString& text, const std::string& originalBytes);
 
 // Accepts at most 16 characters that code page 932 can hold in at most 16 bytes.
-class TNameValidator : public QValidator {
+class NameValidator : public QValidator {
   public:
     using QValidator::QValidator;
     State validate(QString& input, int& pos) const override;

@@ -11,32 +11,30 @@ class QDialog;
 namespace picoran {
 
 // The plain data of one file dialog, kept per dialog as the windows use it.
-struct TFileDialogSpec {
-    QString Filter;      // "description|pattern;pattern|description|pattern"
-    QString DefaultExt;  // without the dot; empty for none
-    QString InitialDir;
-    QString FileName;    // offered name before, chosen name after a confirmed choice
-    bool OverwritePrompt = false;
+struct FileDialogSpec {
+    QString filter;      // "description|pattern;pattern|description|pattern"
+    QString defaultExt;  // without the dot; empty for none
+    QString initialDir;
+    QString fileName;    // offered name before, chosen name after a confirmed choice
+    bool overwritePrompt = false;
 };
 
-class TPlatform {
+class Platform {
 public:
-    virtual ~TPlatform() = default;
+    virtual ~Platform() = default;
 
     // A plain message box.
     virtual void ShowMessage(const QString& text) = 0;
     // A Yes/No confirmation; Esc or the close box count as No.
     virtual bool AskYesNo(const QString& text) = 0;
-    // File choices: on true, dialog.FileName holds the chosen path, with the
+    // File choices: on true, dialog.fileName holds the chosen path, with the
     // default extension added when the name has none.
-    virtual bool ChooseOpenFile(TFileDialogSpec& dialog) = 0;
-    virtual bool ChooseSaveFile(TFileDialogSpec& dialog) = 0;
+    virtual bool ChooseOpenFile(FileDialogSpec& dialog) = 0;
+    virtual bool ChooseSaveFile(FileDialogSpec& dialog) = 0;
     // The standard error report of a failed command.
     virtual void ReportError(const QString& text) = 0;
     // The clipboard's picture, or a null image when it holds none.
     virtual QImage ClipboardImage() = 0;
-    // Opens a document with the program associated with it; false when that failed.
-    virtual bool OpenDocument(const QString& path) = 0;
     // Shows one of the editor's own dialogs modally; returns its result
     // (QDialog::Accepted or QDialog::Rejected).
     virtual int ShowModal(QDialog& dialog) = 0;

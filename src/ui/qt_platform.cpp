@@ -2,23 +2,21 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QDesktopServices>
 #include <QDialog>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
-#include <QUrl>
 
 namespace picoran {
 
-void TQtPlatform::ShowMessage(const QString& text) {
+void QtPlatform::ShowMessage(const QString& text) {
     QMessageBox box(QMessageBox::NoIcon, QApplication::applicationName(), text, QMessageBox::Ok,
                     parent_);
     box.exec();
 }
 
-bool TQtPlatform::AskYesNo(const QString& text) {
+bool QtPlatform::AskYesNo(const QString& text) {
     QMessageBox box(QMessageBox::Question, QApplication::applicationName(), text,
                     QMessageBox::Yes | QMessageBox::No, parent_);
     // Esc and the close box give the escape button: No.
@@ -26,18 +24,18 @@ bool TQtPlatform::AskYesNo(const QString& text) {
     return box.exec() == QMessageBox::Yes;
 }
 
-bool TQtPlatform::ChooseFile(TFileDialogSpec& dialog, bool save) {
+bool QtPlatform::ChooseFile(FileDialogSpec& dialog, bool save) {
     QFileDialog box(parent_);
     box.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     box.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-    box.setNameFilters(QtNameFilters(dialog.Filter));
+    box.setNameFilters(QtNameFilters(dialog.filter));
     // The descriptions name their patterns themselves.
     box.setOption(QFileDialog::HideNameFilterDetails);
-    box.setDefaultSuffix(dialog.DefaultExt);
-    if (save && !dialog.OverwritePrompt) box.setOption(QFileDialog::DontConfirmOverwrite);
-    QString dir = dialog.InitialDir;
-    if (!dialog.FileName.isEmpty()) {
-        const QFileInfo offered(dialog.FileName);
+    box.setDefaultSuffix(dialog.defaultExt);
+    if (save && !dialog.overwritePrompt) box.setOption(QFileDialog::DontConfirmOverwrite);
+    QString dir = dialog.initialDir;
+    if (!dialog.fileName.isEmpty()) {
+        const QFileInfo offered(dialog.fileName);
         if (offered.isAbsolute()) dir = offered.absolutePath();
         box.selectFile(offered.fileName());
     }
@@ -46,22 +44,22 @@ bool TQtPlatform::ChooseFile(TFileDialogSpec& dialog, bool save) {
     const QStringList chosen = box.selectedFiles();
     if (chosen.isEmpty()) return false;
     // Native dialogs may ignore the default suffix, so it is checked here.
-    dialog.FileName =
-        QDir::toNativeSeparators(ApplyDefaultExtension(chosen.front(), dialog.DefaultExt));
+    dialog.fileName =
+        QDir::toNativeSeparators(ApplyDefaultExtension(chosen.front(), dialog.defaultExt));
     return true;
 }
 
-bool TQtPlatform::ChooseOpenFile(TFileDialogSpec& dialog) { return ChooseFile(dialog, false); }
+bool QtPlatform::ChooseOpenFile(FileDialogSpec& dialog) { return ChooseFile(dialog, false); }
 
-bool TQtPlatform::ChooseSaveFile(TFileDialogSpec& dialog) { return ChooseFile(dialog, true); }
+bool QtPlatform::ChooseSaveFile(FileDialogSpec& dialog) { return ChooseFile(dialog, true); }
 
-void TQtPlatform::ReportError(const QString& text) {
+void QtPlatform::ReportError(const QString& text) {
     QMessageBox box(QMessageBox::Critical, QApplication::applicationName(), text, QMessageBox::Ok,
                     parent_);
     box.exec();
 }
 
-QImage TQtPlatform::ClipboardImage() {
+QImage QtPlatform::ClipboardImage() {
     const QClipboard* clipboard = QApplication::clipboard();
     if (!clipboard) return {};
     QImage image = clipboard->image();
@@ -70,10 +68,6 @@ QImage TQtPlatform::ClipboardImage() {
     return image;
 }
 
-bool TQtPlatform::OpenDocument(const QString& path) {
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()));
-}
-
-int TQtPlatform::ShowModal(QDialog& dialog) { return dialog.exec(); }
+int QtPlatform::ShowModal(QDialog& dialog) { return dialog.exec(); }
 
 }  // namespace picoran

@@ -9,7 +9,7 @@
 
 namespace picoran {
 
-class TQtPlatform : public TPlatform {
+class QtPlatform : public Platform {
 public:
     // Dialogs are parented to this window so that the always-on-top palette
     // cannot hide them.
@@ -17,15 +17,14 @@ public:
 
     void ShowMessage(const QString& text) override;
     bool AskYesNo(const QString& text) override;
-    bool ChooseOpenFile(TFileDialogSpec& dialog) override;
-    bool ChooseSaveFile(TFileDialogSpec& dialog) override;
+    bool ChooseOpenFile(FileDialogSpec& dialog) override;
+    bool ChooseSaveFile(FileDialogSpec& dialog) override;
     void ReportError(const QString& text) override;
     QImage ClipboardImage() override;
-    bool OpenDocument(const QString& path) override;
     int ShowModal(QDialog& dialog) override;
 
 private:
-    bool ChooseFile(TFileDialogSpec& dialog, bool save);
+    bool ChooseFile(FileDialogSpec& dialog, bool save);
 
     QPointer<QWidget> parent_;
 };

@@ -4,13 +4,7 @@ namespace picoran {
 
 QImage ToQImage(const render::TRgbImage& picture) {
     QImage image(picture.Width(), picture.Height(), QImage::Format_RGB32);
-    for (int y = 0; y < picture.Height(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < picture.Width(); ++x) {
-            const TRgb c = picture.At(x, y);
-            line[x] = qRgb(c.red, c.green, c.blue);
-        }
-    }
+    CopyPixels(picture, image, image.rect());
     return image;
 }
 
@@ -19,13 +13,21 @@ render::TRgbImage ToRgbImage(const QImage& picture) {
     render::TRgbImage result(rgb.width(), rgb.height());
     for (int y = 0; y < rgb.height(); ++y) {
         const auto* line = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
-        for (int x = 0; x < rgb.width(); ++x)
-            result.Set(x, y,
-                       TRgb{static_cast<std::uint8_t>(qRed(line[x])),
-                            static_cast<std::uint8_t>(qGreen(line[x])),
-                            static_cast<std::uint8_t>(qBlue(line[x]))});
+        for (int x = 0; x < rgb.width(); ++x) result.Set(x, y, ToRgb(line[x]));
     }
     return result;
+}
+
+void CopyPixels(const render::TRgbImage& from, QImage& to, const QRect& rect) {
+    const render::TCopyRect cut =
+        render::ClipCopy({rect.x(), rect.y(), rect.x(), rect.y(), rect.width(), rect.height()},
+                         from.Width(), from.Height(), to.width(), to.height());
+    if (cut.Empty()) return;
+    for (int row = 0; row < cut.height; ++row) {
+        auto* line = reinterpret_cast<QRgb*>(to.scanLine(cut.ty + row)) + cut.tx;
+        for (int column = 0; column < cut.width; ++column)
+            line[column] = ToQRgb(from.At(cut.sx + column, cut.sy + row));
+    }
 }
 
 }  // namespace picoran

@@ -9,15 +9,15 @@ constexpr int kPanelGap = 2;    // between two panels' bevels
 constexpr int kTextIndent = 2;  // from a panel's left bevel to its text
 }  // namespace
 
-TStatusBar::TStatusBar(std::vector<int> panelWidths, QWidget* parent)
+PanelStatusBar::PanelStatusBar(std::vector<int> panelWidths, QWidget* parent)
     : QWidget(parent), widths_(std::move(panelWidths)), texts_(widths_.size()) {}
 
-QString TStatusBar::PanelText(int panel) const {
+QString PanelStatusBar::PanelText(int panel) const {
     if (panel < 0 || panel >= PanelCount()) return {};
     return texts_[static_cast<std::size_t>(panel)];
 }
 
-void TStatusBar::SetPanelText(int panel, const QString& text) {
+void PanelStatusBar::SetPanelText(int panel, const QString& text) {
     if (panel < 0 || panel >= PanelCount()) return;
     auto& slot = texts_[static_cast<std::size_t>(panel)];
     if (slot == text) return;
@@ -25,7 +25,7 @@ void TStatusBar::SetPanelText(int panel, const QString& text) {
     update();
 }
 
-void TStatusBar::paintEvent(QPaintEvent*) {
+void PanelStatusBar::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), palette().window());
     const QColor dark = palette().color(QPalette::Mid);

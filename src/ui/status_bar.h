@@ -9,9 +9,9 @@
 
 namespace picoran {
 
-class TStatusBar : public QWidget {
+class PanelStatusBar : public QWidget {
 public:
-    TStatusBar(std::vector<int> panelWidths, QWidget* parent = nullptr);
+    PanelStatusBar(std::vector<int> panelWidths, QWidget* parent = nullptr);
 
     int PanelCount() const { return static_cast<int>(texts_.size()); }
     QString PanelText(int panel) const;

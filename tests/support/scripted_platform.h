@@ -16,13 +16,12 @@
 
 namespace picoran::test {
 
-class TScriptedPlatform : public TPlatform {
+class ScriptedPlatform : public Platform {
   public:
     // Answers, in the order the questions and dialogs come.
     std::deque<bool> YesNoAnswers;
     std::deque<std::optional<QString>> FileChoices;  // nothing = the dialog was cancelled
     QImage Clipboard;
-    bool OpenDocumentResult = true;
     // Run in turn while a modal dialog is shown (not modal, so no event loop
     // nests): they use its controls. A dialog still open afterwards is cancelled.
     std::deque<std::function<void(QDialog&)>> DialogScripts;
@@ -31,9 +30,8 @@ class TScriptedPlatform : public TPlatform {
     std::vector<QString> Messages;
     std::vector<QString> Questions;
     std::vector<QString> Errors;
-    std::vector<TFileDialogSpec> OpenDialogs;
-    std::vector<TFileDialogSpec> SaveDialogs;
-    std::vector<QString> OpenedDocuments;
+    std::vector<FileDialogSpec> OpenDialogs;
+    std::vector<FileDialogSpec> SaveDialogs;
     std::vector<QString> ShownDialogs;  // their captions
 
     void ShowMessage(const QString& text) override { Messages.push_back(text); }
@@ -49,12 +47,12 @@ class TScriptedPlatform : public TPlatform {
         return answer;
     }
 
-    bool ChooseOpenFile(TFileDialogSpec& dialog) override {
+    bool ChooseOpenFile(FileDialogSpec& dialog) override {
         OpenDialogs.push_back(dialog);
         return Choose(dialog);
     }
 
-    bool ChooseSaveFile(TFileDialogSpec& dialog) override {
+    bool ChooseSaveFile(FileDialogSpec& dialog) override {
         SaveDialogs.push_back(dialog);
         return Choose(dialog);
     }
@@ -62,11 +60,6 @@ class TScriptedPlatform : public TPlatform {
     void ReportError(const QString& text) override { Errors.push_back(text); }
 
     QImage ClipboardImage() override { return Clipboard; }
-
-    bool OpenDocument(const QString& path) override {
-        OpenedDocuments.push_back(path);
-        return OpenDocumentResult;
-    }
 
     int ShowModal(QDialog& dialog) override {
         ShownDialogs.push_back(dialog.windowTitle());
@@ -84,15 +77,15 @@ class TScriptedPlatform : public TPlatform {
     }
 
   private:
-    bool Choose(TFileDialogSpec& dialog) {
+    bool Choose(FileDialogSpec& dialog) {
         if (FileChoices.empty()) {
-            ADD_FAILURE() << "unexpected file dialog: " << dialog.Filter.toStdString();
+            ADD_FAILURE() << "unexpected file dialog: " << dialog.filter.toStdString();
             return false;
         }
         const std::optional<QString> choice = FileChoices.front();
         FileChoices.pop_front();
         if (!choice) return false;
-        dialog.FileName = ApplyDefaultExtension(*choice, dialog.DefaultExt);
+        dialog.fileName = ApplyDefaultExtension(*choice, dialog.defaultExt);
         return true;
     }
 };

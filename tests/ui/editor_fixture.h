@@ -7,17 +7,20 @@
 #include <QScrollArea>
 #include <QTabWidget>
 #include <QTest>
+#include <memory>
 #include <ostream>
 
 #include "model/document.h"
 #include "model/stage_cells.h"
 #include "support/qt_app.h"
 #include "support/scripted_platform.h"
-#include "ui/cell_painter.h"
-#include "ui/form1.h"
-#include "ui/form2.h"
-#include "ui/image_widget.h"
-#include "ui/startup.h"
+#include "render/stage_picture.h"
+#include "ui/about_box.h"
+#include "ui/bitmap_import_dialog.h"
+#include "ui/block_palette.h"
+#include "ui/main_window.h"
+#include "ui/picture_view.h"
+#include "ui/rgb_picture.h"
 #include "ui/status_bar.h"
 
 namespace picoran {
@@ -34,31 +37,45 @@ inline void PrintTo(const TCell& cell, std::ostream* out) {
 
 namespace picoran::test {
 
+// A control or menu item of a window, by the name the window gives it.
+template <class Control = QWidget>
+Control* Find(const QObject* window, const char* name) {
+    auto* found = window->findChild<Control*>(QLatin1String(name));
+    EXPECT_NE(found, nullptr) << "no control named " << name;
+    return found;
+}
+
 class EditorTest : public ::testing::Test {
   public:
     void SetUp() override {
-        windows_ = CreateEditorWindows(platform);
-        form1 = windows_.Form1.get();
-        form2 = windows_.Form2;
-        form1->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(form1));
+        window_ = std::make_unique<MainWindow>(platform);
+        window = window_.get();
+        palette = &window->Palette();
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
         // The palette follows the main window onto the screen.
-        ASSERT_TRUE(QTest::qWaitFor([this] { return form2->isVisible(); }));
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(form2));
+        ASSERT_TRUE(QTest::qWaitFor([this] { return palette->isVisible(); }));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(palette));
     }
+
+    WorkingDocument& Document() { return window->Document(); }
+    const TStageDocument& Record() const { return window->Document().Record(); }
+    int CurrentStage() const { return window->Document().CurrentStage(); }
+    QAction* Action(const char* name) const { return Find<QAction>(window, name); }
+    PictureView* StageView() const { return Find<PictureView>(window, "stageView"); }
 
     // ---- The stage view: a cell is 16 x 16 screen pixels.
     static QPoint CellPoint(int column, int row) {
         return {column * kScreenCellPixels + kScreenCellPixels / 2,
                 row * kScreenCellPixels + kScreenCellPixels / 2};
     }
-    void MoveTo(QPoint point) { QTest::mouseMove(form1->ImageStage, point); }
+    void MoveTo(QPoint point) { QTest::mouseMove(StageView(), point); }
     void MoveToCell(int column, int row) { MoveTo(CellPoint(column, row)); }
     void Press(Qt::MouseButton button, QPoint point) {
-        QTest::mousePress(form1->ImageStage, button, {}, point);
+        QTest::mousePress(StageView(), button, {}, point);
     }
     void Release(Qt::MouseButton button, QPoint point) {
-        QTest::mouseRelease(form1->ImageStage, button, {}, point);
+        QTest::mouseRelease(StageView(), button, {}, point);
     }
     // Moves onto the cell and clicks there, as a user would.
     void ClickCell(int column, int row, Qt::MouseButton button = Qt::LeftButton) {
@@ -69,13 +86,16 @@ class EditorTest : public ::testing::Test {
 
     // ---- The document of the current stage.
     TCell Cell(int column, int row) const {
-        return GetCell(form1->FDocument, form1->FCurrentStage, column, row);
+        return GetCell(Record(), CurrentStage(), column, row);
     }
-    // Writes cells straight into the document and shows the stage again.
+    // Writes a cell straight into the current stage, as it is, without marking
+    // the document modified; the stage is shown again.
     void Put(int column, int row, int color, int shade, int kind) {
-        SetCell(form1->FDocument, form1->FCurrentStage, column, row,
-                {static_cast<std::int8_t>(color), static_cast<std::int8_t>(shade),
-                 static_cast<std::int8_t>(kind)});
+        TStageBuffer cells = Document().CopyStage(CurrentStage());
+        cells.Colors[column][row] = static_cast<std::int8_t>(color);
+        cells.Shades[column][row] = static_cast<std::int8_t>(shade);
+        cells.Kinds[column][row] = static_cast<std::int8_t>(kind);
+        Document().RestoreStage(CurrentStage(), cells);
     }
     void PutYoko(int column, int row, int color, int shade) {
         Put(column, row, color, shade, ckYokoLeft);
@@ -85,14 +105,15 @@ class EditorTest : public ::testing::Test {
         Put(column, row, color, shade, ckTateTop);
         Put(column, row + 1, color, shade, ckTateBottom);
     }
-    void Redraw() { form1->SpinEdit1Change(); }
+    // Shows the current stage again, as selecting it does.
+    void Redraw() { Document().ShowStage(CurrentStage()); }
 
     // ---- The brush, through the palette's real controls.
     void ChooseTile(TBlockShape shape, int color, int shade) {
-        TImage* sheet = shape == shYoko   ? form2->ImageYoko
-                        : shape == shTate ? form2->ImageTate
-                                          : form2->ImageMini;
-        form2->PageControl1->setCurrentIndex(static_cast<int>(shape));
+        PictureView* sheet = Find<PictureView>(palette, shape == shYoko   ? "yokoSheet"
+                                                      : shape == shTate ? "tateSheet"
+                                                                        : "miniSheet");
+        Find<QTabWidget>(palette, "tabs")->setCurrentIndex(static_cast<int>(shape));
         QCoreApplication::processEvents();  // the tab's new size and layout
         const int w = shape == shYoko ? 32 : 16;
         const int h = shape == shTate ? 32 : 16;
@@ -102,31 +123,26 @@ class EditorTest : public ::testing::Test {
         QTest::mouseMove(sheet, point);
         QTest::mouseClick(sheet, Qt::LeftButton, {}, point);
     }
-    TBrush Brush() const { return form1->Brush(); }
+    TBrush Brush() const { return window->CurrentBrush(); }
 
     // ---- What is shown.
-    QString Panel(int panel) const { return form1->StatusBar1->PanelText(panel); }
+    QString Panel(int panel) const {
+        return Find<PanelStatusBar>(window, "statusBar")->PanelText(panel);
+    }
     // A pixel of the view's own picture (192 x 192).
-    QRgb ViewPixel(int x, int y) const { return form1->ImageStage->Picture.pixel(x, y); }
+    QRgb ViewPixel(int x, int y) const { return StageView()->Picture().pixel(x, y); }
     // The clean stage picture as the tile sheets make it, for comparison.
     QImage ExpectedStagePicture(bool debugView = false) const {
-        QImage picture(kStagePictureSize, kStagePictureSize, QImage::Format_RGB32);
-        const TTileSheets sheets{&form1->FYokoSheet, &form1->FTateSheet, &form1->FMiniSheet};
-        for (int c = 0; c < kGridSize; ++c)
-            for (int r = 0; r < kGridSize; ++r) {
-                const TCell cell = Cell(c, r);
-                PaintCell(picture, c * kCellPixels, r * kCellPixels, cell.color, cell.shade,
-                          cell.kind, sheets, EmptyCellFill(debugView, cell.kind));
-            }
-        return picture;
+        return ToQImage(render::RenderStage(Record(), CurrentStage(),
+                                            render::StandardTileSheets(), debugView));
     }
 
-    TScriptedPlatform platform;
-    TForm1* form1 = nullptr;
-    TForm2* form2 = nullptr;
+    ScriptedPlatform platform;
+    MainWindow* window = nullptr;
+    BlockPalette* palette = nullptr;
 
   private:
-    TEditorWindows windows_;
+    std::unique_ptr<MainWindow> window_;
 };
 
 inline const QRgb kGrey = qRgb(127, 127, 127);

@@ -74,8 +74,8 @@ class FileTest : public EditorTest {
     void EditSomething() {
         Put(3, 4, 2, 1, ckMini);
         Redraw();
-        form1->Edit1->setText(QStringLiteral("edited"));
-        ASSERT_TRUE(form1->FModified);
+        Find<QLineEdit>(window, "themeNameEdit")->setText(QStringLiteral("edited"));
+        ASSERT_TRUE(Document().IsModified());
     }
 
     // A work file of version 122 holding a few blocks on several stages.
@@ -104,7 +104,7 @@ class FileTest : public EditorTest {
     // Opens a work file through the menu, with no unsaved changes to ask about.
     void OpenWork(const fs::path& path) {
         platform.FileChoices.push_back(Q(path));
-        form1->Open2->trigger();
+        Action("openWorkFileAction")->trigger();
     }
 
     TempDir dir;

@@ -1,4 +1,4 @@
-#include "ui/win_utils.h"
+#include "ui/shell_launcher.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -29,21 +29,21 @@ QString DocumentOpener() {
 #endif
 }  // namespace
 
-TWinUtility::TWinUtility(QObject* owner) : QObject(owner) {
-    Start = [this](const TLaunch& launch, bool wait) { return StartProcess(launch, wait); };
+ShellLauncher::ShellLauncher(QObject* owner) : QObject(owner) {
+    start = [this](const Launch& launch, bool wait) { return StartProcess(launch, wait); };
 }
 
-qint64 TWinUtility::ExecuteFile(const QString& FileName, const QString& Parameters,
-                                const QString& Verb, const QString& Directory, int ShowCmd,
-                                bool Wait) {
-    const TLaunch launch{FileName, Parameters, Verb,
-                         Directory.isEmpty() ? QDir::currentPath() : Directory, ShowCmd};
-    return Start ? Start(launch, Wait) : 0;
+qint64 ShellLauncher::ExecuteFile(const QString& fileName, const QString& parameters,
+                                  const QString& verb, const QString& directory, int showCmd,
+                                  bool wait) {
+    const Launch launch{fileName, parameters, verb,
+                        directory.isEmpty() ? QDir::currentPath() : directory, showCmd};
+    return start ? start(launch, wait) : 0;
 }
 
 #ifdef Q_OS_WIN
 
-qint64 TWinUtility::StartProcess(const TLaunch& launch, bool wait) {
+qint64 ShellLauncher::StartProcess(const Launch& launch, bool wait) {
     SHELLEXECUTEINFOW info{};
     info.cbSize = sizeof info;
     info.fMask = SEE_MASK_NOCLOSEPROCESS;
@@ -72,7 +72,7 @@ qint64 TWinUtility::StartProcess(const TLaunch& launch, bool wait) {
 
 #else
 
-qint64 TWinUtility::StartProcess(const TLaunch& launch, bool wait) {
+qint64 ShellLauncher::StartProcess(const Launch& launch, bool wait) {
     // Other verbs (print, edit, ...) have no common form on these desktops.
     if (!launch.verb.isEmpty() && launch.verb != QStringLiteral("open")) return 0;
     const QFileInfo file(QDir(launch.directory), launch.file);

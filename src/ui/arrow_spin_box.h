@@ -6,9 +6,9 @@
 
 namespace picoran {
 
-class TSpinEdit : public QSpinBox {
+class ArrowSpinBox : public QSpinBox {
 public:
-    TSpinEdit(int minValue, int maxValue, int value, QWidget* parent = nullptr);
+    ArrowSpinBox(int minValue, int maxValue, int value, QWidget* parent = nullptr);
 
 protected:
     void wheelEvent(QWheelEvent* event) override;

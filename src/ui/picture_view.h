@@ -9,34 +9,36 @@
 
 namespace picoran {
 
-class TImage : public QWidget {
-public:
+class PictureView : public QWidget {
+  public:
     using MouseHandler = std::function<void(Qt::MouseButton button, int x, int y)>;
     using MoveHandler = std::function<void(int x, int y)>;
     using ClickHandler = std::function<void()>;
 
-    explicit TImage(QWidget* parent = nullptr);
+    explicit PictureView(QWidget* parent = nullptr);
 
-    // The picture shown; writers call update() (or Refresh) when they are done.
-    QImage Picture;
-    bool Stretch = false;
-
+    const QImage& Picture() const { return picture_; }
+    // For drawing over the picture in place; call update() when done.
+    QImage& Picture() { return picture_; }
     void SetPicture(const QImage& picture);
-    void Refresh() { update(); }
+    // Stretched to the control's size, or at the picture's own size.
+    void SetStretch(bool stretch);
 
-    MouseHandler OnMouseDown;
-    MoveHandler OnMouseMove;
-    MouseHandler OnMouseUp;
+    MouseHandler onMouseDown;
+    MoveHandler onMouseMove;
+    MouseHandler onMouseUp;
     // A left press and release both inside the control.
-    ClickHandler OnClick;
+    ClickHandler onClick;
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
-private:
+  private:
+    QImage picture_;
+    bool stretch_ = false;
     bool leftPressedInside_ = false;
 };
 

@@ -1,4 +1,4 @@
-#include "ui/image_widget.h"
+#include "ui/picture_view.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -9,50 +9,55 @@ namespace {
 QPoint Position(const QMouseEvent* event) { return event->position().toPoint(); }
 }  // namespace
 
-TImage::TImage(QWidget* parent) : QWidget(parent) {
+PictureView::PictureView(QWidget* parent) : QWidget(parent) {
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void TImage::SetPicture(const QImage& picture) {
-    Picture = picture;
+void PictureView::SetPicture(const QImage& picture) {
+    picture_ = picture;
     update();
 }
 
-void TImage::paintEvent(QPaintEvent*) {
+void PictureView::SetStretch(bool stretch) {
+    stretch_ = stretch;
+    update();
+}
+
+void PictureView::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    if (Picture.isNull()) {
+    if (picture_.isNull()) {
         painter.fillRect(rect(), palette().window());
         return;
     }
     // Nearest-neighbour scaling: each picture pixel becomes a crisp square.
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    if (Stretch) {
-        painter.drawImage(rect(), Picture);
+    if (stretch_) {
+        painter.drawImage(rect(), picture_);
     } else {
         painter.fillRect(rect(), palette().window());
-        painter.drawImage(QPoint(0, 0), Picture);
+        painter.drawImage(QPoint(0, 0), picture_);
     }
 }
 
-void TImage::mousePressEvent(QMouseEvent* event) {
+void PictureView::mousePressEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton) leftPressedInside_ = true;
     const QPoint p = Position(event);
-    if (OnMouseDown) OnMouseDown(event->button(), p.x(), p.y());
+    if (onMouseDown) onMouseDown(event->button(), p.x(), p.y());
 }
 
-void TImage::mouseMoveEvent(QMouseEvent* event) {
+void PictureView::mouseMoveEvent(QMouseEvent* event) {
     const QPoint p = Position(event);
-    if (OnMouseMove) OnMouseMove(p.x(), p.y());
+    if (onMouseMove) onMouseMove(p.x(), p.y());
 }
 
-void TImage::mouseReleaseEvent(QMouseEvent* event) {
+void PictureView::mouseReleaseEvent(QMouseEvent* event) {
     const QPoint p = Position(event);
-    if (OnMouseUp) OnMouseUp(event->button(), p.x(), p.y());
+    if (onMouseUp) onMouseUp(event->button(), p.x(), p.y());
     if (event->button() != Qt::LeftButton) return;
     const bool click = leftPressedInside_ && rect().contains(p);
     leftPressedInside_ = false;
-    if (click && OnClick) OnClick();
+    if (click && onClick) onClick();
 }
 
 }  // namespace picoran

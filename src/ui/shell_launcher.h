@@ -9,14 +9,14 @@
 
 namespace picoran {
 
-class TWinUtility : public QObject {
+class ShellLauncher : public QObject {
   public:
     static constexpr int kShowNormal = 5;  // show the started program's window (SW_SHOW)
 
-    explicit TWinUtility(QObject* owner);
+    explicit ShellLauncher(QObject* owner);
 
     // What is handed to the system, after the defaults are applied.
-    struct TLaunch {
+    struct Launch {
         QString file;        // the document or program
         QString parameters;  // a program's parameters; empty for a document
         QString verb;        // "open", or empty for the file's default action
@@ -25,21 +25,21 @@ class TWinUtility : public QObject {
     };
 
     // Starts the file; returns the id of the started process, or 0 when nothing
-    // could be started. An empty Directory means the current directory; a
+    // could be started. An empty directory means the current directory; a
     // relative FileName is taken from that directory. With
-    // Wait, returns only after the process has ended, handling window events
+    // wait, returns only after the process has ended, handling window events
     // meanwhile, so other commands may run inside the wait.
-    qint64 ExecuteFile(const QString& FileName, const QString& Parameters, const QString& Verb,
-                       const QString& Directory, int ShowCmd, bool Wait);
+    qint64 ExecuteFile(const QString& fileName, const QString& parameters, const QString& verb,
+                       const QString& directory, int showCmd, bool wait);
 
     // The step that really starts a process; tests put a recorder in its place.
-    std::function<qint64(const TLaunch& launch, bool wait)> Start;
+    std::function<qint64(const Launch& launch, bool wait)> start;
 
     // Starts the launch without any shell: on Windows through the shell's
     // execute call, elsewhere an executable file runs itself with its
     // parameters split into a list, and any other file goes as one argument
     // to the desktop's opener (xdg-open; open on macOS).
-    qint64 StartProcess(const TLaunch& launch, bool wait);
+    qint64 StartProcess(const Launch& launch, bool wait);
 };
 
 }  // namespace picoran

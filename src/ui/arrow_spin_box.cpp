@@ -1,4 +1,4 @@
-#include "ui/spin_edit.h"
+#include "ui/arrow_spin_box.h"
 
 #include <QLineEdit>
 #include <QPalette>
@@ -6,7 +6,7 @@
 
 namespace picoran {
 
-TSpinEdit::TSpinEdit(int minValue, int maxValue, int value, QWidget* parent) : QSpinBox(parent) {
+ArrowSpinBox::ArrowSpinBox(int minValue, int maxValue, int value, QWidget* parent) : QSpinBox(parent) {
     // The range first: a range of 0..0 would clamp the value.
     setRange(minValue, maxValue);
     setValue(value);
@@ -17,6 +17,6 @@ TSpinEdit::TSpinEdit(int minValue, int maxValue, int value, QWidget* parent) : Q
     setPalette(face);
 }
 
-void TSpinEdit::wheelEvent(QWheelEvent* event) { event->ignore(); }
+void ArrowSpinBox::wheelEvent(QWheelEvent* event) { event->ignore(); }
 
 }  // namespace picoran

@@ -1,0 +1,187 @@
+#include "ui/bitmap_import_dialog.h"
+
+#include <QCheckBox>
+#include <QHideEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QShowEvent>
+#include <algorithm>
+
+#include "model/document.h"
+#include "ui/arrow_spin_box.h"
+#include "ui/editor_font.h"
+#include "ui/guard.h"
+#include "ui/hints.h"
+#include "ui/label_place.h"
+#include "ui/picture_view.h"
+#include "ui/rgb_picture.h"
+#include "ui/window_place.h"
+
+namespace picoran {
+
+namespace {
+
+constexpr int kSwatchSize = 24;
+
+QCheckBox* MakeCheckBox(QWidget* parent, const char* name, const QRect& place,
+                        const QString& caption, const QString& hint) {
+    auto* box = new QCheckBox(caption, parent);
+    box->setObjectName(QLatin1String(name));
+    // Wide enough for the whole caption in whatever font the editor has.
+    box->setGeometry(place.x(), place.y(), std::max(place.width(), box->sizeHint().width()),
+                     place.height());
+    SetHint(box, hint);
+    return box;
+}
+
+ArrowSpinBox* MakeSpin(QWidget* parent, const char* name, int x, int y) {
+    auto* spin = new ArrowSpinBox(0, kGridSize, 0, parent);
+    spin->setObjectName(QLatin1String(name));
+    spin->setGeometry(x, y, 41, 21);
+    return spin;
+}
+
+QLabel* MakeCaption(QWidget* parent, const char* name, int x, int y, const QString& caption) {
+    QLabel* label = MakeLabel(parent, x, y, caption);
+    label->setObjectName(QLatin1String(name));
+    return label;
+}
+
+QImage Swatch(QRgb color) {
+    QImage swatch(kSwatchSize, kSwatchSize, QImage::Format_RGB32);
+    swatch.fill(color);
+    return swatch;
+}
+
+void SetRange(ArrowSpinBox* spin, QLabel* label, int size) {
+    // The range first: a value set before it would be clamped to the old one.
+    spin->setRange(0, ImportRangeMax(size));
+    spin->setValue(CenteredImportStart(size));
+    label->setText(QStringLiteral("(0-%1)").arg(ImportRangeMax(size)));
+    label->adjustSize();
+}
+
+}  // namespace
+
+BitmapImportDialog::BitmapImportDialog(Platform& platform, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      platform_(platform) {
+    setWindowTitle(QStringLiteral("ビットマップ変換"));
+    setFont(EditorFont());
+    setFixedSize(302, 218);
+}
+
+// The controls are made when a picture first comes: until then nothing shows
+// them, and their captions would cost start-up time.
+void BitmapImportDialog::EnsureControls() {
+    if (startButton_) return;
+    MakeCaption(this, "placementCaption", 8, 8, QStringLiteral("配置位置を決めて下さい。"));
+    MakeCaption(this, "startXCaption", 8, 36, QStringLiteral("X"));
+    startXSpin_ = MakeSpin(this, "startXSpin", 24, 32);
+    rangeXLabel_ = MakeCaption(this, "rangeXLabel", 72, 36, QStringLiteral("(0-%1)").arg(kGridSize));
+    MakeCaption(this, "startYCaption", 8, 68, QStringLiteral("Y"));
+    startYSpin_ = MakeSpin(this, "startYSpin", 24, 64);
+    rangeYLabel_ = MakeCaption(this, "rangeYLabel", 72, 68, QStringLiteral("(0-%1)").arg(kGridSize));
+
+    pictureView_ = new PictureView(this);
+    pictureView_->setObjectName(QStringLiteral("pictureView"));
+    pictureView_->setGeometry(128, 21, 0, 0);
+    SetHint(pictureView_,
+            QStringLiteral("変換元のビットマップ（クリックすると透過色を変更します）"));
+    pictureView_->onMouseDown = [this](Qt::MouseButton, int x, int y) {
+        RunGuarded(platform_, [&] { PickTransparentColor(x / kImportZoom, y / kImportZoom); });
+    };
+
+    overwriteBox_ = MakeCheckBox(this, "overwriteBox", {8, 88, 81, 17}, QStringLiteral("上書きする"),
+                                 QStringLiteral("編集中のステージを消去しないで上書きする。"));
+    transparentBox_ =
+        MakeCheckBox(this, "transparentBox", {8, 108, 81, 17}, QStringLiteral("透過色有効"),
+                     QStringLiteral("指定した色はブロックとして置かない。"));
+    transparentSwatch_ = new PictureView(this);
+    transparentSwatch_->setObjectName(QStringLiteral("transparentSwatch"));
+    transparentSwatch_->setGeometry(96, 108, kSwatchSize, kSwatchSize);
+    SetHint(transparentSwatch_, QStringLiteral("透過色（ブロックとして使わない）"));
+    transparentSwatch_->SetPicture(Swatch(transparentColor_));
+    auto* transparentCaption =
+        new QLabel(QStringLiteral("透過色はイメージ\nをクリックして変更"), this);
+    transparentCaption->setObjectName(QStringLiteral("transparentCaption"));
+    PlaceLabel(transparentCaption, QRect(8, 132, 92, 24));
+    onePointBox_ =
+        MakeCheckBox(this, "onePointBox", {8, 160, 105, 17}, QStringLiteral("1ポイントブロック"),
+                     QStringLiteral("アイテムポイントが1ポイントのブロックにする。"));
+
+    // A caption widened for the font may reach under the enlarged picture, which
+    // stays on top so that every click on it picks a colour.
+    pictureView_->raise();
+
+    startButton_ = new QPushButton(QStringLiteral("開始(&S)"), this);
+    startButton_->setObjectName(QStringLiteral("startButton"));
+    startButton_->setGeometry(24, 188, 75, 25);
+    connect(startButton_, &QPushButton::clicked, this, &QDialog::accept);
+
+    // Children made after the dialog was first shown are not shown with it.
+    if (isVisible())
+        for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) child->show();
+}
+
+void BitmapImportDialog::LoadPicture(const QImage& picture) {
+    EnsureControls();
+    // Alpha and palettes must not make equal colours differ.
+    pictureView_->SetStretch(false);
+    pictureView_->SetPicture(picture.convertToFormat(QImage::Format_RGB32));
+    pictureView_->resize(pictureView_->Picture().size());
+}
+
+const QImage& BitmapImportDialog::Picture() const {
+    static const QImage none;
+    return pictureView_ ? pictureView_->Picture() : none;
+}
+
+void BitmapImportDialog::PreparePlacement() {
+    EnsureControls();
+    SetRange(startXSpin_, rangeXLabel_, Picture().width());
+    SetRange(startYSpin_, rangeYLabel_, Picture().height());
+}
+
+int BitmapImportDialog::StartX() const { return startXSpin_ ? startXSpin_->value() : 0; }
+int BitmapImportDialog::StartY() const { return startYSpin_ ? startYSpin_->value() : 0; }
+
+TImportOptions BitmapImportDialog::Options() const {
+    TImportOptions options;
+    options.overwrite = overwriteBox_ && overwriteBox_->isChecked();
+    options.transparent = transparentBox_ && transparentBox_->isChecked();
+    options.transparentColor = ToRgb(transparentColor_);
+    options.onePoint = onePointBox_ && onePointBox_->isChecked();
+    return options;
+}
+
+void BitmapImportDialog::PickTransparentColor(int x, int y) {
+    const QImage& picture = Picture();
+    if (!picture.valid(x, y)) return;
+    const QRgb pixel = picture.pixel(x, y);
+    transparentColor_ = qRgb(qRed(pixel), qGreen(pixel), qBlue(pixel));
+    transparentSwatch_->SetPicture(Swatch(transparentColor_));
+}
+
+void BitmapImportDialog::showEvent(QShowEvent* event) {
+    EnsureControls();
+    QDialog::showEvent(event);
+    if (event->spontaneous()) return;
+    CenterOnScreen(this);
+    RunGuarded(platform_, [&] {
+        pictureView_->SetStretch(true);
+        pictureView_->resize(Picture().size() * kImportZoom);
+        PickTransparentColor(0, 0);
+    });
+}
+
+void BitmapImportDialog::hideEvent(QHideEvent* event) {
+    QDialog::hideEvent(event);
+    if (event->spontaneous()) return;
+    RunGuarded(platform_, [&] {
+        pictureView_->SetStretch(false);
+        pictureView_->resize(Picture().size());
+    });
+}
+
+}  // namespace picoran

@@ -1,0 +1,189 @@
+#include "ui/block_palette.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTabWidget>
+#include <QVBoxLayout>
+#include <string>
+
+#include "model/placement.h"
+#include "ui/editor_font.h"
+#include "ui/guard.h"
+#include "ui/hints.h"
+#include "ui/picture_view.h"
+#include "ui/label_place.h"
+#include "ui/rgb_picture.h"
+#include "render/tile_sheets.h"
+
+namespace picoran {
+
+namespace {
+
+constexpr int kPanelHeight = 41;
+constexpr int kShownScale = 2;  // the sheets and the swatch are shown at twice their size
+constexpr int kShortTile = render::kCellPixels;
+constexpr int kLongTile = render::kLongTileEdge;
+constexpr int kSwatchSize = 16;
+constexpr TRgb kSwatchGrey{127, 127, 127};
+// Frame and caption of the design's window, used where the platform draws none.
+const QSize kDesignFrame(8, 27);
+
+QString Text(const std::string& utf8) { return QString::fromStdString(utf8); }
+
+void SetCaption(QLabel* label, const QString& caption) {
+    label->setText(caption);
+    label->adjustSize();
+}
+
+}  // namespace
+
+BlockPalette::BlockPalette(Platform& platform, QWidget* owner)
+    : QWidget(owner,
+              Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      platform_(platform),
+      swatch_(ToQImage(render::TRgbImage(kSwatchSize, kSwatchSize, kSwatchGrey))) {
+    setWindowTitle(QStringLiteral("ブロック選択"));
+    setFont(EditorFont());
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    // The window's size is set by tab, not by what its contents would like.
+    layout->setSizeConstraint(QLayout::SetNoConstraint);
+
+    auto* panel = new QWidget(this);
+    panel->setFixedHeight(kPanelHeight);
+    layout->addWidget(panel);
+    swatchView_ = new PictureView(panel);
+    swatchView_->setObjectName(QStringLiteral("swatchView"));
+    swatchView_->setGeometry(9, 5, 32, 32);
+    swatchView_->SetStretch(true);
+    swatchView_->SetPicture(swatch_);
+    SetHint(swatchView_, QStringLiteral("クリックすると消しゴムモードになります。"));
+    shapeLabel_ = MakeLabel(panel, 48, 5, QStringLiteral("横長"));
+    shapeLabel_->setObjectName(QStringLiteral("shapeLabel"));
+    colorLabel_ = MakeLabel(panel, 80, 5, QStringLiteral("----"));
+    colorLabel_->setObjectName(QStringLiteral("colorLabel"));
+    shadeLabel_ = MakeLabel(panel, 80, 24, QStringLiteral("----"));
+    shadeLabel_->setObjectName(QStringLiteral("shadeLabel"));
+
+    tabs_ = new QTabWidget(this);
+    tabs_->setObjectName(QStringLiteral("tabs"));
+    layout->addWidget(tabs_, 1);
+
+    const render::TTileSheets& sheets = render::StandardTileSheets();
+    const std::pair<TBlockShape, PictureView*> sheetViews[] = {
+        {shYoko, MakeSheetTab("yokoSheet", QStringLiteral("横長"), ToQImage(sheets.yoko),
+                              kShortTile * kShownScale)},
+        {shTate, MakeSheetTab("tateSheet", QStringLiteral("縦長"), ToQImage(sheets.tate),
+                              kLongTile * kShownScale)},
+        {shMini, MakeSheetTab("miniSheet", QStringLiteral("ミニ"), ToQImage(sheets.mini),
+                              kShortTile * kShownScale)},
+    };
+    for (const auto& [shape, view] : sheetViews) {
+        view->onMouseMove = [this, shape = shape](int x, int y) { HoverTile(shape, x, y); };
+        // A click takes the tile of the last mouse move; a release reports its
+        // position first, so the tile is the one under the pointer.
+        view->onMouseUp = [this, shape = shape](Qt::MouseButton, int x, int y) {
+            HoverTile(shape, x, y);
+        };
+        view->onClick = [this, shape = shape] {
+            RunGuarded(platform_, [&] { ChooseHoveredTile(shape); });
+        };
+    }
+    auto* otherTab = new QWidget;
+    eraserButton_ = new QPushButton(QStringLiteral("消しゴム(&E)"), otherTab);
+    eraserButton_->setObjectName(QStringLiteral("eraserButton"));
+    eraserButton_->setGeometry(8, 8, 75, 25);
+    SetHint(eraserButton_, QStringLiteral("消しゴムモード"));
+    tabs_->addTab(otherTab, QStringLiteral("その他"));
+    tabs_->setCurrentIndex(0);
+
+    const auto eraser = [this] { RunGuarded(platform_, [&] { ChooseEraser(); }); };
+    swatchView_->onClick = eraser;
+    connect(eraserButton_, &QPushButton::clicked, this, eraser);
+    connect(tabs_, &QTabWidget::currentChanged, this,
+            [this] { RunGuarded(platform_, [&] { FitTab(); }); });
+
+    setFixedSize(OuterSizeForTab(0) - kDesignFrame);
+}
+
+PictureView* BlockPalette::MakeSheetTab(const char* name, const QString& caption,
+                                        const QImage& sheet, int scrollStep) {
+    auto* box = new QScrollArea;
+    box->setFrameShape(QFrame::NoFrame);
+    auto* view = new PictureView;
+    view->setObjectName(QLatin1String(name));
+    view->SetStretch(true);
+    view->setFixedSize(sheet.size() * kShownScale);
+    view->SetPicture(sheet);
+    box->setWidget(view);
+    box->verticalScrollBar()->setSingleStep(scrollStep);
+    tabs_->addTab(box, caption);
+    return view;
+}
+
+void BlockPalette::HoverTile(TBlockShape shape, int x, int y) {
+    const TOutlineSize tile = OutlineSize(shape);
+    hoveredColor_ = x / (tile.width * kShownScale);
+    hoveredShade_ = y / (tile.height * kShownScale);
+}
+
+void BlockPalette::ChooseHoveredTile(TBlockShape shape) {
+    SetBrush({shape, hoveredColor_, hoveredShade_});
+}
+
+void BlockPalette::ChooseEraser() { SetBrush({brush_.shape, NoColor, -1}); }
+
+void BlockPalette::SetBrush(const TBrush& brush) {
+    render::TRgbImage swatch(kSwatchSize, kSwatchSize, kSwatchGrey);
+    if (brush.IsEraser()) {
+        brush_ = {brush_.shape, NoColor, -1};
+    } else {
+        // The four crossed black tiles, and anything that is no tile at all, are ignored.
+        if (!IsSelectableTile(brush.color, brush.shade)) return;
+        brush_ = brush;
+        const render::TTileSheets& sheets = render::StandardTileSheets();
+        const render::TRgbImage& sheet = brush.shape == shYoko   ? sheets.yoko
+                                         : brush.shape == shTate ? sheets.tate
+                                                                 : sheets.mini;
+        const TOutlineSize tile = OutlineSize(brush.shape);
+        const int width = tile.width;
+        const int height = tile.height;
+        render::CopyRect(sheet, brush.color * width, brush.shade * height, swatch, 0, 0, width,
+                         height);
+        SetCaption(shapeLabel_, brush.shape == shYoko   ? QStringLiteral("横長")
+                                : brush.shape == shTate ? QStringLiteral("縦長")
+                                                        : QStringLiteral("ミニ"));
+    }
+    swatch_ = ToQImage(swatch);
+    swatchView_->SetPicture(swatch_);
+    std::string color, shade;
+    ColorName(brush_.color, color);
+    ShadeName(brush_.shade, shade);
+    SetCaption(colorLabel_, Text(color));
+    SetCaption(shadeLabel_, Text(shade));
+    emit brushChosen(brush_);
+}
+
+QSize BlockPalette::OuterSizeForTab(int tab) {
+    switch (tab) {
+        case 1:
+            return {180, 419};
+        case 2:
+            return {180, 259};
+        default:
+            return {340, 259};
+    }
+}
+
+void BlockPalette::FitTab() { SetOuterSize(OuterSizeForTab(tabs_->currentIndex())); }
+
+void BlockPalette::SetOuterSize(QSize outer) {
+    QSize frame = frameGeometry().size() - size();
+    if (!isVisible() || (frame.width() <= 0 && frame.height() <= 0)) frame = kDesignFrame;
+    setFixedSize(outer - frame);
+}
+
+}  // namespace picoran

@@ -1,0 +1,62 @@
+// The block palette: the three tile sheets on tabs, the brush swatch with its
+// names, and the eraser. It shows the brush and reports each brush chosen.
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+
+#include "model/placement.h"
+
+class QLabel;
+class QPushButton;
+class QTabWidget;
+
+namespace picoran {
+
+class Platform;
+class PictureView;
+
+class BlockPalette : public QWidget {
+    Q_OBJECT
+
+  public:
+    BlockPalette(Platform& platform, QWidget* owner);
+
+    // Shows the brush and reports it. A block whose tile the palette does not
+    // offer is ignored; the eraser keeps the shape of the brush before it.
+    void SetBrush(const TBrush& brush);
+    const TBrush& Brush() const { return brush_; }
+    // The brush's tile as shown (16 x 16), grey for the eraser.
+    const QImage& Swatch() const { return swatch_; }
+
+    // The window's outer size (frame and caption included) for each tab.
+    static QSize OuterSizeForTab(int tab);
+
+  signals:
+    void brushChosen(const picoran::TBrush& brush);
+
+  private:
+    PictureView* MakeSheetTab(const char* name, const QString& caption, const QImage& sheet,
+                              int scrollStep);
+    void HoverTile(TBlockShape shape, int x, int y);
+    void ChooseHoveredTile(TBlockShape shape);
+    void ChooseEraser();
+    void FitTab();
+    void SetOuterSize(QSize outer);
+
+    Platform& platform_;
+    TBrush brush_;
+    QImage swatch_;
+    // The tile under the mouse: its column is a colour code, its row a shade code.
+    int hoveredColor_ = -1;
+    int hoveredShade_ = 0;
+
+    PictureView* swatchView_ = nullptr;
+    QLabel* shapeLabel_ = nullptr;
+    QLabel* colorLabel_ = nullptr;
+    QLabel* shadeLabel_ = nullptr;
+    QTabWidget* tabs_ = nullptr;
+    QPushButton* eraserButton_ = nullptr;
+};
+
+}  // namespace picoran

@@ -1,0 +1,100 @@
+// The main window's start and end: its controls and menu, the other windows,
+// the first document, and leaving.
+#include "ui/main_window.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDir>
+#include <QGuiApplication>
+#include <QMenuBar>
+#include <QScreen>
+#include <QShowEvent>
+#include <QTimer>
+
+#include "render/stage_picture.h"
+#include "ui/about_box.h"
+#include "ui/bitmap_import_dialog.h"
+#include "ui/block_palette.h"
+#include "ui/editor_font.h"
+#include "ui/hint_filter.h"
+#include "ui/shell_launcher.h"
+
+namespace picoran {
+
+MainWindow::MainWindow(Platform& platform, QWidget* parent)
+    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                              Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                              Qt::WindowCloseButtonHint),
+      platform_(platform),
+      stagePicture_(render::kStagePictureSize, render::kStagePictureSize) {
+    setWindowTitle(kEditorTitle);
+    setFont(EditorFont());
+    CreateControls();
+    CreateFileDialogs();
+    CreateMenu();
+    ConnectControls();
+    // The client area lies below the menu bar and never changes size.
+    setFixedSize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        QRect place(QPoint(0, 0), size());
+        place.moveCenter(screen->availableGeometry().center());
+        move(place.topLeft());
+    }
+
+    document_.AddObserver(this);
+    DocumentReplaced();
+
+    auto* hints = new HintFilter(this, [this](const QString& hint) { ShowHint(hint); });
+    QCoreApplication::instance()->installEventFilter(hints);
+
+    // The palette is visible from the start: it appears right after this window.
+    palette_ = new BlockPalette(platform_, this);
+    connect(palette_, &BlockPalette::brushChosen, this,
+            [this](const TBrush& brush) { ChooseBrush(brush); });
+    bitmapDialog_ = new BitmapImportDialog(platform_, this);
+    aboutBox_ = new AboutBox(this);
+}
+
+MainWindow::~MainWindow() { document_.RemoveObserver(this); }
+
+ShellLauncher& MainWindow::Launcher() {
+    if (!launcher_) launcher_ = new ShellLauncher(this);
+    return *launcher_;
+}
+
+void MainWindow::SetTitle(const QString& name) {
+    setWindowTitle(kEditorTitle + QStringLiteral(" [") + name + QStringLiteral("]"));
+}
+
+void MainWindow::ShowFileInTitle() {
+    const std::filesystem::path& path = document_.FilePath();
+    SetTitle(path.empty() ? QStringLiteral("新規ファイル")
+                          : QString::fromStdU16String(path.u16string()));
+}
+
+void MainWindow::ExitEditor() {
+    // Ends the message loop at once: no window is asked to close, so the
+    // question about unsaved changes is not asked on this path.
+    QCoreApplication::exit(0);
+}
+
+void MainWindow::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    // Shown again after a minimise: the start-up work is done once.
+    if (event->spontaneous() || shown_) return;
+    shown_ = true;
+    // The palette appears right after the main window has been mapped, so that
+    // window managers take it as the main window's tool window and keep it above.
+    QTimer::singleShot(0, palette_, [palette = palette_] { palette->show(); });
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    if (!MayClose()) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    QCoreApplication::exit(0);
+}
+
+}  // namespace picoran

@@ -1,0 +1,197 @@
+// The main window: the stage view and its mouse editing, the stage and name
+// controls, the block counters, the status bar and the menu. The document and
+// its state belong to the working document; the window sends it what the user
+// does and draws what it reports. The methods are spread over main_window_*.cpp
+// by concern.
+#pragma once
+
+#include <array>
+#include <memory>
+#include <utility>
+
+#include <QImage>
+#include <QMainWindow>
+#include <QRgb>
+
+#include "editor/working_document.h"
+#include "model/placement.h"
+#include "render/rgb_image.h"
+#include "ui/guard.h"
+#include "ui/platform.h"
+
+class QAction;
+class QActionGroup;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace picoran {
+
+class AboutBox;
+class ArrowSpinBox;
+class BitmapImportDialog;
+class BlockPalette;
+class PanelStatusBar;
+class PictureView;
+class ShellLauncher;
+
+inline constexpr int kClientWidth = 632;  // below the menu bar
+inline constexpr int kClientHeight = 434;
+inline constexpr int kScreenCellPixels = 16;  // a cell in the stage view on screen
+
+inline const QString kEditorTitle = QStringLiteral("ぴこらんステージエディタ");
+
+// The panels of the status bar, left to right.
+enum StatusPanel { kHintPanel = 0, kPositionPanel, kCellPanel, kModifiedPanel, kModePanel };
+
+class MainWindow : public QMainWindow, private DocumentObserver {
+    Q_OBJECT
+
+  public:
+    explicit MainWindow(Platform& platform, QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    WorkingDocument& Document() { return document_; }
+    const WorkingDocument& Document() const { return document_; }
+    BlockPalette& Palette() { return *palette_; }
+    BitmapImportDialog& BitmapDialog() { return *bitmapDialog_; }
+    AboutBox& About() { return *aboutBox_; }
+    // Opens the help document; made on first use.
+    ShellLauncher& Launcher();
+
+    // The clean picture of the stage shown (192 x 192), without outlines.
+    QImage StagePicture() const;
+    TBrush CurrentBrush() const { return brush_; }
+
+  protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+  private:
+    enum class EditMode { Place, ZeroPoint, OnePoint };
+
+    // ---- What the working document reports (main_window_stage_view.cpp,
+    // ---- main_window_document.cpp).
+    void CellWritten(int column, int row) override;
+    void StageEdited() override;
+    void StageShown() override;
+    void DocumentReplaced() override;
+    void ModifiedChanged() override;
+    void NamesChanged() override;
+    void StageCountChanged() override;
+    void FileChanged() override;
+
+    // ---- Controls and menu (main_window_layout.cpp, main_window_menu.cpp).
+    void CreateControls();
+    void CreateFileDialogs();
+    void CreateMenu();
+    void ConnectControls();
+    // Connects a menu item to a command, run under the guard.
+    void ConnectItem(QAction* item, void (MainWindow::*command)());
+    template <class Work>
+    void Guard(Work&& work) {
+        RunGuarded(platform_, std::forward<Work>(work));
+    }
+
+    // ---- Start and end (main_window.cpp).
+    void SetTitle(const QString& name);
+    void ShowFileInTitle();
+    void ExitEditor();
+    // Whether the window may close: asks about unsaved changes.
+    bool MayClose();
+
+    // ---- The stage picture and the stage view (main_window_stage_view.cpp).
+    void DrawCell(int column, int row);
+    void RedrawStage();
+    void StageViewMouseMove(int x, int y);
+    void StageViewMousePress(Qt::MouseButton button, int x, int y);
+    void StageViewMouseRelease();
+    void ApplyEditMode();
+    void PlaceBrushAtCursor();
+    void PickAtCursor();
+    QString CellStatusText(int column, int row) const;
+    QRect OutlineRect(int column, int row) const;
+    void DrawOutline(int column, int row, QRgb penColor);
+    void RemoveOutline(int column, int row);
+
+    // ---- Stage controls and whole-stage commands (main_window_stages.cpp).
+    void ShowExchangeTarget();
+    void ExchangeStages();
+    void ClearStage();
+    void ApplyStageOperation(StageOperation operation);
+
+    // ---- Work files, stage files and the theme export (main_window_files.cpp).
+    void NewDocument();
+    void OpenWorkFile();
+    void SaveWorkFile();
+    void SaveWorkFileAs();
+    void OpenStageFile();
+    void SaveStageFile();
+    void ExportThemeFile();
+
+    // ---- Counters, status bar and modes (main_window_status.cpp).
+    void UpdateBlockCounts();
+    void ShowHint(const QString& hint);
+    void SetEditMode(EditMode mode);
+    EditMode CurrentEditMode() const;
+    void ChooseBrush(const TBrush& brush);
+    void ToggleDebugView();
+    void TogglePalette();
+
+    // ---- Bitmap conversion, help, About and image output
+    // ---- (main_window_bitmap.cpp, main_window_help.cpp).
+    void ImportBitmapFile();
+    void ImportClipboardBitmap();
+    void ImportPicture(const QImage& picture);
+    void OpenHelp();
+    void ShowAbout();
+    void WriteStagePictures();
+
+    Platform& platform_;
+    WorkingDocument document_;
+
+    // ---- The other windows, children of this one.
+    BlockPalette* palette_ = nullptr;
+    BitmapImportDialog* bitmapDialog_ = nullptr;
+    AboutBox* aboutBox_ = nullptr;
+    ShellLauncher* launcher_ = nullptr;
+
+    // ---- Controls.
+    PictureView* stageView_ = nullptr;
+    PanelStatusBar* statusBar_ = nullptr;
+    ArrowSpinBox* stageSpin_ = nullptr;
+    ArrowSpinBox* stageCountSpin_ = nullptr;
+    QLineEdit* themeNameEdit_ = nullptr;
+    QLineEdit* authorNameEdit_ = nullptr;
+    std::array<QLabel*, kColorCount> counters_{};
+    PictureView* exchangePreview_ = nullptr;
+    ArrowSpinBox* exchangeTargetSpin_ = nullptr;
+    QPushButton* exchangeButton_ = nullptr;
+    QPushButton* clearButton_ = nullptr;
+    QPushButton* paletteButton_ = nullptr;
+    QLabel* versionLabel_ = nullptr;
+
+    // ---- Menu items that commands read or other code reaches.
+    QAction* placeModeAction_ = nullptr;
+    QAction* zeroPointModeAction_ = nullptr;
+    QAction* onePointModeAction_ = nullptr;
+
+    // ---- File dialogs, as plain data for the platform layer.
+    FileDialogSpec openWorkFileDialog_;
+    FileDialogSpec saveWorkFileDialog_;
+    FileDialogSpec openStageFileDialog_;
+    FileDialogSpec saveStageFileDialog_;
+    FileDialogSpec exportThemeDialog_;
+    FileDialogSpec openBitmapDialog_;
+
+    // ---- View state.
+    render::TRgbImage stagePicture_;  // 192 x 192, the clean picture of the stage shown
+    TBrush brush_;
+    int cursorColumn_ = 0;
+    int cursorRow_ = 0;
+    bool dragging_ = false;
+    bool debugView_ = false;
+    bool shown_ = false;
+};
+
+}  // namespace picoran

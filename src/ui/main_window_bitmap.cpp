@@ -1,0 +1,70 @@
+// The bitmap conversion commands: a picture from a file or the clipboard, the
+// placement dialog, and the conversion into mini blocks by the model's rules.
+#include <QFileInfo>
+#include <QImageReader>
+#include <stdexcept>
+
+#include "model/bitmap_match.h"
+#include "ui/bitmap_import_dialog.h"
+#include "ui/main_window.h"
+#include "ui/rgb_picture.h"
+
+namespace picoran {
+
+namespace {
+
+// The picture's pixels by their red, green and blue, whatever its format.
+TPixelGrid ToPixelGrid(const QImage& picture) {
+    const QImage rgb = picture.convertToFormat(QImage::Format_RGB32);
+    TPixelGrid grid;
+    grid.width = rgb.width();
+    grid.height = rgb.height();
+    grid.pixels.reserve(static_cast<std::size_t>(grid.width) * grid.height);
+    for (int y = 0; y < grid.height; ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
+        for (int x = 0; x < grid.width; ++x) grid.pixels.push_back(ToRgb(line[x]));
+    }
+    return grid;
+}
+
+QImage ReadPicture(const QString& path) {
+    QImageReader reader(path);
+    QImage picture = reader.read();
+    if (picture.isNull())
+        throw std::runtime_error(
+            (path + QStringLiteral(": ") + reader.errorString()).toStdString());
+    return picture;
+}
+
+}  // namespace
+
+void MainWindow::ImportBitmapFile() {
+    if (!platform_.ChooseOpenFile(openBitmapDialog_)) return;
+    const QString path = openBitmapDialog_.fileName;
+    ImportPicture(ReadPicture(path));
+    openBitmapDialog_.initialDir = QFileInfo(path).absolutePath();
+}
+
+void MainWindow::ImportClipboardBitmap() {
+    const QImage picture = platform_.ClipboardImage();
+    if (picture.isNull()) {
+        platform_.ShowMessage(QStringLiteral("クリップボードにビットマップがありません。"));
+        return;
+    }
+    ImportPicture(picture);
+}
+
+void MainWindow::ImportPicture(const QImage& picture) {
+    bitmapDialog_->LoadPicture(picture);
+    if (!FitsStage(picture.width(), picture.height())) {
+        platform_.ShowMessage(QStringLiteral("サイズが24x24以内でありません！"));
+        return;
+    }
+    bitmapDialog_->PreparePlacement();
+    // However the dialog closes, the conversion runs with the placement as left.
+    platform_.ShowModal(*bitmapDialog_);
+    document_.ImportPicture(ToPixelGrid(bitmapDialog_->Picture()), bitmapDialog_->StartX(),
+                            bitmapDialog_->StartY(), bitmapDialog_->Options());
+}
+
+}  // namespace picoran

@@ -1,0 +1,58 @@
+// What the main window shows of the document's state: the stage controls, the
+// names, the modified mark, the title and the version of the file read.
+#include <QLabel>
+#include <QLineEdit>
+
+#include "ui/arrow_spin_box.h"
+#include "ui/main_window.h"
+#include "ui/name_text.h"
+#include "ui/status_bar.h"
+
+namespace picoran {
+
+namespace {
+
+// Sets a control's value from the document without reporting it back as an edit.
+void ShowName(QLineEdit* edit, const std::string& bytes) {
+    const QString text = NameText(bytes);
+    if (edit->text() == text) return;
+    const QSignalBlocker quiet(edit);
+    edit->setText(text);
+}
+
+}  // namespace
+
+void MainWindow::DocumentReplaced() {
+    NamesChanged();
+    StageCountChanged();
+    StageShown();
+    ShowExchangeTarget();
+    ModifiedChanged();
+    FileChanged();
+}
+
+void MainWindow::ModifiedChanged() {
+    statusBar_->SetPanelText(kModifiedPanel,
+                             document_.IsModified() ? QStringLiteral("変更あり") : QString());
+}
+
+void MainWindow::NamesChanged() {
+    ShowName(themeNameEdit_, document_.ThemeName());
+    ShowName(authorNameEdit_, document_.AuthorName());
+}
+
+void MainWindow::StageCountChanged() {
+    const QSignalBlocker quiet(stageCountSpin_);
+    stageCountSpin_->setValue(document_.StageCount());
+}
+
+void MainWindow::FileChanged() {
+    ShowFileInTitle();
+    // A new document leaves the version of the last file read on show.
+    if (const std::optional<std::int32_t> version = document_.VersionRead()) {
+        versionLabel_->setText(QString::number(*version));
+        versionLabel_->adjustSize();
+    }
+}
+
+}  // namespace picoran

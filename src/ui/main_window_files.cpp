@@ -1,0 +1,118 @@
+// The file commands: a new document, opening and saving work files, the
+// question about unsaved changes, single stage files and the theme export.
+#include <QFileInfo>
+
+#include "formats/file_io.h"
+#include "formats/theme_file.h"
+#include "ui/arrow_spin_box.h"
+#include "ui/file_names.h"
+#include "ui/main_window.h"
+
+namespace picoran {
+
+namespace {
+
+const QString kUnsavedQuestion = QStringLiteral("作業ファイルは保存されていません。保存しますか？");
+const QString kExportQuestion =
+    QStringLiteral("「ぴこらん」で使用できるテーマファイルとして保存します。よろしいですか？");
+const QString kUnsavedBeforeExport = QStringLiteral(
+    "作業ファイルは保存されていません。保存しますか？\nテーマファイルはエディタで再編集できません"
+    "。");
+const QString kExported =
+    QStringLiteral("「ぴこらん」テーマファイルとして保存しました。\n「ぴこらん」で使用できます。");
+const QString kThemeFileExtension = QStringLiteral(".bt2");
+
+QString PathText(const std::filesystem::path& path) {
+    return QString::fromStdU16String(path.u16string());
+}
+
+}  // namespace
+
+void MainWindow::NewDocument() {
+    // A failed save ends the command here, so the unsaved work is not dropped.
+    if (document_.IsModified() && platform_.AskYesNo(kUnsavedQuestion)) SaveWorkFileAs();
+    exchangeTargetSpin_->setValue(1);
+    document_.New();
+    openWorkFileDialog_.fileName.clear();
+}
+
+void MainWindow::OpenWorkFile() {
+    if (document_.IsModified() && platform_.AskYesNo(kUnsavedQuestion)) SaveWorkFileAs();
+    if (!platform_.ChooseOpenFile(openWorkFileDialog_)) return;
+    const QString fileName = openWorkFileDialog_.fileName;
+    try {
+        document_.Open(LocalPath(fileName));
+    } catch (const FileError& e) {
+        if (e.kind() != FileErrorKind::UnknownVersion) throw;
+        platform_.ShowMessage(QString::fromUtf8(kUnknownFormatMessage));
+        return;
+    }
+    openWorkFileDialog_.initialDir = FolderOf(fileName);
+    saveWorkFileDialog_.initialDir = openWorkFileDialog_.initialDir;
+}
+
+void MainWindow::SaveWorkFile() {
+    if (document_.FilePath().empty()) {
+        SaveWorkFileAs();
+        return;
+    }
+    document_.Save();
+    platform_.ShowMessage(PathText(document_.FilePath()) + QStringLiteral("\nに保存しました。"));
+}
+
+void MainWindow::SaveWorkFileAs() {
+    saveWorkFileDialog_.fileName = PathText(document_.FilePath());
+    if (!platform_.ChooseSaveFile(saveWorkFileDialog_)) return;
+    document_.SaveAs(LocalPath(saveWorkFileDialog_.fileName));
+    platform_.ShowMessage(saveWorkFileDialog_.fileName + QStringLiteral("\nに保存しました。"));
+}
+
+bool MainWindow::MayClose() {
+    if (!document_.IsModified() || !platform_.AskYesNo(kUnsavedQuestion)) return true;
+    // A save that fails keeps the window open; a cancelled dialog does not.
+    bool saved = false;
+    Guard([&] {
+        SaveWorkFile();
+        saved = true;
+    });
+    return saved;
+}
+
+void MainWindow::SaveStageFile() {
+    if (!platform_.ChooseSaveFile(saveStageFileDialog_)) return;
+    WriteStageFile(LocalPath(saveStageFileDialog_.fileName),
+                   document_.CopyStage(document_.CurrentStage()));
+    openStageFileDialog_.initialDir = saveStageFileDialog_.initialDir;
+}
+
+void MainWindow::OpenStageFile() {
+    if (!platform_.ChooseOpenFile(openStageFileDialog_)) return;
+    const QString fileName = openStageFileDialog_.fileName;
+    // Read whole before the stage is touched, so a short file changes nothing.
+    document_.PutStage(ReadStageFile(LocalPath(fileName)));
+    saveStageFileDialog_.fileName = fileName;
+    openStageFileDialog_.initialDir = FolderOf(fileName);
+    saveStageFileDialog_.initialDir = openStageFileDialog_.initialDir;
+}
+
+void MainWindow::ExportThemeFile() {
+    if (FindEmptyStageInUse(document_.Record(), document_.StageCount() - 1)) {
+        platform_.ShowMessage(QString::fromUtf8(kEmptyStageMessage));
+        return;
+    }
+    if (!platform_.AskYesNo(kExportQuestion)) return;
+    // The theme file cannot be edited again, so the work file is offered first.
+    if (document_.IsModified() && platform_.AskYesNo(kUnsavedBeforeExport)) SaveWorkFileAs();
+
+    // Named after the work file.
+    const QString workName = QFileInfo(PathText(document_.FilePath())).fileName();
+    exportThemeDialog_.fileName =
+        JoinPath(exportThemeDialog_.initialDir, WithExtension(workName, kThemeFileExtension));
+    if (!platform_.ChooseSaveFile(exportThemeDialog_)) return;
+    // The member is built in memory: nothing is written beside the program.
+    document_.ExportTheme(LocalPath(exportThemeDialog_.fileName));
+    platform_.ShowMessage(kExported);
+    exportThemeDialog_.initialDir = FolderOf(exportThemeDialog_.fileName);
+}
+
+}  // namespace picoran

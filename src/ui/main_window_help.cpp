@@ -1,0 +1,50 @@
+// The help menu: the help document, the About box, and the hidden image output
+// of the clean picture of every stage in use, one BMP per stage in the current
+// folder, named after the theme.
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <filesystem>
+
+#include "formats/file_io.h"
+#include "render/bmp_writer.h"
+#include "render/picture_name.h"
+#include "ui/about_box.h"
+#include "ui/main_window.h"
+#include "ui/name_text.h"
+#include "ui/shell_launcher.h"
+
+namespace picoran {
+
+namespace {
+const QString kHelpHtml = QStringLiteral("edithelp.html");
+const QString kHelpChm = QStringLiteral("edithelp.chm");
+}  // namespace
+
+void MainWindow::OpenHelp() {
+    // The HTML help where there is one, otherwise the compiled help, present or not.
+    const QDir here = QDir::current();
+    const QString html = here.absoluteFilePath(kHelpHtml);
+    const QString help = QFileInfo(html).isFile() ? html : here.absoluteFilePath(kHelpChm);
+    Launcher().ExecuteFile(help, QString(), QStringLiteral("open"), QString(),
+                           ShellLauncher::kShowNormal, false);
+}
+
+void MainWindow::ShowAbout() { platform_.ShowModal(*aboutBox_); }
+
+void MainWindow::WriteStagePictures() {
+    // The header's stage count and theme name, as last stored there.
+    const TStageDocument& record = document_.Record();
+    const int lastStage = ClampedLastStage(record);
+    const std::string theme = NameText(ReadName(record.ThemeName)).toStdString();
+    const QDir folder = QDir::current();
+    for (int number = 1; number <= lastStage + 1; ++number) {
+        document_.ShowStage(number - 1);
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        const QString name = QString::fromStdString(render::StagePictureFileName(theme, number));
+        WriteFileAtomic(std::filesystem::path(folder.absoluteFilePath(name).toStdU16String()),
+                        render::EncodeBmp(stagePicture_));
+    }
+}
+
+}  // namespace picoran

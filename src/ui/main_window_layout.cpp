@@ -1,0 +1,219 @@
+// The main window's controls at their places, with captions and hints.
+#include <QFrame>
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "ui/main_window.h"
+#include <QDir>
+#include "ui/hints.h"
+#include "ui/picture_view.h"
+#include "ui/label_place.h"
+#include "ui/arrow_spin_box.h"
+#include "ui/name_text.h"
+#include "ui/status_bar.h"
+
+namespace picoran {
+
+namespace {
+
+constexpr int kStatusBarTop = 415;
+constexpr int kStatusBarHeight = 19;
+constexpr int kStageViewSize = 384;  // the 192 x 192 picture shown at twice its size
+constexpr int kCounterWidth = 28;
+constexpr int kCounterHeight = 12;
+
+QPushButton* MakeButton(QWidget* parent, const char* name, const QRect& place,
+                        const QString& caption, const QString& hint) {
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(QLatin1String(name));
+    button->setGeometry(place);
+    SetHint(button, hint);
+    return button;
+}
+
+ArrowSpinBox* MakeSpin(QWidget* parent, const char* name, int x, int y, const QString& hint) {
+    auto* spin = new ArrowSpinBox(1, kStageCount, 1, parent);
+    spin->setObjectName(QLatin1String(name));
+    spin->setGeometry(x, y, 41, 21);
+    SetHint(spin, hint);
+    return spin;
+}
+
+QLineEdit* MakeNameEdit(QWidget* parent, const char* name, int x, int y, const QString& hint) {
+    auto* edit = new QLineEdit(parent);
+    edit->setObjectName(QLatin1String(name));
+    edit->setValidator(new NameValidator(edit));
+    edit->setGeometry(x, y, 121, 20);
+    edit->setAttribute(Qt::WA_InputMethodEnabled, false);
+    SetHint(edit, hint);
+    return edit;
+}
+
+// A caption that names what it stands beside.
+QLabel* MakeCaption(QWidget* parent, const char* name, int x, int y, const QString& caption) {
+    QLabel* label = MakeLabel(parent, x, y, caption);
+    label->setObjectName(QLatin1String(name));
+    return label;
+}
+
+// A block counter: an opaque label in the colour it counts.
+QLabel* MakeCounter(QWidget* parent, int color, int x, int y, const QString& caption,
+                    QColor background, QColor text) {
+    auto* label = new QLabel(caption, parent);
+    label->setObjectName(QStringLiteral("counter%1").arg(color));
+    label->setGeometry(x, y, kCounterWidth, kCounterHeight);
+    label->setAutoFillBackground(true);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    QPalette colors = label->palette();
+    colors.setColor(QPalette::Window, background);
+    colors.setColor(QPalette::WindowText, text);
+    label->setPalette(colors);
+    return label;
+}
+
+}  // namespace
+
+void MainWindow::CreateControls() {
+    auto* client = new QWidget(this);
+    client->setFixedSize(kClientWidth, kClientHeight);
+    setCentralWidget(client);
+
+    stageView_ = new PictureView(client);
+    stageView_->setObjectName(QStringLiteral("stageView"));
+    stageView_->setGeometry(240, 0, kStageViewSize, kStageViewSize);
+    stageView_->SetStretch(true);
+    stageView_->setCursor(Qt::PointingHandCursor);
+    SetHint(stageView_, QStringLiteral("左クリック：ブロック置く　右クリック：ブロック拾う"));
+
+    MakeCaption(client, "clearCaption", 408, 394, QStringLiteral("作成中のステージを消去"));
+    clearButton_ = MakeButton(client, "clearButton", {544, 388, 75, 25}, QStringLiteral("Clear"),
+                              QStringLiteral("作成中のステージのブロックを全て消去する。"));
+    paletteButton_ =
+        MakeButton(client, "paletteButton", {240, 388, 113, 25},
+                   QStringLiteral("ブロック選択パネル"), QStringLiteral("ブロック選択パネル表示/非表示"));
+
+    statusBar_ = new PanelStatusBar({330, 45, 155, 50, 50}, client);
+    statusBar_->setObjectName(QStringLiteral("statusBar"));
+    statusBar_->setGeometry(0, kStatusBarTop, kClientWidth, kStatusBarHeight);
+    statusBar_->SetPanelText(kModePanel, QStringLiteral("通常"));
+
+    auto* panel = new QFrame(client);
+    panel->setGeometry(0, 0, 233, 415);
+    panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+
+    MakeCaption(panel, "stageCaption", 16, 12, QStringLiteral("ステージ"));
+    stageSpin_ =
+        MakeSpin(panel, "stageSpin", 72, 8, QStringLiteral("編集するステージを変更する。"));
+    MakeCaption(panel, "stageCountCaption", 120, 12, QStringLiteral("/"));
+    stageCountSpin_ =
+        MakeSpin(panel, "stageCountSpin", 136, 8, QStringLiteral("ステージ総数を変更する。"));
+    MakeCaption(panel, "themeNameCaption", 16, 34, QStringLiteral("テーマ名（英数字16文字まで）"));
+    themeNameEdit_ = MakeNameEdit(panel, "themeNameEdit", 16, 52,
+                                  QStringLiteral("テーマ名(Theme Select時に表示されます)"));
+    MakeCaption(panel, "authorNameCaption", 16, 78, QStringLiteral("作者名（英数字16文字まで）"));
+    authorNameEdit_ = MakeNameEdit(panel, "authorNameEdit", 16, 96,
+                                   QStringLiteral("作者名(Theme Select時に表示されます)"));
+
+    struct CounterLook {
+        int x, y;
+        const char* caption;
+        QColor background, text;
+    };
+    const QColor black(0, 0, 0), white(255, 255, 255), plain = palette().color(QPalette::Window);
+    const std::array<CounterLook, kColorCount> looks = {{
+        {16, 128, "赤 : 0", QColor(255, 0, 0), black},
+        {56, 128, "緑 : 0", QColor(0, 255, 0), black},
+        {96, 128, "青 : 0", QColor(0, 0, 255), white},
+        {136, 128, "紫 : 0", QColor(255, 0, 255), black},
+        {176, 128, "水 : 0", QColor(0, 255, 255), black},
+        {16, 144, "灰 : 0", QColor(128, 128, 128), white},
+        {56, 144, "金 : 0", QColor(255, 255, 0), black},
+        {96, 144, "橙 : 0", QColor(255, 128, 0), white},
+        {136, 144, "青 : 0", QColor(0, 128, 255), white},
+        {176, 144, "黒 : 0", plain, black},
+    }};
+    for (int color = 0; color < kColorCount; ++color) {
+        const CounterLook& look = looks[static_cast<std::size_t>(color)];
+        counters_[static_cast<std::size_t>(color)] =
+            MakeCounter(panel, color, look.x, look.y, QString::fromUtf8(look.caption),
+                        look.background, look.text);
+    }
+    // Black blocks are never counted.
+    counters_[kBlack]->setVisible(false);
+
+    exchangePreview_ = new PictureView(panel);
+    exchangePreview_->setObjectName(QStringLiteral("exchangePreview"));
+    exchangePreview_->setGeometry(20, 168, 192, 192);
+    SetHint(exchangePreview_, QStringLiteral("交換の対象となるステージ"));
+    exchangeTargetSpin_ = MakeSpin(panel, "exchangeTargetSpin", 80, 370,
+                                   QStringLiteral("交換するステージを変更する。"));
+    exchangeButton_ = MakeButton(panel, "exchangeButton", {136, 368, 75, 25},
+                                 QStringLiteral("Change"), QStringLiteral("編集中のステージと交換する。"));
+    versionLabel_ = MakeCaption(panel, "versionLabel", 8, 400, QStringLiteral("---"));
+    SetHint(versionLabel_,
+            QStringLiteral(
+                "バージョン識別|1.20β2で保存したのに121でなかったら、もう一度保存してください。"),
+            true);
+    MakeCaption(panel, "exchangeCaption", 96, 400, QStringLiteral("ステージ間で入れ替え"));
+}
+
+void MainWindow::CreateFileDialogs() {
+    const auto filterOf = [](const char* text) { return QString::fromUtf8(text); };
+    openWorkFileDialog_.filter = filterOf(
+        "作業ファイル(*.wr2;*.wrk)|*.wr2;*.wrk|作業ファイル(*.wr2)|*.wr2|作業ファイル(*.wrk)|*."
+        "wrk");
+    openWorkFileDialog_.defaultExt = QStringLiteral("wr2");
+    saveWorkFileDialog_.filter = filterOf("作業ファイル(*.wr2)|*.wr2");
+    saveWorkFileDialog_.defaultExt = QStringLiteral("wr2");
+    saveWorkFileDialog_.overwritePrompt = true;
+    openStageFileDialog_.filter = filterOf("単体ステージファイル(*.sd2)|*.sd2");
+    openStageFileDialog_.defaultExt = QStringLiteral("sd2");
+    saveStageFileDialog_.filter = filterOf("単体ステージファイル(*.sd2)|*.sd2");
+    saveStageFileDialog_.defaultExt = QStringLiteral("sd2");
+    saveStageFileDialog_.overwritePrompt = true;
+    exportThemeDialog_.filter = filterOf("テーマファイル(*.bt2)|*.bt2");
+    exportThemeDialog_.defaultExt = QStringLiteral("bt2");
+    exportThemeDialog_.overwritePrompt = true;
+    openBitmapDialog_.filter = filterOf("ビットマップ (*.bmp)|*.bmp");
+
+    const QString here = QDir::currentPath();
+    for (FileDialogSpec* dialog : {&openWorkFileDialog_, &saveWorkFileDialog_, &openStageFileDialog_,
+                                   &saveStageFileDialog_, &exportThemeDialog_, &openBitmapDialog_})
+        dialog->initialDir = here;
+}
+
+void MainWindow::ConnectControls() {
+    stageView_->onMouseMove = [this](int x, int y) { Guard([&] { StageViewMouseMove(x, y); }); };
+    stageView_->onMouseDown = [this](Qt::MouseButton button, int x, int y) {
+        Guard([&] { StageViewMousePress(button, x, y); });
+    };
+    stageView_->onMouseUp = [this](Qt::MouseButton, int, int) {
+        Guard([&] { StageViewMouseRelease(); });
+    };
+    const auto guarded = [this](void (MainWindow::*command)()) {
+        return [this, command] { Guard([&] { (this->*command)(); }); };
+    };
+    connect(stageSpin_, &QSpinBox::valueChanged, this,
+            [this](int value) { Guard([&] { document_.ShowStage(value - 1); }); });
+    connect(stageCountSpin_, &QSpinBox::valueChanged, this,
+            [this](int value) { Guard([&] { document_.SetStageCount(value); }); });
+    connect(themeNameEdit_, &QLineEdit::textChanged, this, [this](const QString& text) {
+        Guard([&] {
+            document_.SetThemeName(NameBytesForText(text, document_.ThemeNameAsRead()));
+        });
+    });
+    connect(authorNameEdit_, &QLineEdit::textChanged, this, [this](const QString& text) {
+        Guard([&] {
+            document_.SetAuthorName(NameBytesForText(text, document_.AuthorNameAsRead()));
+        });
+    });
+    connect(exchangeTargetSpin_, &QSpinBox::valueChanged, this,
+            guarded(&MainWindow::ShowExchangeTarget));
+    connect(exchangeButton_, &QPushButton::clicked, this, guarded(&MainWindow::ExchangeStages));
+    connect(clearButton_, &QPushButton::clicked, this, guarded(&MainWindow::ClearStage));
+    connect(paletteButton_, &QPushButton::clicked, this, guarded(&MainWindow::TogglePalette));
+}
+
+}  // namespace picoran

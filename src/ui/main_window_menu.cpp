@@ -1,0 +1,159 @@
+// The main window's menu tree: captions, shortcuts, hints, the radio group of
+// the edit modes, the whole-stage operations from the model's table, and the
+// hidden image output item.
+#include <QAction>
+#include <QActionGroup>
+#include <QKeySequence>
+#include <QMenu>
+#include <QMenuBar>
+#include <vector>
+
+#include "model/stage_operation_table.h"
+#include "ui/hints.h"
+#include "ui/main_window.h"
+
+namespace picoran {
+
+namespace {
+
+QAction* AddItem(QMenu* menu, const char* name, const QString& caption, const QString& hint = {},
+                 const QKeySequence& shortcut = {}) {
+    auto* item = menu->addAction(caption);
+    item->setObjectName(QLatin1String(name));
+    SetHint(item, hint);
+    if (!shortcut.isEmpty()) {
+        item->setShortcut(shortcut);
+        // The menu also acts while the palette is the active window.
+        item->setShortcutContext(Qt::ApplicationShortcut);
+    }
+    return item;
+}
+
+QMenu* AddSubmenu(QMenu* menu, const QString& name, const QString& caption,
+                  const QString& hint = {}) {
+    auto* submenu = menu->addMenu(caption);
+    submenu->setObjectName(name);
+    SetHint(submenu->menuAction(), hint);
+    return submenu;
+}
+
+QKeySequence Ctrl(Qt::Key key) { return QKeySequence(Qt::CTRL | key); }
+
+// "MirrorBottomToTop" gives "mirrorBottomToTopAction".
+QString ActionName(const char* operationName) {
+    QString name = QString::fromLatin1(operationName);
+    if (!name.isEmpty()) name[0] = name[0].toLower();
+    return name + QStringLiteral("Action");
+}
+
+}  // namespace
+
+void MainWindow::CreateMenu() {
+    QMenuBar* bar = menuBar();
+
+    QMenu* fileMenu = bar->addMenu(QStringLiteral("ファイル(&F)"));
+    fileMenu->setObjectName(QStringLiteral("fileMenu"));
+    QMenu* workFileMenu =
+        AddSubmenu(fileMenu, QStringLiteral("workFileMenu"), QStringLiteral("作業ファイル(&W)"),
+                   QStringLiteral("作業ファイル（普段はこの形式で読み書きする）"));
+    ConnectItem(AddItem(workFileMenu, "newAction", QStringLiteral("新規作成(&N)")),
+                &MainWindow::NewDocument);
+    workFileMenu->addSeparator();
+    ConnectItem(AddItem(workFileMenu, "openWorkFileAction", QStringLiteral("開く(&O)...")),
+                &MainWindow::OpenWorkFile);
+    workFileMenu->addSeparator();
+    ConnectItem(AddItem(workFileMenu, "saveAction", QStringLiteral("上書き保存(&S)"), {},
+                        Ctrl(Qt::Key_S)),
+                &MainWindow::SaveWorkFile);
+    ConnectItem(AddItem(workFileMenu, "saveAsAction", QStringLiteral("名前を付けて保存(&A)...")),
+                &MainWindow::SaveWorkFileAs);
+    fileMenu->addSeparator();
+    QMenu* stageFileMenu =
+        AddSubmenu(fileMenu, QStringLiteral("stageFileMenu"),
+                   QStringLiteral("単体ステージファイル(&U)"), QStringLiteral("1ステージのみの読み書き"));
+    ConnectItem(AddItem(stageFileMenu, "openStageFileAction", QStringLiteral("開く(&O)...")),
+                &MainWindow::OpenStageFile);
+    ConnectItem(
+        AddItem(stageFileMenu, "saveStageFileAction", QStringLiteral("名前を付けて保存(&S)...")),
+        &MainWindow::SaveStageFile);
+    stageFileMenu->addSeparator();
+    ConnectItem(AddItem(stageFileMenu, "importBitmapFileAction",
+                        QStringLiteral("ファイルからビットマップ変換(&B)..."),
+                        QStringLiteral("ビットマップファイルをステージデータに変換する。")),
+                &MainWindow::ImportBitmapFile);
+    ConnectItem(
+        AddItem(stageFileMenu, "importClipboardBitmapAction",
+                QStringLiteral("クリップボードからビットマップ変換(&C)"),
+                QStringLiteral("クリップボードにあるビットマップをステージデータに変換する。"),
+                Ctrl(Qt::Key_C)),
+        &MainWindow::ImportClipboardBitmap);
+    fileMenu->addSeparator();
+    ConnectItem(
+        AddItem(fileMenu, "exportThemeAction", QStringLiteral("テーマファイルとして保存(&S)..."),
+                QStringLiteral("最終保存形式（テーマファイルはエディタで再編集できません。）")),
+        &MainWindow::ExportThemeFile);
+    fileMenu->addSeparator();
+    ConnectItem(AddItem(fileMenu, "exitAction", QStringLiteral("終了(&X)"),
+                        QStringLiteral("エディタを終了する。")),
+                &MainWindow::ExitEditor);
+
+    QMenu* modeMenu = bar->addMenu(QStringLiteral("モード(&M)"));
+    modeMenu->setObjectName(QStringLiteral("modeMenu"));
+    auto* modes = new QActionGroup(this);
+    modes->setExclusive(true);
+    placeModeAction_ = AddItem(modeMenu, "placeModeAction", QStringLiteral("通常"),
+                               QStringLiteral("ブロックを置きます。"));
+    zeroPointModeAction_ =
+        AddItem(modeMenu, "zeroPointModeAction", QStringLiteral("0ポイントブロック化"),
+                QStringLiteral("既に置いてあるブロックを0ポイントブロックに置き換えます。"));
+    onePointModeAction_ =
+        AddItem(modeMenu, "onePointModeAction", QStringLiteral("1ポイントブロック化"),
+                QStringLiteral("既に置いてあるブロックを1ポイントブロックに置き換えます。"));
+    const std::pair<QAction*, EditMode> modeItems[] = {{placeModeAction_, EditMode::Place},
+                                                       {zeroPointModeAction_, EditMode::ZeroPoint},
+                                                       {onePointModeAction_, EditMode::OnePoint}};
+    for (const auto& [item, mode] : modeItems) {
+        item->setCheckable(true);
+        modes->addAction(item);
+        connect(item, &QAction::triggered, this,
+                [this, mode = mode] { Guard([&] { SetEditMode(mode); }); });
+    }
+    placeModeAction_->setChecked(true);
+
+    QMenu* editMenu = bar->addMenu(QStringLiteral("編集(&E)"));
+    editMenu->setObjectName(QStringLiteral("editMenu"));
+    std::vector<QMenu*> submenus;
+    for (const StageSubmenu& submenu : StageSubmenus())
+        submenus.push_back(AddSubmenu(editMenu, QString(), QString::fromUtf8(submenu.caption),
+                                      QString::fromUtf8(submenu.hint)));
+    for (const StageOperationEntry& operation : StageOperations()) {
+        QAction* item =
+            AddItem(submenus.at(static_cast<std::size_t>(operation.submenu)), "",
+                    QString::fromUtf8(operation.caption), QString::fromUtf8(operation.hint),
+                    QKeySequence(QString::fromLatin1(operation.shortcut), QKeySequence::PortableText));
+        item->setObjectName(ActionName(operation.name));
+        connect(item, &QAction::triggered, this, [this, apply = operation.apply] {
+            Guard([&] { document_.Apply(apply); });
+        });
+    }
+
+    QMenu* helpMenu = bar->addMenu(QStringLiteral("ヘルプ(&H)"));
+    helpMenu->setObjectName(QStringLiteral("helpMenu"));
+    ConnectItem(AddItem(helpMenu, "helpAction", QStringLiteral("ヘルプ(&H)")),
+                &MainWindow::OpenHelp);
+    ConnectItem(AddItem(helpMenu, "aboutAction", QStringLiteral("バージョン情報(&A)...")),
+                &MainWindow::ShowAbout);
+    QAction* pictures = AddItem(helpMenu, "writeStagePicturesAction", QStringLiteral("イメージ出力"),
+                                QStringLiteral("ステージのイメージをBMPで一括出力"));
+    pictures->setVisible(false);
+    ConnectItem(pictures, &MainWindow::WriteStagePictures);
+    ConnectItem(AddItem(helpMenu, "debugViewAction", QStringLiteral("デバッグ")),
+                &MainWindow::ToggleDebugView);
+}
+
+void MainWindow::ConnectItem(QAction* item, void (MainWindow::*command)()) {
+    connect(item, &QAction::triggered, this,
+            [this, command] { Guard([&] { (this->*command)(); }); });
+}
+
+}  // namespace picoran

@@ -1,0 +1,25 @@
+// The stage controls: the exchange of the stage shown with another and its
+// preview, and the clearing of the stage shown.
+#include "render/stage_picture.h"
+#include "ui/arrow_spin_box.h"
+#include "ui/main_window.h"
+#include "ui/picture_view.h"
+#include "ui/rgb_picture.h"
+
+namespace picoran {
+
+void MainWindow::ShowExchangeTarget() {
+    // No debug colouring here: empty cells are always grey.
+    exchangePreview_->SetPicture(
+        ToQImage(render::RenderStage(document_.Record(), exchangeTargetSpin_->value() - 1)));
+}
+
+void MainWindow::ExchangeStages() {
+    document_.ExchangeWith(exchangeTargetSpin_->value() - 1);
+    ShowExchangeTarget();
+}
+
+// No question; the exchange preview is not redrawn.
+void MainWindow::ClearStage() { document_.ClearStage(); }
+
+}  // namespace picoran
