@@ -7,14 +7,14 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace picoran;
     if (size < kStageFileSize) return 0;
-    TStageBuffer buffer;
-    std::memcpy(&buffer, data, kStageFileSize);
+    TStagePlanes planes;
+    std::memcpy(&planes, data, kStageFileSize);
     TStageDocument doc{};
     ResetDocument(doc);
     const int stage = kStageCount - 1;
-    PutStage(doc, stage, buffer);
+    PutStage(doc, stage, planes);
     CountBlocks(doc, stage);
-    const TStageBuffer back = CopyStageToBuffer(doc, stage);
-    if (std::memcmp(back.Colors, buffer.Colors, kCellsPerStage) != 0) __builtin_trap();
+    const TStagePlanes back = CopyStage(doc, stage);
+    if (std::memcmp(back.Colors, planes.Colors, kCellsPerStage) != 0) __builtin_trap();
     return 0;
 }

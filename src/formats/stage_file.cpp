@@ -7,31 +7,16 @@
 
 namespace picoran {
 
-TStageBuffer CopyStageToBuffer(const TStageDocument& doc, int stage) {
-    TStageBuffer buffer;
-    std::memcpy(buffer.Colors, doc.Colors[stage], kCellsPerStage);
-    std::memcpy(buffer.Shades, doc.Shades[stage], kCellsPerStage);
-    std::memcpy(buffer.Kinds, doc.Kinds[stage], kCellsPerStage);
-    return buffer;
-}
-
-TStageBuffer ReadStageFile(const std::filesystem::path& path) {
+TStagePlanes ReadStageFile(const std::filesystem::path& path) {
     const auto bytes = ReadFileExactly(path, kStageFileSize);
-    TStageBuffer buffer;
-    std::memcpy(&buffer, bytes.data(), kStageFileSize);
-    return buffer;
+    TStagePlanes planes;
+    std::memcpy(&planes, bytes.data(), kStageFileSize);
+    return planes;
 }
 
-void WriteStageFile(const std::filesystem::path& path, const TStageBuffer& buffer) {
+void WriteStageFile(const std::filesystem::path& path, const TStagePlanes& planes) {
     WriteFileAtomic(path,
-                    std::span(reinterpret_cast<const std::uint8_t*>(&buffer), kStageFileSize));
-}
-
-void PutStage(TStageDocument& doc, int stage, const TStageBuffer& buffer) {
-    std::memcpy(doc.Colors[stage], buffer.Colors, kCellsPerStage);
-    std::memcpy(doc.Shades[stage], buffer.Shades, kCellsPerStage);
-    std::memcpy(doc.Kinds[stage], buffer.Kinds, kCellsPerStage);
-    NormalizeStage(doc, stage);
+                    std::span(reinterpret_cast<const std::uint8_t*>(&planes), kStageFileSize));
 }
 
 }  // namespace picoran

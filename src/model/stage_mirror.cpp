@@ -1,5 +1,6 @@
 #include "model/stage_cells.h"
 #include "model/stage_ops.h"
+#include "model/stage_planes.h"
 
 namespace picoran {
 
@@ -55,9 +56,7 @@ void MirrorRows(TStageDocument& doc, int stage, int first, const CellWritten& wr
 template <class Source>
 void Flip(TStageDocument& doc, int stage, const CellWritten& written, Source source) {
     if (!IsStageIndex(stage)) return;
-    TCell old[kGridSize][kGridSize];
-    for (int c = 0; c < kGridSize; ++c)
-        for (int r = 0; r < kGridSize; ++r) old[c][r] = GetCell(doc, stage, c, r);
+    const TStagePlanes old = CopyStage(doc, stage);
     for (int c = 0; c < kGridSize; ++c) {
         for (int r = 0; r < kGridSize; ++r) {
             SetCell(doc, stage, c, r, source(old, c, r));
@@ -85,14 +84,14 @@ void MirrorBottomToTop(TStageDocument& doc, int stage, const CellWritten& writte
 }
 
 void FlipVertical(TStageDocument& doc, int stage, const CellWritten& written) {
-    Flip(doc, stage, written, [](const TCell(&old)[kGridSize][kGridSize], int c, int r) {
-        return MirroredAcrossRows(old[c][kLast - r]);
+    Flip(doc, stage, written, [](const TStagePlanes& old, int c, int r) {
+        return MirroredAcrossRows(old.Cell(c, kLast - r));
     });
 }
 
 void FlipHorizontal(TStageDocument& doc, int stage, const CellWritten& written) {
-    Flip(doc, stage, written, [](const TCell(&old)[kGridSize][kGridSize], int c, int r) {
-        return MirroredAcrossColumns(old[kLast - c][r]);
+    Flip(doc, stage, written, [](const TStagePlanes& old, int c, int r) {
+        return MirroredAcrossColumns(old.Cell(kLast - c, r));
     });
 }
 

@@ -1,9 +1,10 @@
+#include "formats/stage_file.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
 
 #include "formats/file_io.h"
-#include "formats/stage_file.h"
 #include "support/temp_dir.h"
 
 namespace picoran {
@@ -22,7 +23,7 @@ TEST(StageFile, SavedStageOpensIntoAnotherStageNormalised) {
     doc.Shades[3][4][6] = 6;
     doc.Kinds[3][4][5] = ckTateTop;
     doc.Kinds[3][4][6] = ckTateBottom;
-    WriteStageFile(dir / "s.sd2", CopyStageToBuffer(doc, 3));
+    WriteStageFile(dir / "s.sd2", CopyStage(doc, 3));
 
     const TStageDocument before = doc;
     PutStage(doc, 7, ReadStageFile(dir / "s.sd2"));
@@ -37,7 +38,7 @@ TEST(StageFile, ClearedStageIsStoredAsItStandsInMemory) {
     TempDir dir;
     TStageDocument doc;
     ResetDocument(doc);
-    WriteStageFile(dir / "s.sd2", CopyStageToBuffer(doc, 0));
+    WriteStageFile(dir / "s.sd2", CopyStage(doc, 0));
     const auto bytes = ReadBytes(dir / "s.sd2");
     ASSERT_EQ(bytes.size(), 1728u);
     EXPECT_TRUE(std::all_of(bytes.begin(), bytes.begin() + 1152, [](auto b) { return b == 255; }));

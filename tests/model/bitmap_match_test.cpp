@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "model/stage_planes.h"
 #include "stage_builder.h"
 
 namespace picoran {
@@ -10,7 +11,6 @@ namespace {
 using test::CellList;
 using test::Recorder;
 using test::StageBuilder;
-using test::StagePlanes;
 
 TEST(ReferenceColors, AreTheTileFacesThenBlack) {
     ASSERT_EQ(ReferenceColors.size(), 46u);
@@ -159,7 +159,7 @@ TEST(ImportPixelGrid, HoldsThePlacementInsideItsRange) {
 TEST(ImportPixelGrid, RefusesPicturesThatDoNotFitOrDoNotAddUp) {
     StageBuilder b;
     b.Mini(1, 1, 1, 1);
-    const StagePlanes before = StagePlanes::Of(b.doc, b.stage());
+    const TStagePlanes before = CopyStage(b.doc, b.stage());
     Recorder rec;
     EXPECT_EQ(ImportPixelGrid(b.doc, b.stage(), Picture(25, 1, kRed), 0, 0, {}, rec.Callback()),
               ImportResult::TooLarge);
@@ -170,7 +170,7 @@ TEST(ImportPixelGrid, RefusesPicturesThatDoNotFitOrDoNotAddUp) {
     EXPECT_EQ(ImportPixelGrid(b.doc, b.stage(), TPixelGrid{-1, 0, {}}, 0, 0, {}, rec.Callback()),
               ImportResult::BadPicture);
     EXPECT_TRUE(rec.cells.empty());
-    EXPECT_TRUE(StagePlanes::Of(b.doc, b.stage()) == before);
+    EXPECT_TRUE(CopyStage(b.doc, b.stage()) == before);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <tuple>
 
 #include "model/block_structure.h"
+#include "model/stage_planes.h"
 #include "stage_builder.h"
 
 namespace picoran {
@@ -16,7 +17,6 @@ namespace {
 using test::CellList;
 using test::Recorder;
 using test::StageBuilder;
-using test::StagePlanes;
 
 TEST(Reach, LongBlocksNeverReachThePastEdge) {
     struct Case {
@@ -194,13 +194,13 @@ TEST(PlaceBlock, WritesTheKindsOfTheShape) {
 TEST(PlaceBlock, OutOfReachChangesNothing) {
     StageBuilder b;
     b.Mini(23, 4, 2, 2);
-    const StagePlanes before = StagePlanes::Of(b.doc, b.stage());
+    const TStagePlanes before = CopyStage(b.doc, b.stage());
     Recorder rec;
     EXPECT_FALSE(PlaceBlock(b.doc, b.stage(), {shYoko, 0, 0}, 23, 4, rec.Callback()));
     EXPECT_FALSE(PlaceBlock(b.doc, b.stage(), {shTate, 0, 0}, 4, 23, rec.Callback()));
     EXPECT_FALSE(PlaceBlock(b.doc, b.stage(), {shMini, 0, 0}, -1, 0, rec.Callback()));
     EXPECT_TRUE(rec.cells.empty());
-    EXPECT_TRUE(StagePlanes::Of(b.doc, b.stage()) == before);
+    EXPECT_TRUE(CopyStage(b.doc, b.stage()) == before);
 }
 
 TEST(PlaceBlock, EraserEmptiesTheFootprintWithTheShapesKinds) {
@@ -402,7 +402,7 @@ TEST(Placement, SoundStagesStaySound) {
         StageBuilder b;
         test::FillRandomStage(b, rng);
         for (int step = 0; step < 200; ++step) {
-            const StagePlanes before = StagePlanes::Of(b.doc, b.stage());
+            const TStagePlanes before = CopyStage(b.doc, b.stage());
             const int c = cell(rng), r = cell(rng);
             Recorder rec;
             const int w = what(rng);
@@ -417,10 +417,10 @@ TEST(Placement, SoundStagesStaySound) {
                 PlaceBlock(b.doc, b.stage(), brush, c, r, rec.Callback());
             }
             ASSERT_EQ(BlockStructureFault(b.doc, b.stage()), "") << "round " << round;
-            const StagePlanes after = StagePlanes::Of(b.doc, b.stage());
+            const TStagePlanes after = CopyStage(b.doc, b.stage());
             for (int x = 0; x < kGridSize; ++x) {
                 for (int y = 0; y < kGridSize; ++y) {
-                    if (after.SameCell(before, x, y)) continue;
+                    if (test::SameCell(after, before, x, y)) continue;
                     EXPECT_NE(std::find(rec.cells.begin(), rec.cells.end(), std::make_pair(x, y)),
                               rec.cells.end());
                 }

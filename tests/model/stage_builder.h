@@ -4,13 +4,13 @@
 
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <random>
 #include <utility>
 #include <vector>
 
 #include "model/cell_written.h"
 #include "model/document.h"
+#include "model/stage_planes.h"
 
 namespace picoran::test {
 
@@ -56,27 +56,11 @@ class StageBuilder {
     int stage_;
 };
 
-// The three planes of one stage, for comparing whole stages.
-struct StagePlanes {
-    std::int8_t colors[kGridSize][kGridSize];
-    std::int8_t shades[kGridSize][kGridSize];
-    std::int8_t kinds[kGridSize][kGridSize];
-
-    static StagePlanes Of(const TStageDocument& doc, int stage) {
-        StagePlanes p;
-        std::memcpy(p.colors, doc.Colors[stage], sizeof p.colors);
-        std::memcpy(p.shades, doc.Shades[stage], sizeof p.shades);
-        std::memcpy(p.kinds, doc.Kinds[stage], sizeof p.kinds);
-        return p;
-    }
-    bool SameCell(const StagePlanes& o, int c, int r) const {
-        return colors[c][r] == o.colors[c][r] && shades[c][r] == o.shades[c][r] &&
-               kinds[c][r] == o.kinds[c][r];
-    }
-    friend bool operator==(const StagePlanes& a, const StagePlanes& b) {
-        return std::memcmp(&a, &b, sizeof a) == 0;
-    }
-};
+// Whether one cell holds the same three codes in both stages.
+inline bool SameCell(const TStagePlanes& a, const TStagePlanes& b, int c, int r) {
+    return a.Colors[c][r] == b.Colors[c][r] && a.Shades[c][r] == b.Shades[c][r] &&
+           a.Kinds[c][r] == b.Kinds[c][r];
+}
 
 // A random sound stage: minis, horizontal and vertical blocks of random colour
 // and shade (black only with its own shades), empty cells, and empty pairs that

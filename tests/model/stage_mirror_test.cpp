@@ -4,6 +4,7 @@
 
 #include "model/block_structure.h"
 #include "model/stage_ops.h"
+#include "model/stage_planes.h"
 #include "stage_builder.h"
 
 namespace picoran {
@@ -12,7 +13,6 @@ namespace {
 using test::CellList;
 using test::Recorder;
 using test::StageBuilder;
-using test::StagePlanes;
 
 TEST(MirrorLeftToRight, CopiesTheLeftHalfMirroredAndEmptiesTheRest) {
     StageBuilder b;
@@ -101,10 +101,10 @@ TEST(Mirrors, SymmetricStageIsUnchanged) {
     StageBuilder b;
     test::FillRandomStage(b, rng);
     MirrorLeftToRight(b.doc, b.stage());
-    const StagePlanes symmetric = StagePlanes::Of(b.doc, b.stage());
+    const TStagePlanes symmetric = CopyStage(b.doc, b.stage());
     MirrorLeftToRight(b.doc, b.stage());
     MirrorRightToLeft(b.doc, b.stage());
-    EXPECT_TRUE(StagePlanes::Of(b.doc, b.stage()) == symmetric);
+    EXPECT_TRUE(CopyStage(b.doc, b.stage()) == symmetric);
 }
 
 TEST(Flips, MoveBlocksAcrossTheStageKeepingTheirShape) {
@@ -148,14 +148,14 @@ TEST(Flips, TwiceGiveTheOriginal) {
         StageBuilder b;
         test::FillRandomStage(b, rng);
         b.Put(5, 5, 12, 40, 7);  // codes no editor writes travel unchanged
-        const StagePlanes before = StagePlanes::Of(b.doc, b.stage());
+        const TStagePlanes before = CopyStage(b.doc, b.stage());
         FlipVertical(b.doc, b.stage());
         EXPECT_EQ(b.Kind(5, 18), 7);
         FlipVertical(b.doc, b.stage());
-        EXPECT_TRUE(StagePlanes::Of(b.doc, b.stage()) == before);
+        EXPECT_TRUE(CopyStage(b.doc, b.stage()) == before);
         FlipHorizontal(b.doc, b.stage());
         FlipHorizontal(b.doc, b.stage());
-        EXPECT_TRUE(StagePlanes::Of(b.doc, b.stage()) == before);
+        EXPECT_TRUE(CopyStage(b.doc, b.stage()) == before);
     }
 }
 

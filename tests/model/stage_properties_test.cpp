@@ -8,6 +8,7 @@
 #include "model/block_structure.h"
 #include "model/stage_operation_table.h"
 #include "model/stage_ops.h"
+#include "model/stage_planes.h"
 #include "stage_builder.h"
 
 namespace picoran {
@@ -15,7 +16,6 @@ namespace {
 
 using test::Recorder;
 using test::StageBuilder;
-using test::StagePlanes;
 
 struct NamedOp {
     const char* name;
@@ -45,11 +45,11 @@ TEST(StageOperations, KeepSoundStagesSoundAndReportEveryChange) {
             Recorder rec;
             op.apply(b.doc, b.stage(), rec.Callback());
             EXPECT_EQ(BlockStructureFault(b.doc, b.stage()), "");
-            const StagePlanes before = StagePlanes::Of(original, b.stage());
-            const StagePlanes after = StagePlanes::Of(b.doc, b.stage());
+            const TStagePlanes before = CopyStage(original, b.stage());
+            const TStagePlanes after = CopyStage(b.doc, b.stage());
             for (int c = 0; c < kGridSize; ++c) {
                 for (int r = 0; r < kGridSize; ++r) {
-                    if (after.SameCell(before, c, r)) continue;
+                    if (test::SameCell(after, before, c, r)) continue;
                     EXPECT_NE(std::find(rec.cells.begin(), rec.cells.end(), std::make_pair(c, r)),
                               rec.cells.end())
                         << c << "," << r;
@@ -57,7 +57,7 @@ TEST(StageOperations, KeepSoundStagesSoundAndReportEveryChange) {
             }
             for (int s = 0; s < kStageCount; ++s) {
                 if (s == b.stage()) continue;
-                EXPECT_TRUE(StagePlanes::Of(b.doc, s) == StagePlanes::Of(original, s));
+                EXPECT_TRUE(CopyStage(b.doc, s) == CopyStage(original, s));
             }
         }
     }

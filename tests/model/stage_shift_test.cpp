@@ -4,6 +4,7 @@
 
 #include "model/block_structure.h"
 #include "model/stage_ops.h"
+#include "model/stage_planes.h"
 #include "stage_builder.h"
 
 namespace picoran {
@@ -12,7 +13,6 @@ namespace {
 using test::CellList;
 using test::Recorder;
 using test::StageBuilder;
-using test::StagePlanes;
 
 bool RowIsEmpty(const StageBuilder& b, int row) {
     for (int c = 0; c < kGridSize; ++c)
@@ -87,20 +87,20 @@ TEST(Shifts, UpThenDownRestoresRowsOneToTwentyThree) {
     for (int round = 0; round < 20; ++round) {
         StageBuilder b;
         test::FillRandomStage(b, rng);
-        const StagePlanes before = StagePlanes::Of(b.doc, b.stage());
+        const TStagePlanes before = CopyStage(b.doc, b.stage());
         ShiftUp(b.doc, b.stage());
         ShiftDown(b.doc, b.stage());
-        const StagePlanes after = StagePlanes::Of(b.doc, b.stage());
+        const TStagePlanes after = CopyStage(b.doc, b.stage());
         EXPECT_TRUE(RowIsEmpty(b, 0));
         for (int c = 0; c < kGridSize; ++c) {
             for (int r = 1; r < kGridSize; ++r) {
-                if (r == 1 && before.kinds[c][0] == ckTateTop) {
+                if (r == 1 && before.Kinds[c][0] == ckTateTop) {
                     // The cut vertical block: its lower cell is now a mini.
-                    EXPECT_EQ(after.kinds[c][1], ckMini);
-                    EXPECT_EQ(after.colors[c][1], before.colors[c][1]);
-                    EXPECT_EQ(after.shades[c][1], before.shades[c][1]);
+                    EXPECT_EQ(after.Kinds[c][1], ckMini);
+                    EXPECT_EQ(after.Colors[c][1], before.Colors[c][1]);
+                    EXPECT_EQ(after.Shades[c][1], before.Shades[c][1]);
                 } else {
-                    EXPECT_TRUE(after.SameCell(before, c, r)) << c << "," << r;
+                    EXPECT_TRUE(test::SameCell(after, before, c, r)) << c << "," << r;
                 }
             }
         }

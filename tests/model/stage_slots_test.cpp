@@ -3,6 +3,7 @@
 #include <random>
 
 #include "model/stage_ops.h"
+#include "model/stage_planes.h"
 #include "stage_builder.h"
 
 namespace picoran {
@@ -11,7 +12,6 @@ namespace {
 using test::CellList;
 using test::Recorder;
 using test::StageBuilder;
-using test::StagePlanes;
 
 TEST(ExchangeStages, SwapsTheTwoStagesOnly) {
     std::mt19937 rng(9);
@@ -21,19 +21,19 @@ TEST(ExchangeStages, SwapsTheTwoStagesOnly) {
     fourth.doc = first.doc;
     test::FillRandomStage(fourth, rng);
     TStageDocument doc = fourth.doc;
-    const StagePlanes s0 = StagePlanes::Of(doc, 0);
-    const StagePlanes s3 = StagePlanes::Of(doc, 3);
-    const StagePlanes s1 = StagePlanes::Of(doc, 1);
+    const TStagePlanes s0 = CopyStage(doc, 0);
+    const TStagePlanes s3 = CopyStage(doc, 3);
+    const TStagePlanes s1 = CopyStage(doc, 1);
 
     ExchangeStages(doc, 0, 3);
-    EXPECT_TRUE(StagePlanes::Of(doc, 0) == s3);
-    EXPECT_TRUE(StagePlanes::Of(doc, 3) == s0);
-    EXPECT_TRUE(StagePlanes::Of(doc, 1) == s1);
+    EXPECT_TRUE(CopyStage(doc, 0) == s3);
+    EXPECT_TRUE(CopyStage(doc, 3) == s0);
+    EXPECT_TRUE(CopyStage(doc, 1) == s1);
 
     ExchangeStages(doc, 3, 3);
-    EXPECT_TRUE(StagePlanes::Of(doc, 3) == s0);
+    EXPECT_TRUE(CopyStage(doc, 3) == s0);
     ExchangeStages(doc, 3, kStageCount);  // a bad index changes nothing
-    EXPECT_TRUE(StagePlanes::Of(doc, 3) == s0);
+    EXPECT_TRUE(CopyStage(doc, 3) == s0);
 }
 
 TEST(ClearStage, EmptiesEveryCellRowByRow) {

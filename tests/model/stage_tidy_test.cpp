@@ -4,6 +4,7 @@
 
 #include "model/block_structure.h"
 #include "model/stage_ops.h"
+#include "model/stage_planes.h"
 #include "stage_builder.h"
 
 namespace picoran {
@@ -12,7 +13,6 @@ namespace {
 using test::CellList;
 using test::Recorder;
 using test::StageBuilder;
-using test::StagePlanes;
 
 TEST(TidyIntoYoko, PairsRunsGreedilyFromTheLeftAndReportsLeftFirst) {
     StageBuilder b;
@@ -92,15 +92,15 @@ TEST(TidyThenMakeAllMini, RestoresAStageOfMinis) {
     for (int round = 0; round < 20; ++round) {
         StageBuilder b;
         test::FillRandomStage(b, rng, /*minisOnly=*/true);
-        const StagePlanes before = StagePlanes::Of(b.doc, b.stage());
+        const TStagePlanes before = CopyStage(b.doc, b.stage());
         TidyIntoYoko(b.doc, b.stage());
         EXPECT_EQ(BlockStructureFault(b.doc, b.stage()), "");
         MakeAllMini(b.doc, b.stage());
-        EXPECT_TRUE(StagePlanes::Of(b.doc, b.stage()) == before) << "round " << round;
+        EXPECT_TRUE(CopyStage(b.doc, b.stage()) == before) << "round " << round;
         TidyIntoTate(b.doc, b.stage());
         EXPECT_EQ(BlockStructureFault(b.doc, b.stage()), "");
         MakeAllMini(b.doc, b.stage());
-        EXPECT_TRUE(StagePlanes::Of(b.doc, b.stage()) == before) << "round " << round;
+        EXPECT_TRUE(CopyStage(b.doc, b.stage()) == before) << "round " << round;
     }
 }
 
@@ -144,11 +144,11 @@ TEST(StageOperations, EmptyStageReportsNothingAndStaysEmpty) {
     using Op = void (*)(TStageDocument&, int, const CellWritten&);
     for (Op op : {&TidyIntoYoko, &TidyIntoTate, &MakeAllMini, &SetAllZeroPoint, &SetAllOnePoint}) {
         StageBuilder b;
-        const StagePlanes before = StagePlanes::Of(b.doc, b.stage());
+        const TStagePlanes before = CopyStage(b.doc, b.stage());
         Recorder rec;
         op(b.doc, b.stage(), rec.Callback());
         EXPECT_TRUE(rec.cells.empty());
-        EXPECT_TRUE(StagePlanes::Of(b.doc, b.stage()) == before);
+        EXPECT_TRUE(CopyStage(b.doc, b.stage()) == before);
     }
 }
 

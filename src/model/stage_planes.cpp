@@ -1,0 +1,22 @@
+#include "model/stage_planes.h"
+
+#include <cstring>
+
+namespace picoran {
+
+TStagePlanes CopyStage(const TStageDocument& doc, int stage) {
+    TStagePlanes planes;
+    std::memcpy(planes.Colors, doc.Colors[stage], kCellsPerStage);
+    std::memcpy(planes.Shades, doc.Shades[stage], kCellsPerStage);
+    std::memcpy(planes.Kinds, doc.Kinds[stage], kCellsPerStage);
+    return planes;
+}
+
+void PutStage(TStageDocument& doc, int stage, const TStagePlanes& planes) {
+    std::memcpy(doc.Colors[stage], planes.Colors, kCellsPerStage);
+    std::memcpy(doc.Shades[stage], planes.Shades, kCellsPerStage);
+    std::memcpy(doc.Kinds[stage], planes.Kinds, kCellsPerStage);
+    NormalizeStage(doc, stage);
+}
+
+}  // namespace picoran
