@@ -45,7 +45,8 @@ class WorkingDocument {
     // Where Save writes; empty for a new document. A legacy file opened is saved
     // beside itself as a ".wr2".
     const std::filesystem::path& FilePath() const { return filePath_; }
-    // The version of the work file last opened, kept until another is opened.
+    // The version the record held when the last work file was read (a legacy
+    // file converts into the current version); kept until another is opened.
     std::optional<std::int32_t> VersionRead() const { return versionRead_; }
     bool IsModified() const { return modified_; }
 

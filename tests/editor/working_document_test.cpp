@@ -1,0 +1,243 @@
+// The working document without any window: what each edit writes and reports,
+// the modified mark, and whole documents read and written through files.
+#include "editor/working_document.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "formats/file_io.h"
+#include "formats/work_file.h"
+#include "model/stage_cells.h"
+#include "model/stage_ops.h"
+#include "support/document_image.h"
+#include "support/temp_dir.h"
+
+namespace picoran {
+namespace {
+
+using test::ImageOf;
+using test::ReadBytes;
+using test::TempDir;
+using test::WriteBytes;
+
+// Every report in order, as one line each.
+class Recorder : public DocumentObserver {
+  public:
+    std::vector<std::string> events;
+
+    void CellWritten(int column, int row) override {
+        events.push_back("cell " + std::to_string(column) + "," + std::to_string(row));
+    }
+    void StageEdited() override { events.push_back("edited"); }
+    void StageShown() override { events.push_back("shown"); }
+    void DocumentReplaced() override { events.push_back("replaced"); }
+    void ModifiedChanged() override { events.push_back("modified"); }
+    void NamesChanged() override { events.push_back("names"); }
+    void StageCountChanged() override { events.push_back("count"); }
+    void FileChanged() override { events.push_back("file"); }
+
+    std::vector<std::string> Take() { return std::exchange(events, {}); }
+};
+
+class WorkingDocumentTest : public ::testing::Test {
+  protected:
+    void SetUp() override { document.AddObserver(&recorder); }
+
+    TCell CellAt(int stage, int column, int row) const {
+        return GetCell(document.Record(), stage, column, row);
+    }
+
+    WorkingDocument document;
+    Recorder recorder;
+};
+
+bool SameCell(const TCell& a, const TCell& b) {
+    return a.color == b.color && a.shade == b.shade && a.kind == b.kind;
+}
+
+TEST_F(WorkingDocumentTest, StartsAsAnEmptyUnmodifiedDocumentShowingStageOne) {
+    EXPECT_EQ(document.CurrentStage(), 0);
+    EXPECT_EQ(document.StageCount(), kStageCount);
+    EXPECT_FALSE(document.IsModified());
+    EXPECT_TRUE(document.FilePath().empty());
+    EXPECT_FALSE(document.VersionRead().has_value());
+    TStageDocument empty{};
+    ResetDocument(empty);
+    EXPECT_EQ(ImageOf(document.Record()), ImageOf(empty));
+}
+
+// Cells are told as they are written, then the end of the edit; the first
+// change also tells the modified mark.
+TEST_F(WorkingDocumentTest, PlacingTellsEachCellThenTheEditAndMarksOnce) {
+    document.ShowStage(2);
+    recorder.Take();
+    document.BeginStroke();
+    ASSERT_TRUE(document.Place({shYoko, 3, 1}, 5, 7));
+    EXPECT_EQ(recorder.Take(),
+              (std::vector<std::string>{"modified", "cell 5,7", "cell 6,7", "edited"}));
+    EXPECT_TRUE(document.IsModified());
+    EXPECT_TRUE(SameCell(CellAt(2, 6, 7), {3, 1, ckYokoRight}));
+    EXPECT_TRUE(SameCell(CellAt(0, 6, 7), kEmptyCell)) << "only the stage shown changes";
+
+    // Out of reach: nothing written, nothing told.
+    EXPECT_FALSE(document.Place({shYoko, 3, 1}, 23, 0));
+    EXPECT_FALSE(document.MakeZeroPoint(0, 0));
+    EXPECT_TRUE(recorder.Take().empty());
+}
+
+// Each whole-stage edit of the stage shown, and what it does to the mark.
+TEST_F(WorkingDocumentTest, StageEditsMarkAsTheCommandsAlwaysHave) {
+    struct Case {
+        const char* name;
+        void (*edit)(WorkingDocument&);
+        bool marks;
+        const char* last;  // the last report
+    };
+    const Case cases[] = {
+        {"operation", [](WorkingDocument& d) { d.Apply(ShiftDown); }, true, "edited"},
+        // The same stage still counts as an exchange.
+        {"exchange", [](WorkingDocument& d) { d.ExchangeWith(d.CurrentStage()); }, true, "shown"},
+        {"clear", [](WorkingDocument& d) { d.ClearStage(); }, false, "edited"},
+        {"stage file", [](WorkingDocument& d) { d.PutStage(d.CopyStage(5)); }, true, "shown"},
+        {"restore", [](WorkingDocument& d) { d.RestoreStage(0, d.CopyStage(5)); }, false, "shown"},
+        {"picture",
+         [](WorkingDocument& d) {
+             d.ImportPicture({1, 1, {TRgb{255, 0, 0}}}, 0, 0, {});
+         },
+         true, "edited"},
+        {"count", [](WorkingDocument& d) { d.SetStageCount(3); }, true, "count"},
+        {"theme", [](WorkingDocument& d) { d.SetThemeName("x"); }, true, "names"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        document.New();
+        recorder.Take();
+        c.edit(document);
+        EXPECT_EQ(document.IsModified(), c.marks);
+        ASSERT_FALSE(recorder.events.empty());
+        EXPECT_EQ(recorder.events.back(), c.last);
+    }
+}
+
+TEST_F(WorkingDocumentTest, ExchangeSwapsTheStageShownWithTheOther) {
+    ASSERT_TRUE(document.Place({shMini, 1, 0}, 0, 0));
+    document.ExchangeWith(9);
+    EXPECT_TRUE(SameCell(CellAt(0, 0, 0), kEmptyCell));
+    EXPECT_TRUE(SameCell(CellAt(9, 0, 0), {1, 0, ckMini}));
+}
+
+// A stage file is repaired as it comes in; a restore puts cells back as given.
+TEST_F(WorkingDocumentTest, PutStageRepairsAndRestoreKeepsCellsAsGiven) {
+    TStageBuffer lone = document.CopyStage(0);
+    lone.Colors[4][4] = 2;
+    lone.Shades[4][4] = 1;
+    lone.Kinds[4][4] = ckYokoLeft;  // its right half is missing
+    document.RestoreStage(0, lone);
+    EXPECT_TRUE(SameCell(CellAt(0, 4, 4), {2, 1, ckYokoLeft}));
+    document.PutStage(lone);
+    EXPECT_TRUE(SameCell(CellAt(0, 4, 4), {2, 1, ckMini}));
+}
+
+TEST_F(WorkingDocumentTest, StageShownAndCountStayInRange) {
+    document.ShowStage(16);
+    document.ShowStage(-1);
+    EXPECT_EQ(document.CurrentStage(), 0);
+    EXPECT_TRUE(recorder.Take().empty());
+    document.SetStageCount(0);
+    EXPECT_EQ(document.StageCount(), 1);
+    document.SetStageCount(17);
+    EXPECT_EQ(document.StageCount(), kStageCount);
+}
+
+class WorkingDocumentFileTest : public WorkingDocumentTest {
+  protected:
+    TempDir dir;
+};
+
+// Names travel as bytes: a name that is not valid text in any code page
+// comes back unchanged, and the header takes the names and the count only
+// when the file is written.
+TEST_F(WorkingDocumentFileTest, OpenThenSaveKeepsNameBytesAndWritesTheHeader) {
+    TStageDocument written{};
+    ResetDocument(written);
+    const std::string oddName = "\x81\xff\x82";
+    WriteName(written.ThemeName, oddName);
+    WriteName(written.AuthorName, "author");
+    written.LastStage = 4;
+    written.Colors[3][1][2] = 6;
+    written.Shades[3][1][2] = 2;
+    WriteBytes(dir / "a.wr2", ImageOf(written));
+
+    document.ShowStage(3);
+    recorder.Take();
+    document.Open(dir / "a.wr2");
+    EXPECT_EQ(recorder.Take(), std::vector<std::string>{"replaced"});
+    EXPECT_EQ(document.CurrentStage(), 3) << "the stage shown stays";
+    EXPECT_EQ(document.ThemeName(), oddName);
+    EXPECT_EQ(document.ThemeNameAsRead(), oddName);
+    EXPECT_EQ(document.AuthorName(), "author");
+    EXPECT_EQ(document.StageCount(), 5);
+    EXPECT_EQ(document.VersionRead(), kCurrentVersion);
+    EXPECT_EQ(document.FilePath(), dir / "a.wr2");
+    EXPECT_FALSE(document.IsModified());
+
+    document.SetAuthorName("someone");
+    document.SetStageCount(7);
+    EXPECT_EQ(ReadName(document.Record().AuthorName), "author") << "not before a save";
+    document.SaveAs(dir / "b.wr2");
+    EXPECT_FALSE(document.IsModified());
+    EXPECT_EQ(document.FilePath(), dir / "b.wr2");
+    TStageDocument saved{};
+    const std::vector<std::uint8_t> bytes = ReadBytes(dir / "b.wr2");
+    ASSERT_EQ(bytes.size(), kDocumentSize);
+    std::memcpy(Bytes(saved), bytes.data(), kDocumentSize);
+    EXPECT_EQ(ReadName(saved.ThemeName), oddName);
+    EXPECT_EQ(ReadName(saved.AuthorName), "someone");
+    EXPECT_EQ(static_cast<int>(saved.LastStage), 6);
+    EXPECT_EQ(saved.Colors[3][1][2], 6);
+}
+
+TEST_F(WorkingDocumentFileTest, ALegacyFileIsSavedBesideItselfAsAWorkFile) {
+    std::vector<std::uint8_t> bytes(kLegacyFileSize, 0);
+    bytes[12] = static_cast<std::uint8_t>(kLegacyVersion);  // little-endian, fits one byte
+    WriteBytes(dir / "old.wrk", bytes);
+    document.Open(dir / "old.wrk");
+    EXPECT_EQ(document.FilePath(), dir / "old.wr2");
+    EXPECT_EQ(document.VersionRead(), kCurrentVersion) << "converted into the current version";
+}
+
+// A read or a write that fails leaves the document as it was.
+TEST_F(WorkingDocumentFileTest, FailedReadsAndWritesChangeNothing) {
+    ASSERT_TRUE(document.Place({shMini, 1, 0}, 0, 0));
+    document.BeginStroke();
+    const std::vector<std::uint8_t> before = ImageOf(document.Record());
+    WriteBytes(dir / "short.wr2", std::vector<std::uint8_t>(100, 0));
+    recorder.Take();
+
+    EXPECT_THROW(document.Open(dir / "short.wr2"), FileError);
+    EXPECT_THROW(document.Open(dir / "missing.wr2"), FileError);
+    EXPECT_THROW(document.SaveAs(dir / "no-such-folder" / "x.wr2"), FileError);
+    EXPECT_TRUE(recorder.Take().empty());
+    EXPECT_TRUE(document.IsModified());
+    EXPECT_TRUE(document.FilePath().empty());
+    EXPECT_EQ(ImageOf(document.Record()), before);
+}
+
+TEST_F(WorkingDocumentFileTest, NewForgetsTheFileAndTheNames) {
+    WriteBytes(dir / "a.wr2", ImageOf(document.Record()));
+    document.Open(dir / "a.wr2");
+    document.SetThemeName("t");
+    document.ShowStage(4);
+    document.New();
+    EXPECT_TRUE(document.FilePath().empty());
+    EXPECT_EQ(document.ThemeName(), "");
+    EXPECT_EQ(document.ThemeNameAsRead(), "");
+    EXPECT_EQ(document.CurrentStage(), 0);
+    EXPECT_FALSE(document.IsModified());
+}
+
+}  // namespace
+}  // namespace picoran
