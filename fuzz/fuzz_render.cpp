@@ -22,7 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const render::TRgbImage picture =
         render::RenderStage(doc, stage, render::StandardTileSheets(), debugView);
     if (render::EncodeBmp(picture).size() != 54 + 192 * 192 * 3) std::abort();
-    // The PNG checksums are slow under the sanitizers: one run in four.
+    // Encoding the PNG doubles the time of a run under the sanitizers: one run in four.
     if ((data[0] & 0x60) == 0 && render::EncodePng(picture).empty()) std::abort();
 
     const std::string name = render::StagePictureFileName(ReadName(doc.ThemeName), stage + 1);

@@ -8,6 +8,7 @@
 #include "formats/work_file.h"
 #include "render/bmp_writer.h"
 #include "render/stage_picture.h"
+#include "support/png_file.h"
 #include "support/run_tool.h"
 #include "support/temp_dir.h"
 
@@ -46,6 +47,22 @@ std::set<std::string> FilesIn(const fs::path& folder) {
 
 std::uint32_t Le32(const std::vector<std::uint8_t>& b, std::size_t at) {
     return b[at] | b[at + 1] << 8 | b[at + 2] << 16 | static_cast<std::uint32_t>(b[at + 3]) << 24;
+}
+
+// The pixels of a 24-bit BMP: rows from the bottom, blue-green-red, each row
+// padded to 4 bytes.
+render::TRgbImage BmpPixels(const std::vector<std::uint8_t>& bmp) {
+    if (bmp.size() < 54) return {};
+    const int width = static_cast<int>(Le32(bmp, 18)), height = static_cast<int>(Le32(bmp, 22));
+    const std::size_t offset = Le32(bmp, 10);
+    const std::size_t rowBytes = (3 * static_cast<std::size_t>(width) + 3) / 4 * 4;
+    if (bmp.size() < offset + rowBytes * static_cast<std::size_t>(height)) return {};
+    render::TRgbImage picture(width, height);
+    for (int y = 0; y < height; ++y) {
+        const std::uint8_t* p = &bmp[offset + static_cast<std::size_t>(height - 1 - y) * rowBytes];
+        for (int x = 0; x < width; ++x, p += 3) picture.Set(x, y, TRgb{p[2], p[1], p[0]});
+    }
+    return picture;
 }
 
 TEST(ToolRender, WritesOneBmpPerStageInUseNamedAfterTheTheme) {
@@ -107,6 +124,34 @@ TEST(ToolRender, ScaleAndPngFormat) {
     const auto png = ReadBytes(dir / "png" / "s1.png");
     ASSERT_GE(png.size(), 8u);
     EXPECT_EQ(std::string(png.begin() + 1, png.begin() + 4), "PNG");
+}
+
+TEST(ToolRender, PngShowsTheSamePixelsAsBmp) {
+    TempDir dir;
+    TStageDocument doc = Document("s", 1);
+    for (int x = 0; x + 1 < kGridSize; x += 2) {
+        doc.Colors[0][x][5] = doc.Colors[0][x + 1][5] = static_cast<std::int8_t>(x % 10);
+        doc.Shades[0][x][5] = doc.Shades[0][x + 1][5] = static_cast<std::int8_t>(x / 2 % 10);
+        doc.Kinds[0][x][5] = ckYokoLeft;
+        doc.Kinds[0][x + 1][5] = ckYokoRight;
+    }
+    WriteWork(dir / "a.wr2", doc);
+    for (const std::string scale : {"1", "3"}) {
+        SCOPED_TRACE("scale " + scale);
+        for (const std::string format : {"bmp", "png"}) {
+            const auto r = RunTool({"render", (dir / "a.wr2").string(), (dir / format).string(),
+                                    "--scale", scale, "--format", format},
+                                   dir.path());
+            ASSERT_EQ(r.status, 0) << r.err;
+        }
+        for (const std::string name : {"s1", "s2"}) {
+            const test::PngFile png = test::ReadPng(ReadBytes(dir / "png" / (name + ".png")));
+            ASSERT_EQ(png.error, "") << name;
+            const render::TRgbImage bmp = BmpPixels(ReadBytes(dir / "bmp" / (name + ".bmp")));
+            EXPECT_EQ(png.picture.Width(), 192 * std::stoi(scale));
+            EXPECT_EQ(test::FirstDifference(png.picture, bmp), "") << name;
+        }
+    }
 }
 
 TEST(ToolRender, RefusesBadArgumentsAndUnreadableFiles) {

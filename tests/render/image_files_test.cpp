@@ -2,10 +2,14 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "model/document.h"
 #include "render/bmp_writer.h"
 #include "render/png_writer.h"
+#include "render/stage_picture.h"
+#include "support/png_file.h"
 
 namespace picoran::render {
 namespace {
@@ -14,13 +18,6 @@ using Bytes = std::vector<std::uint8_t>;
 
 std::uint32_t Le32(const Bytes& b, std::size_t at) {
     return b[at] | b[at + 1] << 8 | b[at + 2] << 16 | static_cast<std::uint32_t>(b[at + 3]) << 24;
-}
-std::uint32_t Be32(const Bytes& b, std::size_t at) {
-    return static_cast<std::uint32_t>(b[at]) << 24 | b[at + 1] << 16 | b[at + 2] << 8 | b[at + 3];
-}
-Bytes Span(const Bytes& b, std::size_t at, std::size_t n) {
-    return Bytes(b.begin() + static_cast<std::ptrdiff_t>(at),
-                 b.begin() + static_cast<std::ptrdiff_t>(at + n));
 }
 
 TEST(Bmp, TwoByTwoPictureHasExactBytes) {
@@ -49,86 +46,140 @@ TEST(Bmp, StagePictureRowsNeedNoPadding) {
     EXPECT_EQ(Le32(bmp, 22), 192u);
 }
 
-TEST(Checksums, MatchTheirPublishedCheckValues) {
-    const std::string text = "123456789";
-    const Bytes bytes(text.begin(), text.end());
-    EXPECT_EQ(Crc32(bytes), 0xCBF43926u);
-    const std::string wiki = "Wikipedia";
-    EXPECT_EQ(Adler32(Bytes(wiki.begin(), wiki.end())), 0x11E60398u);
-}
-
-// The chunks of a PNG file, each checked against its CRC.
-struct Chunk {
-    std::string type;
-    Bytes data;
-};
-std::vector<Chunk> ReadChunks(const Bytes& png) {
-    std::vector<Chunk> chunks;
-    std::size_t at = 8;
-    while (at + 12 <= png.size()) {
-        const std::uint32_t length = Be32(png, at);
-        const Bytes typed = Span(png, at + 4, 4 + length);
-        EXPECT_EQ(Crc32(typed), Be32(png, at + 8 + length));
-        chunks.push_back({std::string(typed.begin(), typed.begin() + 4), Span(typed, 4, length)});
-        at += 12 + length;
+// A block in every cell, of every kind and many colours: the most a stage
+// picture holds.
+TRgbImage FullStage() {
+    TStageDocument doc{};
+    ResetDocument(doc);
+    for (int x = 0; x < kGridSize; ++x) {
+        for (int y = 0; y < kGridSize; ++y) {
+            const int kinds[] = {ckMini, x % 2 ? ckYokoRight : ckYokoLeft,
+                                 y % 2 ? ckTateBottom : ckTateTop};
+            doc.Kinds[0][x][y] = static_cast<std::int8_t>(kinds[y / 2 % 3]);
+            doc.Colors[0][x][y] = static_cast<std::int8_t>((x / 2 + 3 * y) % 10);
+            doc.Shades[0][x][y] = static_cast<std::int8_t>((x + 7 * (y / 2)) % 10);
+        }
     }
-    EXPECT_EQ(at, png.size());
-    return chunks;
+    return RenderStage(doc, 0);
 }
 
-// Expands a zlib stream made of stored blocks only, checking every field.
-Bytes InflateStored(const Bytes& z, int* blocks) {
-    EXPECT_EQ((z[0] << 8 | z[1]) % 31, 0) << "zlib header check";
-    EXPECT_EQ(z[0] & 0x0F, 8) << "deflate";
-    Bytes out;
-    std::size_t at = 2;
-    bool last = false;
-    *blocks = 0;
-    while (!last) {
-        last = z[at] & 1;
-        EXPECT_EQ(z[at] >> 1, 0) << "stored block";
-        const unsigned length = z[at + 1] | z[at + 2] << 8;
-        const unsigned check = z[at + 3] | z[at + 4] << 8;
-        EXPECT_EQ(length ^ 0xFFFFu, check);
-        const Bytes part = Span(z, at + 5, length);
-        out.insert(out.end(), part.begin(), part.end());
-        at += 5 + length;
-        ++*blocks;
+// How stages usually look: rows of wide blocks in changing colours with rows of
+// tall ones between them, above an empty floor.
+TRgbImage TypicalStage() {
+    TStageDocument doc{};
+    ResetDocument(doc);
+    for (int x = 0; x < kGridSize - 2; ++x) {
+        for (int y = 0; y < kGridSize - 3; ++y) {
+            int kind = x % 2 ? ckYokoRight : ckYokoLeft;
+            if (y % 3 != 0) {
+                if (x % 2) continue;
+                kind = y % 3 == 1 ? ckTateTop : ckTateBottom;
+            }
+            doc.Kinds[0][x][y] = static_cast<std::int8_t>(kind);
+            doc.Colors[0][x][y] = static_cast<std::int8_t>(y % 3 ? 7 : x / 2 * 2 % 10);
+            doc.Shades[0][x][y] = static_cast<std::int8_t>(y % 3 ? 2 : y % 10);
+        }
     }
-    EXPECT_EQ(Be32(z, at), Adler32(out));
-    EXPECT_EQ(at + 4, z.size());
-    return out;
+    return RenderStage(doc, 0);
 }
 
-TEST(Png, HoldsTheRowsUnfilteredInStoredBlocks) {
-    TRgbImage picture(2, 2);
-    picture.Set(1, 0, TRgb{255, 0, 128});
-    picture.Set(0, 1, TRgb{1, 2, 3});
-    const Bytes png = EncodePng(picture);
-    ASSERT_EQ(Span(png, 0, 8), (Bytes{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'}));
-    const std::vector<Chunk> chunks = ReadChunks(png);
-    ASSERT_EQ(chunks.size(), 3u);
-    EXPECT_EQ(chunks[0].type, "IHDR");
-    EXPECT_EQ(chunks[0].data, (Bytes{0, 0, 0, 2, 0, 0, 0, 2, 8, 2, 0, 0, 0}));
-    EXPECT_EQ(chunks[1].type, "IDAT");
-    EXPECT_EQ(chunks[2].type, "IEND");
-    EXPECT_TRUE(chunks[2].data.empty());
-    int blocks = 0;
-    EXPECT_EQ(InflateStored(chunks[1].data, &blocks),
-              (Bytes{0, 0, 0, 0, 255, 0, 128, 0, 1, 2, 3, 0, 0, 0}));
-    EXPECT_EQ(blocks, 1);
+// Rows given by letter, each letter a row of its own colours; repeated letters
+// make rows equal to the one above or to one further up.
+TRgbImage RowsOf(std::string_view rows, int width) {
+    TRgbImage picture(width, static_cast<int>(rows.size()));
+    for (int y = 0; y < picture.Height(); ++y) {
+        const int seed = rows[static_cast<std::size_t>(y)];
+        for (int x = 0; x < width; ++x)
+            picture.Set(x, y,
+                        TRgb{static_cast<std::uint8_t>(seed * 7 + x),
+                             static_cast<std::uint8_t>(seed), static_cast<std::uint8_t>(x)});
+    }
+    return picture;
 }
 
-TEST(Png, LargePictureSplitsIntoBlocksOfAtMost65535Bytes) {
-    const TRgbImage picture(384, 384, TRgb{10, 20, 30});
-    const std::vector<Chunk> chunks = ReadChunks(EncodePng(picture));
-    ASSERT_EQ(chunks.size(), 3u);
-    int blocks = 0;
-    const Bytes raw = InflateStored(chunks[1].data, &blocks);
-    ASSERT_EQ(raw.size(), 384u * (1 + 384 * 3));
-    EXPECT_EQ(blocks, 7);  // 442752 bytes
-    EXPECT_EQ(raw[0], 0);
-    EXPECT_EQ(raw[1 + 3 * 100 + 2], 30);
+// Pixels with no pattern, which deflate cannot shrink.
+TRgbImage Noise(int width, int height) {
+    TRgbImage picture(width, height);
+    std::uint32_t state = 12345;
+    auto next = [&state] {
+        state = state * 1664525u + 1013904223u;
+        return static_cast<std::uint8_t>(state >> 24);
+    };
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) picture.Set(x, y, TRgb{next(), next(), next()});
+    return picture;
+}
+
+TEST(Png, ReadsBackPixelForPixel) {
+    TRgbImage twoByTwo(2, 2);
+    twoByTwo.Set(1, 0, TRgb{255, 0, 128});
+    twoByTwo.Set(0, 1, TRgb{1, 2, 3});
+    const struct {
+        const char* name;
+        TRgbImage picture;
+    } cases[] = {
+        {"one pixel", TRgbImage(1, 1, TRgb{9, 8, 7})},
+        {"two by two", twoByTwo},
+        {"repeated rows", RowsOf("aabbbacaa", 5)},
+        {"one column", RowsOf("abba", 1)},
+        {"noise", Noise(97, 61)},
+        {"large and flat", TRgbImage(1000, 700, TRgb{10, 20, 30})},
+        {"full stage", FullStage()},
+        {"scaled stage", ScaleNearest(FullStage(), 3)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const test::PngFile png = test::ReadPng(EncodePng(c.picture));
+        ASSERT_EQ(png.error, "");
+        EXPECT_EQ(test::FirstDifference(png.picture, c.picture), "");
+    }
+}
+
+// Limits with room to spare over this zlib's output; rows left unfiltered
+// throughout would overrun the scaled one.
+TEST(Png, StagePicturesAreSmall) {
+    const struct {
+        int scale;
+        std::size_t limit;
+    } cases[] = {{1, 4096}, {3, 5000}};
+    for (const auto& c : cases) {
+        const Bytes png = EncodePng(ScaleNearest(TypicalStage(), c.scale));
+        EXPECT_LT(png.size(), c.limit) << "scale " << c.scale;
+    }
+}
+
+// The tests above trust test::ReadPng to notice a damaged file, also where the
+// damaged chunk's CRC has been made to match again.
+TEST(Png, ReaderRejectsDamagedFiles) {
+    const Bytes good = EncodePng(RowsOf("abcd", 3));
+    ASSERT_EQ(test::ReadPng(good).error, "");
+    const std::size_t ihdr = 8, idat = ihdr + 25, iend = good.size() - 12;
+    const struct {
+        const char* name;
+        std::size_t chunk, at;  // at counts from the chunk's data
+        bool matchCrc;
+    } cases[] = {
+        {"IHDR width", ihdr, 3, false},
+        {"IHDR bit depth", ihdr, 8, true},
+        {"IDAT data", idat, 5, true},
+        {"IEND CRC", iend, 0, false},
+    };
+    for (const auto& c : cases) {
+        Bytes bad = good;
+        bad[c.chunk + 8 + c.at] ^= 0x10;
+        if (c.matchCrc) {
+            const std::uint32_t length = test::png_detail::Be32(&bad[c.chunk]);
+            const auto crc = static_cast<std::uint32_t>(crc32_z(0, &bad[c.chunk + 4], 4 + length));
+            for (std::size_t i = 0; i < 4; ++i)
+                bad[c.chunk + 8 + length + i] = static_cast<std::uint8_t>(crc >> (24 - 8 * i));
+        }
+        const std::string error = test::ReadPng(bad).error;
+        EXPECT_NE(error, "") << c.name;
+        EXPECT_EQ(error.find("CRC"), c.matchCrc ? std::string::npos : 0) << c.name << ": " << error;
+    }
+    Bytes longer = good;
+    longer.push_back(0);
+    EXPECT_EQ(test::ReadPng(longer).error, "bytes after IEND");
 }
 
 }  // namespace
