@@ -80,15 +80,20 @@ void AddOnePoint(std::int8_t& shade) {
 
 }  // namespace
 
-TOutlineSize OutlineSize(TBlockShape shape) {
+TFootprint Footprint(TBlockShape shape) {
     switch (shape) {
         case shYoko:
-            return {2 * kCellPixels, kCellPixels};
+            return {2, 1};
         case shTate:
-            return {kCellPixels, 2 * kCellPixels};
+            return {1, 2};
         default:
-            return {kCellPixels, kCellPixels};
+            return {1, 1};
     }
+}
+
+TOutlineSize OutlineSize(TBlockShape shape) {
+    const TFootprint footprint = Footprint(shape);
+    return {footprint.columns * kCellPixels, footprint.rows * kCellPixels};
 }
 
 bool InReach(TBlockShape shape, int column, int row) {

@@ -18,7 +18,15 @@ struct TBrush {
     friend constexpr bool operator==(const TBrush&, const TBrush&) = default;
 };
 
-// Size of a shape's outline in pixels of the 192 x 192 stage picture.
+// The cells a block of this shape covers from its anchor, rightwards and down.
+struct TFootprint {
+    int columns = 1;
+    int rows = 1;
+};
+TFootprint Footprint(TBlockShape shape);
+
+// Size of a shape's outline in pixels of the 192 x 192 stage picture. The
+// window layer still measures its outlines here; it moves to Footprint.
 struct TOutlineSize {
     int width = 0;
     int height = 0;

@@ -32,11 +32,12 @@ TEST(Reach, LongBlocksNeverReachThePastEdge) {
     for (const Case& k : cases)
         EXPECT_EQ(InReach(k.shape, k.c, k.r), k.inReach)
             << int(k.shape) << " " << k.c << "," << k.r;
-    EXPECT_EQ(OutlineSize(shYoko).width, 16);
-    EXPECT_EQ(OutlineSize(shYoko).height, 8);
-    EXPECT_EQ(OutlineSize(shTate).width, 8);
-    EXPECT_EQ(OutlineSize(shTate).height, 16);
-    EXPECT_EQ(OutlineSize(shMini).width, 8);
+    EXPECT_EQ(Footprint(shYoko).columns, 2);
+    EXPECT_EQ(Footprint(shYoko).rows, 1);
+    EXPECT_EQ(Footprint(shTate).columns, 1);
+    EXPECT_EQ(Footprint(shTate).rows, 2);
+    EXPECT_EQ(Footprint(shMini).columns, 1);
+    EXPECT_EQ(Footprint(shMini).rows, 1);
 }
 
 // Every shape placed over every kind of neighbour it can cut, with the cells
