@@ -1,15 +1,14 @@
 #include "cli/command.h"
-#include "cli/open_work_file.h"
-#include "formats/work_file.h"
+#include "editor/working_document.h"
 
 namespace picoran::cli {
 
 int RunConvert(Args args) {
     if (args.size() != 2) throw UsageError("expects an input and an output file");
     // As the editor: the file opened, then saved as version 122.
-    TStageDocument doc = OpenWorkFile(args[0]);
-    FillHeaderAsLoaded(doc);
-    WriteWorkFile(args[1], doc);
+    WorkingDocument document;
+    document.Open(args[0]);
+    document.SaveAs(args[1]);
     return kExitOk;
 }
 

@@ -3,8 +3,8 @@
 
 #include "cli/command.h"
 #include "cli/cp932.h"
-#include "cli/open_work_file.h"
 #include "cli/info_archive.h"
+#include "editor/working_document.h"
 #include "formats/archive.h"
 #include "formats/file_io.h"
 #include "formats/stage_file.h"
@@ -19,7 +19,8 @@ namespace {
 
 bool HasExtension(const fs::path& path, std::string_view ext) {
     std::string e = path.extension().string();
-    std::transform(e.begin(), e.end(), e.begin(), [](unsigned char ch) { return std::tolower(ch); });
+    std::transform(e.begin(), e.end(), e.begin(),
+                   [](unsigned char ch) { return std::tolower(ch); });
     return e == ext;
 }
 
@@ -35,8 +36,9 @@ void PrintCounts(const TStageDocument& doc, int stage, const std::string& label)
 }
 
 int InfoStageFile(const fs::path& path) {
-    TStageDocument doc{};
-    PutStage(doc, 0, ReadStageFile(path));
+    WorkingDocument document;
+    document.PutStage(ReadStageFile(path));
+    const TStageDocument& doc = document.Record();
     std::cout << "kind: single stage file\n";
     PrintCounts(doc, 0, "blocks");
     return kExitOk;
@@ -44,7 +46,9 @@ int InfoStageFile(const fs::path& path) {
 
 int InfoWorkFile(const fs::path& path) {
     const auto version = ReadFileHeader(path);
-    const TStageDocument doc = OpenWorkFile(path);
+    WorkingDocument document;
+    document.Open(path);
+    const TStageDocument& doc = document.Record();
 
     std::cout << "kind: " << (*version == kLegacyVersion ? "legacy work file" : "work file")
               << "\nversion: " << *version << "\n"

@@ -9,7 +9,7 @@
 
 #include "cli/command.h"
 #include "cli/cp932.h"
-#include "cli/open_work_file.h"
+#include "editor/working_document.h"
 #include "formats/file_io.h"
 #include "render/bmp_writer.h"
 #include "render/picture_name.h"
@@ -82,7 +82,9 @@ void MakeOutputFolder(const fs::path& folder) {
 
 int RunRender(Args args) {
     const RenderOptions options = ParseArgs(args);
-    const TStageDocument doc = OpenWorkFile(options.work);
+    WorkingDocument document;
+    document.Open(options.work);
+    const TStageDocument& doc = document.Record();
     MakeOutputFolder(options.outDir);
 
     const std::string theme = Cp932ToUtf8(ReadName(doc.ThemeName));

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "cli/command.h"
+#include "editor/working_document.h"
 #include "formats/archive.h"
 #include "formats/file_io.h"
 #include "formats/theme_file.h"
@@ -39,11 +40,9 @@ int RunUnpack(Args args) {
     const ArchiveDirectory directory = ReadArchiveDirectory(bytes, archivePath);
 
     if (IsThemeFile(directory)) {
-        // The stage data is a work file image; it must open as one.
+        // The stage data is a work file image; it must open as one in a new document.
         const auto image = ExtractMember(bytes, directory, directory.entries[0], archivePath);
-        TStageDocument current{};
-        ResetDocument(current);
-        DecodeWorkFile(image, current, archivePath);
+        DecodeWorkFile(image, WorkingDocument().Record(), archivePath);
         WriteFileAtomic(out, image);
         return kExitOk;
     }
