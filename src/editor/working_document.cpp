@@ -6,6 +6,7 @@
 #include "formats/theme_file.h"
 #include "formats/work_file.h"
 #include "model/stage_ops.h"
+#include "model/stage_planes.h"
 
 namespace picoran {
 
@@ -102,9 +103,7 @@ void WorkingDocument::PutStage(const TStageBuffer& cells) {
 
 void WorkingDocument::RestoreStage(int stage, const TStageBuffer& cells) {
     if (!IsStageIndex(stage)) return;
-    std::copy_n(&cells.Colors[0][0], kCellsPerStage, &record_.Colors[stage][0][0]);
-    std::copy_n(&cells.Shades[0][0], kCellsPerStage, &record_.Shades[stage][0][0]);
-    std::copy_n(&cells.Kinds[0][0], kCellsPerStage, &record_.Kinds[stage][0][0]);
+    picoran::RestoreStage(record_, stage, cells);
     if (stage == currentStage_) Tell(&DocumentObserver::StageShown);
 }
 

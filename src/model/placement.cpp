@@ -9,8 +9,6 @@ namespace picoran {
 
 namespace {
 
-constexpr int kCellPixels = 8;  // a cell in the 192 x 192 stage picture
-
 // The cell where the other half of a block would be, judged by this cell's kind.
 struct TPartner {
     bool exists = false;
@@ -89,11 +87,6 @@ TFootprint Footprint(TBlockShape shape) {
         default:
             return {1, 1};
     }
-}
-
-TOutlineSize OutlineSize(TBlockShape shape) {
-    const TFootprint footprint = Footprint(shape);
-    return {footprint.columns * kCellPixels, footprint.rows * kCellPixels};
 }
 
 bool InReach(TBlockShape shape, int column, int row) {

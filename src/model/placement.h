@@ -25,14 +25,6 @@ struct TFootprint {
 };
 TFootprint Footprint(TBlockShape shape);
 
-// Size of a shape's outline in pixels of the 192 x 192 stage picture. The
-// window layer still measures its outlines here; it moves to Footprint.
-struct TOutlineSize {
-    int width = 0;
-    int height = 0;
-};
-TOutlineSize OutlineSize(TBlockShape shape);
-
 // Whether (column, row) may be the anchor of a block of this shape: a
 // horizontal block never reaches column 23, a vertical one never row 23.
 bool InReach(TBlockShape shape, int column, int row);

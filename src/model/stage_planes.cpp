@@ -12,10 +12,14 @@ TStagePlanes CopyStage(const TStageDocument& doc, int stage) {
     return planes;
 }
 
-void PutStage(TStageDocument& doc, int stage, const TStagePlanes& planes) {
+void RestoreStage(TStageDocument& doc, int stage, const TStagePlanes& planes) {
     std::memcpy(doc.Colors[stage], planes.Colors, kCellsPerStage);
     std::memcpy(doc.Shades[stage], planes.Shades, kCellsPerStage);
     std::memcpy(doc.Kinds[stage], planes.Kinds, kCellsPerStage);
+}
+
+void PutStage(TStageDocument& doc, int stage, const TStagePlanes& planes) {
+    RestoreStage(doc, stage, planes);
     NormalizeStage(doc, stage);
 }
 

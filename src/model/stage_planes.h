@@ -26,6 +26,9 @@ static_assert(sizeof(TStagePlanes) == 3 * kCellsPerStage);
 
 TStagePlanes CopyStage(const TStageDocument& doc, int stage);
 
+// Replaces the stage with the planes exactly as they are.
+void RestoreStage(TStageDocument& doc, int stage, const TStagePlanes& planes);
+
 // Replaces the stage with the planes and repairs it with NormalizeStage, since
 // they may come from outside.
 void PutStage(TStageDocument& doc, int stage, const TStagePlanes& planes);

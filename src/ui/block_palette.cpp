@@ -125,9 +125,9 @@ PictureView* BlockPalette::MakeSheetTab(const char* name, const QString& caption
 }
 
 void BlockPalette::HoverTile(TBlockShape shape, int x, int y) {
-    const TOutlineSize tile = OutlineSize(shape);
-    hoveredColor_ = x / (tile.width * kShownScale);
-    hoveredShade_ = y / (tile.height * kShownScale);
+    const TFootprint tile = Footprint(shape);
+    hoveredColor_ = x / (tile.columns * kShortTile * kShownScale);
+    hoveredShade_ = y / (tile.rows * kShortTile * kShownScale);
 }
 
 void BlockPalette::ChooseHoveredTile(TBlockShape shape) {
@@ -148,9 +148,9 @@ void BlockPalette::SetBrush(const TBrush& brush) {
         const render::TRgbImage& sheet = brush.shape == shYoko   ? sheets.yoko
                                          : brush.shape == shTate ? sheets.tate
                                                                  : sheets.mini;
-        const TOutlineSize tile = OutlineSize(brush.shape);
-        const int width = tile.width;
-        const int height = tile.height;
+        const TFootprint tile = Footprint(brush.shape);
+        const int width = tile.columns * kShortTile;
+        const int height = tile.rows * kShortTile;
         render::CopyRect(sheet, brush.color * width, brush.shade * height, swatch, 0, 0, width,
                          height);
         SetCaption(shapeLabel_, brush.shape == shYoko   ? QStringLiteral("横長")

@@ -118,7 +118,6 @@ class MainWindow : public QMainWindow, private DocumentObserver {
     void ShowExchangeTarget();
     void ExchangeStages();
     void ClearStage();
-    void ApplyStageOperation(StageOperation operation);
 
     // ---- Work files, stage files and the theme export (main_window_files.cpp).
     void NewDocument();

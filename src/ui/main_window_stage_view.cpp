@@ -70,8 +70,9 @@ QString MainWindow::CellStatusText(int column, int row) const {
 }
 
 QRect MainWindow::OutlineRect(int column, int row) const {
-    const TOutlineSize size = OutlineSize(brush_.shape);
-    return QRect(column * render::kCellPixels, row * render::kCellPixels, size.width, size.height);
+    const TFootprint footprint = Footprint(brush_.shape);
+    return QRect(column * render::kCellPixels, row * render::kCellPixels,
+                 footprint.columns * render::kCellPixels, footprint.rows * render::kCellPixels);
 }
 
 void MainWindow::DrawOutline(int column, int row, QRgb penColor) {
