@@ -95,8 +95,7 @@ void DrawBlockTile(TTilePainter& tile, int color, int shade) {
     }
 }
 
-}  // namespace
-
+// One sheet of 10 x 10 tiles of the given size.
 TRgbImage DrawTileSheet(int tileWidth, int tileHeight) {
     TRgbImage sheet(tileWidth * kTileColumns, tileHeight * kTileRows);
     for (int color = 0; color < kTileColumns; ++color) {
@@ -110,6 +109,8 @@ TRgbImage DrawTileSheet(int tileWidth, int tileHeight) {
     }
     return sheet;
 }
+
+}  // namespace
 
 TRgbImage DrawYokoSheet() { return DrawTileSheet(kLongTileEdge, kCellPixels); }
 TRgbImage DrawTateSheet() { return DrawTileSheet(kCellPixels, kLongTileEdge); }

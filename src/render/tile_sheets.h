@@ -11,10 +11,7 @@ inline constexpr int kLongTileEdge = 2 * kCellPixels;  // the long edge of a two
 inline constexpr int kTileColumns = 10;                // colour codes
 inline constexpr int kTileRows = 10;                   // shade codes
 
-// One sheet of tiles of the given size (16 x 8 horizontal, 8 x 16 vertical,
-// 8 x 8 mini) of 10 x 10 tiles.
-TRgbImage DrawTileSheet(int tileWidth, int tileHeight);
-
+// One sheet of 10 x 10 tiles each: 16 x 8 horizontal, 8 x 16 vertical, 8 x 8 mini.
 TRgbImage DrawYokoSheet();  // 160 x 80
 TRgbImage DrawTateSheet();  // 80 x 160
 TRgbImage DrawMiniSheet();  // 80 x 80
