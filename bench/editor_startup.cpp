@@ -12,31 +12,31 @@
 // A window's first picture is taken as done when the event that painted it has
 // been handled, so the whole window has been drawn and handed to the display.
 // Needs a display (run it under Xvfb on a headless machine).
+#include <QtGui/qguiapplication_platform.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <xcb/xcb.h>
+
 #include <QApplication>
 #include <QByteArray>
 #include <QEvent>
-#include <QWindow>
-#include <QtGui/qguiapplication_platform.h>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QStatusBar>
+#include <QWindow>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
-#include <spawn.h>
 #include <string>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <vector>
-#include <xcb/xcb.h>
 
+#include "ui/block_palette.h"
 #include "ui/editor_font.h"
-#include "ui/form1.h"
-#include "ui/form2.h"
+#include "ui/main_window.h"
 #include "ui/qt_platform.h"
-#include "ui/startup.h"
 
 extern char** environ;
 
@@ -92,9 +92,8 @@ class TFirstPictures : public QObject {
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() != QEvent::Expose || handling_) return false;
-        const auto it = std::find_if(waiting_.begin(), waiting_.end(), [&](QWidget* w) {
-            return w && w->windowHandle() == watched;
-        });
+        const auto it = std::find_if(waiting_.begin(), waiting_.end(),
+                                     [&](QWidget* w) { return w && w->windowHandle() == watched; });
         if (it == waiting_.end()) return false;
         handling_ = true;
         QCoreApplication::sendEvent(watched, event);
@@ -134,11 +133,11 @@ int RunBare(QApplication& app, const TLaunchClock& clock) {
 int RunEditor(QApplication& app, const TLaunchClock& clock) {
     app.setFont(picoran::EditorFont());
     picoran::QtPlatform platform;
-    picoran::TEditorWindows windows = picoran::CreateEditorWindows(platform);
-    platform.SetParentWindow(windows.Form1.get());
-    TFirstPictures probe({windows.Form1.get(), windows.Form2}, clock);
+    picoran::MainWindow window(platform);
+    platform.SetParentWindow(&window);
+    TFirstPictures probe({&window, &window.Palette()}, clock);
     app.installEventFilter(&probe);
-    windows.Form1->show();
+    window.show();
     return app.exec();
 }
 

@@ -3,10 +3,13 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QMouseEvent>
 
 #include "model/document.h"
-#include "ui/form1.h"
-#include "ui/startup.h"
+#include "model/stage_cells.h"
+#include "ui/block_palette.h"
+#include "ui/main_window.h"
+#include "ui/picture_view.h"
 
 namespace {
 
@@ -24,48 +27,62 @@ class SilentPlatform : public Platform {
     int ShowModal(QDialog&) override { return 0; }
 };
 
-void FillStage(TStageDocument& doc, int stage) {
+// A stage full of long blocks in every colour and shade.
+TStageBuffer FullStage() {
+    TStageBuffer cells{};
     for (int c = 0; c < kGridSize; ++c)
         for (int r = 0; r < kGridSize; ++r) {
-            doc.Colors[stage][c][r] = static_cast<std::int8_t>((c + r) % kColorCount);
-            doc.Shades[stage][c][r] = static_cast<std::int8_t>((c * 3 + r) % kShadeCount);
-            doc.Kinds[stage][c][r] =
-                static_cast<std::int8_t>(c % 2 == 0 ? ckYokoLeft : ckYokoRight);
+            cells.Colors[c][r] = static_cast<std::int8_t>((c + r) % kColorCount);
+            cells.Shades[c][r] = static_cast<std::int8_t>((c * 3 + r) % kShadeCount);
+            cells.Kinds[c][r] = static_cast<std::int8_t>(c % 2 == 0 ? ckYokoLeft : ckYokoRight);
         }
+    return cells;
 }
 
-struct TEditor {
+// The editor as the program makes it, not shown, with the full stage as stage 1.
+struct Editor {
     SilentPlatform platform;
-    TEditorWindows windows = CreateEditorWindows(platform);
-    TEditor() {
-        windows.Form1->FormShow();
-        FillStage(windows.Form1->FDocument, 0);
+    MainWindow window{platform};
+    PictureView* stageView = window.findChild<PictureView*>(QStringLiteral("stageView"));
+    Editor() { window.Document().RestoreStage(0, FullStage()); }
+
+    // A press and release of the left button on the stage view, as the mouse sends them.
+    void Click(int column, int row) {
+        const QPointF at(column * kScreenCellPixels + kScreenCellPixels / 2,
+                         row * kScreenCellPixels + kScreenCellPixels / 2);
+        for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+            QMouseEvent event(type, at, stageView->mapToGlobal(at), Qt::LeftButton,
+                              type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                              Qt::NoModifier);
+            QCoreApplication::sendEvent(stageView, &event);
+        }
     }
 };
 
+// Selecting the stage: every cell drawn, then the counters.
 void BM_FullStageRedrawWithRecount(benchmark::State& state) {
-    TEditor editor;
-    TForm1& form = *editor.windows.Form1;
+    Editor editor;
     for (auto _ : state) {
-        form.SpinEdit1Change();
-        benchmark::DoNotOptimize(form.FStageBitmap.constBits());
+        editor.window.Document().ShowStage(0);
+        benchmark::DoNotOptimize(editor.stageView->Picture().constBits());
     }
 }
 BENCHMARK(BM_FullStageRedrawWithRecount)->Unit(benchmark::kMicrosecond);
 
+// One click with a vertical block: the placement, the cells it wrote drawn,
+// the outlines and the panels, then the counters.
 void BM_PlaceBlockWithRecount(benchmark::State& state) {
-    TEditor editor;
-    TForm1& form = *editor.windows.Form1;
-    form.SpinEdit1Change();
-    form.FBrushShape = shTate;
-    form.FBrushColor = 3;
-    form.FBrushShade = 2;
+    Editor editor;
+    editor.window.Palette().SetBrush({shTate, 3, 2});
+    // The clicks must place what they are timed for.
+    editor.Click(0, 0);
+    if (GetCell(editor.window.Document().Record(), 0, 0, 0).kind != ckTateTop) {
+        state.SkipWithError("a click placed no vertical block");
+        return;
+    }
     int cell = 0;
     for (auto _ : state) {
-        form.FCursorCol = cell % kGridSize;
-        form.FCursorRow = (cell / kGridSize) % (kGridSize - 1);
-        form.PlaceBlock();
-        form.UpdateBlockCounts();
+        editor.Click(cell % kGridSize, (cell / kGridSize) % (kGridSize - 1));
         ++cell;
     }
 }

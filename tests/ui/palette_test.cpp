@@ -8,115 +8,134 @@
 
 #include "editor_fixture.h"
 #include "model/colors.h"
-#include "ui/tile_art.h"
+#include "render/tile_sheets.h"
 
 namespace picoran::test {
 namespace {
 
-using PaletteTest = EditorTest;
+class PaletteTest : public EditorTest {
+  protected:
+    QString LabelText(const char* name) const { return Find<QLabel>(palette, name)->text(); }
+    const QImage& Sheet(const char* name) const {
+        return Find<PictureView>(palette, name)->Picture();
+    }
+    PictureView* SwatchView() const { return Find<PictureView>(palette, "swatchView"); }
+    QTabWidget* Tabs() const { return Find<QTabWidget>(palette, "tabs"); }
+};
 
 TEST_F(PaletteTest, ClickingATileSetsBrushSwatchLabelsAndNormalMode) {
-    form1->N22Click();
+    Action("zeroPointModeAction")->trigger();
     ChooseTile(shYoko, 3, 7);
     EXPECT_EQ(Brush(), (TBrush{shYoko, 3, 7}));
-    const QImage& swatch = form2->Image1->Picture;
-    EXPECT_EQ(swatch.copy(0, 0, 16, 8), form2->ImageYoko->Picture.copy(48, 56, 16, 8));
+    const QImage& swatch = SwatchView()->Picture();
+    EXPECT_EQ(swatch.copy(0, 0, 16, 8), Sheet("yokoSheet").copy(48, 56, 16, 8));
     for (int x = 0; x < 16; ++x) EXPECT_EQ(swatch.pixel(x, 12), kGrey);
-    EXPECT_EQ(form2->Label6->text(), QStringLiteral("紫"));
-    EXPECT_EQ(form2->Label8->text(), QStringLiteral("普通(0p)"));
-    EXPECT_EQ(form2->Label9->text(), QStringLiteral("横長"));
-    EXPECT_TRUE(form1->N10->isChecked());
+    EXPECT_EQ(LabelText("colorLabel"), QStringLiteral("紫"));
+    EXPECT_EQ(LabelText("shadeLabel"), QStringLiteral("普通(0p)"));
+    EXPECT_EQ(LabelText("shapeLabel"), QStringLiteral("横長"));
+    EXPECT_TRUE(Action("placeModeAction")->isChecked());
     EXPECT_EQ(Panel(4), QStringLiteral("通常"));
 
     ChooseTile(shTate, 8, 0);
-    EXPECT_EQ(form1->FBrushBitmap.copy(0, 0, 8, 16), form2->ImageTate->Picture.copy(64, 0, 8, 16));
-    EXPECT_EQ(form1->FBrushBitmap.pixel(12, 4), kGrey);
+    EXPECT_EQ(palette->Swatch().copy(0, 0, 8, 16), Sheet("tateSheet").copy(64, 0, 8, 16));
+    EXPECT_EQ(palette->Swatch().pixel(12, 4), kGrey);
     ChooseTile(shMini, 0, 9);
-    EXPECT_EQ(form1->FBrushBitmap.copy(0, 0, 8, 8), form2->ImageMini->Picture.copy(0, 72, 8, 8));
-    EXPECT_EQ(form1->FBrushBitmap.pixel(12, 12), kGrey);
-    EXPECT_EQ(form2->Label9->text(), QStringLiteral("ミニ"));
+    EXPECT_EQ(palette->Swatch().copy(0, 0, 8, 8), Sheet("miniSheet").copy(0, 72, 8, 8));
+    EXPECT_EQ(palette->Swatch().pixel(12, 12), kGrey);
+    EXPECT_EQ(LabelText("shapeLabel"), QStringLiteral("ミニ"));
 }
 
 TEST_F(PaletteTest, CrossedBlackTilesAreIgnoredAndOtherBlackTilesChosen) {
     ChooseTile(shMini, 1, 1);
-    form1->N13Click();
+    Action("onePointModeAction")->trigger();
     for (TBlockShape shape : {shYoko, shTate, shMini})
         for (int shade = 1; shade <= 4; ++shade) {
             ChooseTile(shape, 9, shade);
             EXPECT_EQ(Brush(), (TBrush{shMini, 1, 1})) << shape << "," << shade;
-            EXPECT_TRUE(form1->N13->isChecked());
-            EXPECT_EQ(form2->Label6->text(), QStringLiteral("緑"));
+            EXPECT_TRUE(Action("onePointModeAction")->isChecked());
+            EXPECT_EQ(LabelText("colorLabel"), QStringLiteral("緑"));
         }
     ChooseTile(shYoko, 9, 0);
     EXPECT_EQ(Brush(), (TBrush{shYoko, 9, 0}));
     ChooseTile(shTate, 9, 7);
     EXPECT_EQ(Brush(), (TBrush{shTate, 9, 7}));
-    EXPECT_EQ(form2->Label6->text(), QStringLiteral("黒"));
+    EXPECT_EQ(LabelText("colorLabel"), QStringLiteral("黒"));
 }
 
-TEST_F(PaletteTest, HoverFindsTheTileUnderTheMouse) {
-    form2->PageControl1->setCurrentIndex(0);
-    QTest::mouseMove(form2->ImageYoko, QPoint(319, 159));
-    EXPECT_EQ(form1->FHoverCol, 9);
-    EXPECT_EQ(form1->FHoverRow, 9);
-    QTest::mouseMove(form2->ImageYoko, QPoint(32, 15));
-    EXPECT_EQ(form1->FHoverCol, 1);
-    EXPECT_EQ(form1->FHoverRow, 0);
-    form2->PageControl1->setCurrentIndex(1);
-    QCoreApplication::processEvents();
-    form2->ScrollBox2->ensureVisible(159, 319, 0, 0);
-    QTest::mouseMove(form2->ImageTate, QPoint(159, 319));
-    EXPECT_EQ(form1->FHoverCol, 9);
-    EXPECT_EQ(form1->FHoverRow, 9);
-    // Moving over a sheet never changes the brush.
-    EXPECT_EQ(Brush(), (TBrush{shYoko, -1, -1}));
+// The tile under the mouse, up to the last pixel of each tile: moving there
+// changes nothing, a click there chooses it.
+TEST_F(PaletteTest, TheTileUnderTheMouseIsTheOneChosen) {
+    const struct {
+        TBlockShape shape;
+        const char* sheet;
+        QPoint point;
+        int color, shade;
+    } cases[] = {
+        {shYoko, "yokoSheet", {319, 159}, 9, 9},
+        {shYoko, "yokoSheet", {32, 15}, 1, 0},
+        {shTate, "tateSheet", {159, 319}, 9, 9},
+    };
+    for (const auto& c : cases) {
+        Tabs()->setCurrentIndex(static_cast<int>(c.shape));
+        QCoreApplication::processEvents();
+        PictureView* sheet = Find<PictureView>(palette, c.sheet);
+        qobject_cast<QScrollArea*>(sheet->parentWidget()->parentWidget())
+            ->ensureVisible(c.point.x(), c.point.y(), 0, 0);
+        const TBrush before = Brush();
+        QTest::mouseMove(sheet, c.point);
+        // Moving over a sheet never changes the brush.
+        EXPECT_EQ(Brush(), before) << c.sheet << " " << c.point.x() << "," << c.point.y();
+        QTest::mouseClick(sheet, Qt::LeftButton, {}, c.point);
+        EXPECT_EQ(Brush(), (TBrush{c.shape, c.color, c.shade}))
+            << c.sheet << " " << c.point.x() << "," << c.point.y();
+    }
 }
 
 TEST_F(PaletteTest, EraserKeepsTheShapeAndGreysTheSwatch) {
     ChooseTile(shTate, 4, 4);
-    form1->N22Click();
-    form2->PageControl1->setCurrentIndex(3);
-    QTest::mouseClick(form2->Button1, Qt::LeftButton);
+    Action("zeroPointModeAction")->trigger();
+    Tabs()->setCurrentIndex(3);
+    QTest::mouseClick(Find<QPushButton>(palette, "eraserButton"), Qt::LeftButton);
     EXPECT_EQ(Brush(), (TBrush{shTate, -1, -1}));
-    EXPECT_EQ(form2->Label9->text(), QStringLiteral("縦長"));
-    EXPECT_EQ(form2->Label6->text(), QStringLiteral("----"));
-    EXPECT_EQ(form2->Label8->text(), QStringLiteral("----"));
-    EXPECT_TRUE(form1->N10->isChecked());
+    EXPECT_EQ(LabelText("shapeLabel"), QStringLiteral("縦長"));
+    EXPECT_EQ(LabelText("colorLabel"), QStringLiteral("----"));
+    EXPECT_EQ(LabelText("shadeLabel"), QStringLiteral("----"));
+    EXPECT_TRUE(Action("placeModeAction")->isChecked());
     for (int y = 0; y < 16; ++y)
-        for (int x = 0; x < 16; ++x) ASSERT_EQ(form2->Image1->Picture.pixel(x, y), kGrey);
+        for (int x = 0; x < 16; ++x) ASSERT_EQ(SwatchView()->Picture().pixel(x, y), kGrey);
 }
 
 TEST_F(PaletteTest, ClickingTheSwatchIsTheEraser) {
     ChooseTile(shMini, 6, 3);
-    QTest::mouseClick(form2->Image1, Qt::LeftButton, {}, QPoint(16, 16));
+    QTest::mouseClick(SwatchView(), Qt::LeftButton, {}, QPoint(16, 16));
     EXPECT_EQ(Brush(), (TBrush{shMini, -1, -1}));
-    EXPECT_EQ(form2->Label6->text(), QStringLiteral("----"));
+    EXPECT_EQ(LabelText("colorLabel"), QStringLiteral("----"));
 }
 
 TEST_F(PaletteTest, WindowSizeFollowsTheTab) {
     // Outer sizes, frame included (the offscreen platform draws a thin frame).
     const std::vector<std::pair<int, QSize>> cases = {
         {1, {180, 419}}, {3, {340, 259}}, {2, {180, 259}}, {0, {340, 259}}};
-    const QPoint place = form2->pos();
+    const QPoint place = palette->pos();
     for (const auto& [tab, outer] : cases) {
-        form2->PageControl1->setCurrentIndex(tab);
-        EXPECT_EQ(TForm2::OuterSizeForTab(tab), outer);
-        EXPECT_EQ(form2->frameGeometry().size(), outer) << tab;
-        EXPECT_EQ(form2->pos(), place);
+        Tabs()->setCurrentIndex(tab);
+        EXPECT_EQ(BlockPalette::OuterSizeForTab(tab), outer);
+        EXPECT_EQ(palette->frameGeometry().size(), outer) << tab;
+        EXPECT_EQ(palette->pos(), place);
     }
     EXPECT_EQ(Brush(), (TBrush{shYoko, -1, -1}));
 }
 
 TEST_F(PaletteTest, MainWindowButtonTogglesThePalette) {
-    QTest::mouseClick(form1->Button3, Qt::LeftButton);
-    EXPECT_FALSE(form2->isVisible());
-    QTest::mouseClick(form1->Button3, Qt::LeftButton);
-    EXPECT_TRUE(form2->isVisible());
+    QTest::mouseClick(Find<QPushButton>(window, "paletteButton"), Qt::LeftButton);
+    EXPECT_FALSE(palette->isVisible());
+    QTest::mouseClick(Find<QPushButton>(window, "paletteButton"), Qt::LeftButton);
+    EXPECT_TRUE(palette->isVisible());
     // Its close box only hides it.
-    form2->close();
-    EXPECT_FALSE(form2->isVisible());
-    QTest::mouseClick(form1->Button3, Qt::LeftButton);
-    EXPECT_TRUE(form2->isVisible());
+    palette->close();
+    EXPECT_FALSE(palette->isVisible());
+    QTest::mouseClick(Find<QPushButton>(window, "paletteButton"), Qt::LeftButton);
+    EXPECT_TRUE(palette->isVisible());
 }
 
 // ---- The tile art, pixel by pixel.
@@ -128,7 +147,7 @@ QRgb Face(const QImage& sheet, int tileW, int tileH, int color, int shade, int x
 int Brightness(QRgb c) { return qRed(c) + qGreen(c) + qBlue(c); }
 
 TEST(TileArt, FacesComeFromTheColourTableWithBevelAndOnePointOutline) {
-    const QImage sheet = DrawYokoSheet();
+    const QImage sheet = ToQImage(render::DrawYokoSheet());
     ASSERT_EQ(sheet.size(), QSize(160, 80));
     ASSERT_EQ(sheet.format(), QImage::Format_RGB32);
     for (int color = 0; color < kFaceColorCount; ++color)
@@ -155,7 +174,7 @@ TEST(TileArt, FacesComeFromTheColourTableWithBevelAndOnePointOutline) {
 }
 
 TEST(TileArt, BlackColumnHasGreyOnePointCrossesAndFadingSpeckles) {
-    const QImage sheet = DrawMiniSheet();
+    const QImage sheet = ToQImage(render::DrawMiniSheet());
     EXPECT_EQ(Face(sheet, 8, 8, 9, 0, 1, 1), qRgb(128, 128, 128));
     for (int shade = 1; shade <= 4; ++shade) {
         EXPECT_EQ(Face(sheet, 8, 8, 9, shade, 0, 0), qRgb(255, 255, 255));
@@ -179,10 +198,10 @@ TEST(TileArt, BlackColumnHasGreyOnePointCrossesAndFadingSpeckles) {
 }
 
 TEST(TileArt, SheetsHaveTheirSizes) {
-    EXPECT_EQ(DrawTateSheet().size(), QSize(80, 160));
-    EXPECT_EQ(DrawMiniSheet().size(), QSize(80, 80));
+    EXPECT_EQ(ToQImage(render::DrawTateSheet()).size(), QSize(80, 160));
+    EXPECT_EQ(ToQImage(render::DrawMiniSheet()).size(), QSize(80, 80));
     // The crossed tiles sit in the middle of the longer tiles too.
-    const QImage tate = DrawTateSheet();
+    const QImage tate = ToQImage(render::DrawTateSheet());
     EXPECT_EQ(tate.pixel(9 * 8 + 1, 2 * 16 + 5), qRgb(255, 0, 0));
 }
 

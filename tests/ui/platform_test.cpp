@@ -4,6 +4,7 @@
 
 #include "editor_fixture.h"
 #include "formats/file_io.h"
+#include "support/temp_dir.h"
 
 namespace picoran::test {
 namespace {
@@ -33,7 +34,7 @@ TEST(Platform, DefaultExtensionOnlyForNamesWithoutOne) {
 }
 
 TEST(Platform, GuardTurnsExceptionsIntoTheErrorReportAndStops) {
-    TScriptedPlatform platform;
+    ScriptedPlatform platform;
     bool after = false;
     RunGuarded(platform, [&] {
         throw FileError(FileErrorKind::CannotOpen, "/tmp/x.wr2: そのようなファイルはありません");
@@ -50,13 +51,17 @@ TEST(Platform, GuardTurnsExceptionsIntoTheErrorReportAndStops) {
 using GuardedHandlerTest = EditorTest;
 
 TEST_F(GuardedHandlerTest, AFailingMenuHandlerReportsAndTheEditorGoesOn) {
-    // Only the failing handler: the image output would write into the current folder.
-    QObject::disconnect(form1->N8, &QAction::triggered, nullptr, nullptr);
-    QObject::connect(form1->N8, &QAction::triggered, form1,
-                     [this] { form1->Guard([] { throw std::runtime_error("disk full"); }); });
-    form1->N8->trigger();
+    // Saving into a folder that does not exist fails inside the command.
+    TempDir dir;
+    const QString target = QString::fromStdString((dir.path() / "missing" / "x.wr2").string());
+    platform.FileChoices.push_back(target);
+    Action("saveAsAction")->trigger();
     ASSERT_EQ(platform.Errors.size(), 1u);
-    EXPECT_EQ(platform.Errors[0], QStringLiteral("disk full"));
+    EXPECT_TRUE(platform.Errors[0].contains(QStringLiteral("x.wr2")))
+        << platform.Errors[0].toStdString();
+    // Nothing was saved: no message, and the title still names no file.
+    EXPECT_TRUE(platform.Messages.empty());
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("ぴこらんステージエディタ [新規ファイル]"));
     ClickCell(1, 1);
     EXPECT_EQ(Panel(3), QStringLiteral("変更あり"));
 }

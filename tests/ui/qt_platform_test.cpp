@@ -1,5 +1,7 @@
 // The Qt side of the platform layer: its real dialogs, answered while they are
 // open as a user would answer them.
+#include "ui/qt_platform.h"
+
 #include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
@@ -12,7 +14,6 @@
 
 #include "support/qt_app.h"
 #include "support/temp_dir.h"
-#include "ui/qt_platform.h"
 
 namespace picoran::test {
 namespace {
@@ -41,7 +42,7 @@ TEST(QtPlatform, YesNoBoxAnswersNoUnlessYesIsChosen) {
         {"Esc", [](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Escape); }, false},
         {"close box", [](QMessageBox& box) { box.close(); }, false},
     };
-    TQtPlatform platform;
+    QtPlatform platform;
     for (const auto& c : cases) {
         WhenOpen<QMessageBox>(c.answer);
         EXPECT_EQ(platform.AskYesNo(QStringLiteral("保存しますか？")), c.expected) << c.how;
@@ -51,9 +52,10 @@ TEST(QtPlatform, YesNoBoxAnswersNoUnlessYesIsChosen) {
 TEST(QtPlatform, FileDialogShowsEachFilterOnceAndStartsInItsFolder) {
     TempDir dir;
     const QString folder = QString::fromStdString(dir.path().string());
-    TFileDialogSpec spec;
-    spec.Filter = QStringLiteral("作業ファイル(*.wr2;*.wrk)|*.wr2;*.wrk|ビットマップ (*.bmp)|*.bmp");
-    spec.InitialDir = folder;
+    FileDialogSpec spec;
+    spec.filter =
+        QStringLiteral("作業ファイル(*.wr2;*.wrk)|*.wr2;*.wrk|ビットマップ (*.bmp)|*.bmp");
+    spec.initialDir = folder;
     QStringList shown;
     QString startedIn;
     WhenOpen<QFileDialog>([&](QFileDialog& box) {
@@ -62,7 +64,7 @@ TEST(QtPlatform, FileDialogShowsEachFilterOnceAndStartsInItsFolder) {
         startedIn = box.directory().absolutePath();
         box.reject();
     });
-    TQtPlatform platform;
+    QtPlatform platform;
     EXPECT_FALSE(platform.ChooseOpenFile(spec));
     EXPECT_EQ(shown.join(QStringLiteral(" | ")).toStdString(),
               "作業ファイル(*.wr2;*.wrk) | ビットマップ (*.bmp)");
@@ -72,19 +74,19 @@ TEST(QtPlatform, FileDialogShowsEachFilterOnceAndStartsInItsFolder) {
 TEST(QtPlatform, SavedNameGetsTheDefaultExtension) {
     TempDir dir;
     const QString folder = QString::fromStdString(dir.path().string());
-    TFileDialogSpec spec;
-    spec.Filter = QStringLiteral("作業ファイル(*.wr2)|*.wr2");
-    spec.DefaultExt = QStringLiteral("wr2");
-    spec.InitialDir = folder;
+    FileDialogSpec spec;
+    spec.filter = QStringLiteral("作業ファイル(*.wr2)|*.wr2");
+    spec.defaultExt = QStringLiteral("wr2");
+    spec.initialDir = folder;
     WhenOpen<QFileDialog>([](QFileDialog& box) {
         auto* name = box.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
         ASSERT_NE(name, nullptr);
         name->setText(QStringLiteral("stage"));
         QTest::keyClick(name, Qt::Key_Return);
     });
-    TQtPlatform platform;
+    QtPlatform platform;
     ASSERT_TRUE(platform.ChooseSaveFile(spec));
-    EXPECT_EQ(spec.FileName, QDir::toNativeSeparators(QDir(folder).filePath("stage.wr2")));
+    EXPECT_EQ(spec.fileName, QDir::toNativeSeparators(QDir(folder).filePath("stage.wr2")));
 }
 
 }  // namespace

@@ -1,48 +1,54 @@
-// The whole-stage commands of the menu: each runs its stage operation on the
-// current stage, redraws what it wrote, marks the document and recounts.
+// The whole-stage commands of the menu: each shows its row of the model's table
+// and runs its stage operation on the current stage, redraws what it wrote,
+// marks the document and recounts.
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <cctype>
 #include <cstring>
+#include <string>
 
 #include "editor_fixture.h"
 #include "model/block_counts.h"
-#include "model/stage_ops.h"
-#include "ui/spin_edit.h"
+#include "model/stage_operation_table.h"
+#include "ui/arrow_spin_box.h"
 
 namespace picoran::test {
 namespace {
 
-struct TCommandCase {
-    const char* name;
-    QAction* TForm1::*item;
-    void (*operation)(TStageDocument&, int, const CellWritten&);
-};
+// The whole-stage operations come from the model's table: each row makes one
+// menu item, so every row is tested here without naming it again.
+const StageOperationEntry& Entry(int index) {
+    return StageOperations()[static_cast<std::size_t>(index)];
+}
 
-const std::vector<TCommandCase>& CommandCases() {
-    static const std::vector<TCommandCase> cases = {
-        {"N16TidyIntoYoko", &TForm1::N16, TidyIntoYoko},
-        {"N17TidyIntoTate", &TForm1::N17, TidyIntoTate},
-        {"N18MakeAllMini", &TForm1::N18, MakeAllMini},
-        {"N01SetAllZeroPoint", &TForm1::N01, SetAllZeroPoint},
-        {"N110SetAllOnePoint", &TForm1::N110, SetAllOnePoint},
-        {"N24MirrorTopToBottom", &TForm1::N24, MirrorTopToBottom},
-        {"B2MirrorBottomToTop", &TForm1::B2, MirrorBottomToTop},
-        {"N23MirrorLeftToRight", &TForm1::N23, MirrorLeftToRight},
-        {"R1MirrorRightToLeft", &TForm1::R1, MirrorRightToLeft},
-        {"N26FlipVertical", &TForm1::N26, FlipVertical},
-        {"N27FlipHorizontal", &TForm1::N27, FlipHorizontal},
-        {"N12ShiftUp", &TForm1::N12, ShiftUp},
-        {"N14ShiftDown", &TForm1::N14, ShiftDown},
-    };
-    return cases;
+// The menu item of an operation: "MirrorBottomToTop" is "mirrorBottomToTopAction".
+std::string ItemName(const StageOperationEntry& entry) {
+    std::string name = entry.name;
+    if (!name.empty())
+        name[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(name[0])));
+    return name + "Action";
+}
+
+// The submenu of the 編集 menu with the given caption, or null.
+QMenu* EditSubmenu(const MainWindow* window, const char* caption) {
+    for (const QAction* item : Find<QMenu>(window, "editMenu")->actions())
+        if (item->menu() && item->text() == QString::fromUtf8(caption)) return item->menu();
+    return nullptr;
+}
+
+QLabel* CounterLabel(const MainWindow* window, int color) {
+    return Find<QLabel>(window, QStringLiteral("counter%1").arg(color).toLatin1().constData());
 }
 
 class StageCommand : public EditorTest, public ::testing::WithParamInterface<int> {
   protected:
+    QAction* Item() const { return Action(ItemName(Entry(GetParam())).c_str()); }
+
     // A lopsided stage on which every command does something different.
     void Arrange() {
-        form1->SpinEdit1->setValue(3);
+        Find<ArrowSpinBox>(window, "stageSpin")->setValue(3);
         Put(0, 0, 0, 2, ckMini);
         Put(1, 0, 0, 2, ckMini);
         Put(5, 1, 4, 7, ckMini);
@@ -53,43 +59,76 @@ class StageCommand : public EditorTest, public ::testing::WithParamInterface<int
         Put(10, 12, 6, 9, ckMini);
         Put(11, 5, 5, 0, ckMini);
         Redraw();
-        form1->SetModified(false);
+        ASSERT_FALSE(Document().IsModified());
     }
 };
 
-TEST_P(StageCommand, RewritesTheCurrentStageRedrawsMarksAndRecounts) {
-    const TCommandCase& c = CommandCases()[static_cast<std::size_t>(GetParam())];
-    Arrange();
-    TStageDocument expected = form1->FDocument;
-    c.operation(expected, 2, {});
-    ASSERT_NE(std::memcmp(&expected, &form1->FDocument, kDocumentSize), 0) << c.name;
+TEST_P(StageCommand, MenuItemShowsTheTableEntryInItsSubmenu) {
+    const StageOperationEntry& entry = Entry(GetParam());
+    QAction* item = Item();
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->text(), QString::fromUtf8(entry.caption));
+    EXPECT_EQ(item->statusTip(), QString::fromUtf8(entry.hint));
+    EXPECT_EQ(item->shortcut().toString(QKeySequence::PortableText),
+              QString::fromLatin1(entry.shortcut));
+    const QMenu* submenu =
+        EditSubmenu(window, StageSubmenus()[static_cast<std::size_t>(entry.submenu)].caption);
+    ASSERT_NE(submenu, nullptr);
+    EXPECT_TRUE(submenu->actions().contains(item));
+}
 
-    (form1->*c.item)->trigger();
-    EXPECT_EQ(std::memcmp(&expected, &form1->FDocument, kDocumentSize), 0) << c.name;
-    EXPECT_EQ(form1->FStageBitmap, ExpectedStagePicture()) << c.name;
-    EXPECT_EQ(form1->ImageStage->Picture, form1->FStageBitmap) << c.name;
-    EXPECT_EQ(Panel(3), QStringLiteral("変更あり")) << c.name;
-    const TBlockCounts counts = CountBlocks(form1->FDocument, 2);
+TEST_P(StageCommand, RewritesTheCurrentStageRedrawsMarksAndRecounts) {
+    const StageOperationEntry& entry = Entry(GetParam());
+    ASSERT_NO_FATAL_FAILURE(Arrange());
+    TStageDocument expected = Record();
+    entry.apply(expected, 2, {});
+    ASSERT_NE(std::memcmp(&expected, &Record(), kDocumentSize), 0) << entry.name;
+
+    Item()->trigger();
+    EXPECT_EQ(std::memcmp(&expected, &Record(), kDocumentSize), 0) << entry.name;
+    EXPECT_EQ(window->StagePicture(), ExpectedStagePicture()) << entry.name;
+    EXPECT_EQ(StageView()->Picture(), window->StagePicture()) << entry.name;
+    EXPECT_EQ(Panel(3), QStringLiteral("変更あり")) << entry.name;
+    const TBlockCounts counts = CountBlocks(Record(), 2);
     for (int color = 0; color < kColorCount; ++color)
-        EXPECT_EQ(form1->CounterLabel(color)->text(),
+        EXPECT_EQ(CounterLabel(window, color)->text(),
                   QString::fromStdString(CounterText(counts, color)))
-            << c.name << " colour " << color;
-    EXPECT_EQ(form1->FCurrentStage, 2);
-    EXPECT_TRUE(form1->N10->isChecked());
+            << entry.name << " colour " << color;
+    EXPECT_EQ(CurrentStage(), 2);
+    EXPECT_TRUE(Action("placeModeAction")->isChecked());
 }
 
 TEST_P(StageCommand, MarksTheDocumentEvenOnAnEmptyStage) {
-    const TCommandCase& c = CommandCases()[static_cast<std::size_t>(GetParam())];
-    (form1->*c.item)->trigger();
-    EXPECT_EQ(Panel(3), QStringLiteral("変更あり")) << c.name;
-    EXPECT_EQ(form1->FStageBitmap.pixel(100, 100), kGrey);
+    Item()->trigger();
+    EXPECT_EQ(Panel(3), QStringLiteral("変更あり")) << Entry(GetParam()).name;
+    EXPECT_EQ(window->StagePicture().pixel(100, 100), kGrey);
 }
 
 INSTANTIATE_TEST_SUITE_P(Menu, StageCommand,
-                         ::testing::Range(0, static_cast<int>(CommandCases().size())),
-                         [](const auto& info) {
-                             return std::string(CommandCases()[info.param].name);
-                         });
+                         ::testing::Range(0, static_cast<int>(StageOperations().size())),
+                         [](const auto& info) { return std::string(Entry(info.param).name); });
+
+using EditMenuTest = EditorTest;
+
+// The 編集 menu holds the table's submenus in order, each with its hint, and in
+// each exactly the table's operations for it, in table order.
+TEST_F(EditMenuTest, HoldsTheTableAndNothingElse) {
+    const QList<QAction*> submenus = Find<QMenu>(window, "editMenu")->actions();
+    ASSERT_EQ(submenus.size(), static_cast<qsizetype>(StageSubmenus().size()));
+    for (std::size_t i = 0; i < StageSubmenus().size(); ++i) {
+        const StageSubmenu& expected = StageSubmenus()[i];
+        const QAction* shown = submenus[static_cast<qsizetype>(i)];
+        EXPECT_EQ(shown->text(), QString::fromUtf8(expected.caption)) << i;
+        EXPECT_EQ(shown->statusTip(), QString::fromUtf8(expected.hint)) << i;
+        ASSERT_NE(shown->menu(), nullptr) << expected.caption;
+        QStringList items, table;
+        for (const QAction* item : shown->menu()->actions()) items << item->objectName();
+        for (const StageOperationEntry& entry : StageOperations())
+            if (static_cast<std::size_t>(entry.submenu) == i)
+                table << QString::fromStdString(ItemName(entry));
+        EXPECT_EQ(items, table) << expected.caption;
+    }
+}
 
 using ShortcutTest = EditorTest;
 
@@ -97,12 +136,12 @@ TEST_F(ShortcutTest, MenuShortcutsActFromThePaletteToo) {
     Put(0, 0, 1, 1, ckMini);
     Put(1, 0, 1, 1, ckMini);
     Redraw();
-    form2->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(form2));
-    QTest::keyClick(form2, Qt::Key_H, Qt::ControlModifier);
+    palette->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(palette));
+    QTest::keyClick(palette, Qt::Key_H, Qt::ControlModifier);
     EXPECT_EQ(Cell(0, 0).kind, ckYokoLeft);
     EXPECT_EQ(Panel(3), QStringLiteral("変更あり"));
-    QTest::keyClick(form2, Qt::Key_M, Qt::ControlModifier);
+    QTest::keyClick(palette, Qt::Key_M, Qt::ControlModifier);
     EXPECT_EQ(Cell(0, 0).kind, ckMini);
 }
 
@@ -110,19 +149,20 @@ TEST_F(ShortcutTest, TextFieldsKeepCtrlCAndCtrlV) {
     Put(3, 3, 2, 2, ckMini);
     Put(3, 4, 2, 2, ckMini);
     Redraw();
-    form1->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(form1));
-    form1->Edit1->setFocus();
-    form1->Edit1->setText(QStringLiteral("abc"));
-    form1->Edit1->selectAll();
-    QTest::keyClick(form1->Edit1, Qt::Key_C, Qt::ControlModifier);
-    form1->Edit1->end(false);
-    QTest::keyClick(form1->Edit1, Qt::Key_V, Qt::ControlModifier);
-    EXPECT_EQ(form1->Edit1->text(), QStringLiteral("abcabc"));
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    auto* themeName = Find<QLineEdit>(window, "themeNameEdit");
+    themeName->setFocus();
+    themeName->setText(QStringLiteral("abc"));
+    themeName->selectAll();
+    QTest::keyClick(themeName, Qt::Key_C, Qt::ControlModifier);
+    themeName->end(false);
+    QTest::keyClick(themeName, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(themeName->text(), QStringLiteral("abcabc"));
     EXPECT_EQ(Cell(3, 3).kind, ckMini);  // Ctrl+V did not tidy
 
-    form1->ImageStage->setFocus();
-    QTest::keyClick(form1->ImageStage, Qt::Key_V, Qt::ControlModifier);
+    StageView()->setFocus();
+    QTest::keyClick(StageView(), Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(Cell(3, 3).kind, ckTateTop);
     EXPECT_EQ(Cell(3, 4).kind, ckTateBottom);
 }

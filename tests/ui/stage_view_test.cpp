@@ -10,12 +10,25 @@
 #include <vector>
 
 #include "editor_fixture.h"
-#include "ui/spin_edit.h"
+#include "ui/arrow_spin_box.h"
 
 namespace picoran::test {
 namespace {
 
 using StageViewTest = EditorTest;
+
+// The counter of one colour, as the main window shows it.
+QString Counter(const MainWindow* window, int color) {
+    return Find<QLabel>(window, QStringLiteral("counter%1").arg(color).toLatin1().constData())
+        ->text();
+}
+
+bool AllGrey(const QImage& picture) {
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            if (picture.pixel(x, y) != kGrey) return false;
+    return true;
+}
 
 struct TPlaceCase {
     const char* name;
@@ -110,7 +123,7 @@ TEST_P(PlaceOverLongBlocks, CutsTheHalvesItCovers) {
     EXPECT_EQ(Panel(3), QStringLiteral("変更あり"));
     EXPECT_EQ(Panel(2), QStringLiteral("[色：赤/明暗：普通]"));
     // Every written cell is drawn: the clean picture matches the document.
-    EXPECT_EQ(form1->FStageBitmap, ExpectedStagePicture()) << c.name;
+    EXPECT_EQ(window->StagePicture(), ExpectedStagePicture()) << c.name;
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, PlaceOverLongBlocks,
@@ -124,15 +137,15 @@ TEST_F(StageViewTest, EraserCoversItsShapeAndKeepsTheKinds) {
     Put(0, 0, 2, 2, ckMini);
     Redraw();
     ChooseTile(shTate, 1, 1);
-    form2->PageControl1->setCurrentIndex(3);
-    QTest::mouseClick(form2->Button1, Qt::LeftButton);
+    Find<QTabWidget>(palette, "tabs")->setCurrentIndex(3);
+    QTest::mouseClick(Find<QPushButton>(palette, "eraserButton"), Qt::LeftButton);
     ASSERT_EQ(Brush(), (TBrush{shTate, -1, -1}));
     ClickCell(0, 0);
     EXPECT_EQ(Cell(0, 0), (TCell{NoColor, -1, ckTateTop}));
     EXPECT_EQ(Cell(0, 1), (TCell{NoColor, -1, ckTateBottom}));
     EXPECT_EQ(Cell(1, 1), (TCell{3, 3, ckMini}));
-    EXPECT_EQ(form1->FStageBitmap.pixel(3, 3), kGrey);
-    EXPECT_EQ(form1->FStageBitmap.pixel(3, 11), kGrey);
+    EXPECT_EQ(window->StagePicture().pixel(3, 3), kGrey);
+    EXPECT_EQ(window->StagePicture().pixel(3, 11), kGrey);
     EXPECT_EQ(Panel(2), QStringLiteral("[色：----/明暗：----]"));
 }
 
@@ -140,15 +153,17 @@ TEST_F(StageViewTest, RightClickPicksEitherHalfOfABlock) {
     PutTate(4, 4, 4, 8);
     PutYoko(10, 10, 6, 0);
     Redraw();
-    form1->N22Click();
+    Action("zeroPointModeAction")->trigger();
 
     ClickCell(4, 5, Qt::RightButton);
     EXPECT_EQ(Brush(), (TBrush{shTate, 4, 8}));
-    EXPECT_TRUE(form1->N10->isChecked());
+    EXPECT_TRUE(Action("placeModeAction")->isChecked());
     EXPECT_EQ(Panel(4), QStringLiteral("通常"));
-    EXPECT_EQ(form2->Label9->text(), QStringLiteral("縦長"));
-    EXPECT_FALSE(form1->FModified);
-    EXPECT_FALSE(form1->FDragging);
+    EXPECT_EQ(Find<QLabel>(palette, "shapeLabel")->text(), QStringLiteral("縦長"));
+    EXPECT_FALSE(Document().IsModified());
+    // A right press starts no drag: moving on places nothing.
+    MoveToCell(7, 7);
+    EXPECT_EQ(Cell(7, 7), kEmptyCell);
 
     ClickCell(11, 10, Qt::RightButton);
     EXPECT_EQ(Brush(), (TBrush{shYoko, 6, 0}));
@@ -158,9 +173,9 @@ TEST_F(StageViewTest, RightClickPicksEitherHalfOfABlock) {
     // An empty cell gives the eraser and keeps the shape.
     ClickCell(20, 20, Qt::RightButton);
     EXPECT_EQ(Brush(), (TBrush{shYoko, -1, -1}));
-    EXPECT_EQ(form1->FHoverCol, -1);
-    EXPECT_EQ(form2->Label6->text(), QStringLiteral("----"));
-    EXPECT_FALSE(form1->FModified);
+    EXPECT_TRUE(AllGrey(palette->Swatch()));
+    EXPECT_EQ(Find<QLabel>(palette, "colorLabel")->text(), QStringLiteral("----"));
+    EXPECT_FALSE(Document().IsModified());
 }
 
 TEST_F(StageViewTest, PickOfACellThePaletteCannotOfferChangesNothing) {
@@ -169,16 +184,16 @@ TEST_F(StageViewTest, PickOfACellThePaletteCannotOfferChangesNothing) {
     Put(3, 3, 1, 2, 7);        // kind out of range
     Redraw();
     ChooseTile(shMini, 5, 5);
-    form1->N13Click();
+    Action("onePointModeAction")->trigger();
     for (int i = 1; i <= 3; ++i) {
         ClickCell(i, i, Qt::RightButton);
         EXPECT_EQ(Brush(), (TBrush{shMini, 5, 5})) << i;
-        EXPECT_TRUE(form1->N13->isChecked()) << i;
+        EXPECT_TRUE(Action("onePointModeAction")->isChecked()) << i;
     }
     // Out-of-range codes draw as an empty grey cell and count nowhere.
-    EXPECT_EQ(form1->FStageBitmap.pixel(2 * 8 + 3, 2 * 8 + 3), kGrey);
-    EXPECT_EQ(form1->FStageBitmap.pixel(3 * 8 + 3, 3 * 8 + 3), kGrey);
-    EXPECT_EQ(form1->Label9->text(), QStringLiteral("0/0"));
+    EXPECT_EQ(window->StagePicture().pixel(2 * 8 + 3, 2 * 8 + 3), kGrey);
+    EXPECT_EQ(window->StagePicture().pixel(3 * 8 + 3, 3 * 8 + 3), kGrey);
+    EXPECT_EQ(Counter(window, 1), QStringLiteral("0/0"));
 }
 
 TEST_F(StageViewTest, DragWithYokoBrushLaysMiniBlocksAndOneYokoAtTheEnd) {
@@ -195,26 +210,28 @@ TEST_F(StageViewTest, DragWithYokoBrushLaysMiniBlocksAndOneYokoAtTheEnd) {
     EXPECT_EQ(Cell(5, 0), (TCell{2, 1, ckYokoLeft}));
     EXPECT_EQ(Cell(6, 0), (TCell{2, 1, ckYokoRight}));
     EXPECT_EQ(Cell(7, 0), kEmptyCell);
-    EXPECT_FALSE(form1->FDragging);
-    EXPECT_EQ(form1->Label10->text(), QStringLiteral("6/12"));
+    // The release ends the drag: moving on places nothing.
+    MoveToCell(9, 0);
+    EXPECT_EQ(Cell(9, 0), kEmptyCell);
+    EXPECT_EQ(Counter(window, 2), QStringLiteral("6/12"));
 }
 
 TEST_F(StageViewTest, DragPlacesOncePerCellAndRecountsEachTime) {
     ChooseTile(shMini, 0, 0);
     MoveToCell(0, 0);
     Press(Qt::LeftButton, CellPoint(0, 0));
-    QStringList counts{form1->Label6->text()};
+    QStringList counts{Counter(window, 0)};
     for (int column = 1; column <= 5; ++column) {
         MoveToCell(column, 0);
-        counts << form1->Label6->text();
+        counts << Counter(window, 0);
     }
     // Outside the view the button is still held: X = -5 is column 0 again.
     MoveTo(QPoint(-5, 8 + 16));
     Release(Qt::LeftButton, QPoint(-5, 8 + 16));
     EXPECT_EQ(counts, QStringList({"1/2", "2/4", "3/6", "4/8", "5/10", "6/12"}));
     EXPECT_EQ(Cell(0, 1), (TCell{0, 0, ckMini}));
-    EXPECT_EQ(form1->FCursorCol, 0);
-    EXPECT_EQ(form1->Label6->text(), QStringLiteral("7/14"));
+    EXPECT_EQ(Panel(1), QStringLiteral("(0,1)"));
+    EXPECT_EQ(Counter(window, 0), QStringLiteral("7/14"));
 }
 
 TEST_F(StageViewTest, DragLeavingTheViewKeepsPaintingOnlyInsideTheGrid) {
@@ -227,8 +244,12 @@ TEST_F(StageViewTest, DragLeavingTheViewKeepsPaintingOnlyInsideTheGrid) {
     Release(Qt::LeftButton, CellPoint(25, 3));
     EXPECT_EQ(Cell(22, 3).color, 1);
     EXPECT_EQ(Cell(23, 3).color, 1);
-    EXPECT_EQ(form1->FCursorCol, 25);
-    EXPECT_FALSE(form1->FDragging);
+    // The mouse is off the view: the last cell in reach stays on show, and the
+    // outline of the release falls outside the picture.
+    EXPECT_EQ(Panel(1), QStringLiteral("(23,3)"));
+    EXPECT_EQ(StageView()->Picture(), window->StagePicture());
+    MoveToCell(20, 3);
+    EXPECT_EQ(Cell(20, 3), kEmptyCell);
 }
 
 TEST_F(StageViewTest, YokoBrushDoesNotReachColumn23) {
@@ -239,7 +260,7 @@ TEST_F(StageViewTest, YokoBrushDoesNotReachColumn23) {
     MoveToCell(23, 5);
     EXPECT_EQ(Panel(1), position);  // no status update out of reach
     // No outline: the view shows exactly the clean picture.
-    EXPECT_EQ(form1->ImageStage->Picture, form1->FStageBitmap);
+    EXPECT_EQ(StageView()->Picture(), window->StagePicture());
     Press(Qt::LeftButton, CellPoint(23, 5));
     EXPECT_EQ(Cell(23, 5), kEmptyCell);
     EXPECT_EQ(Cell(22, 5), kEmptyCell);
@@ -274,7 +295,7 @@ TEST_F(StageViewTest, HoverAndPlacementOutlinesAreHatchedAndRemovable) {
         for (int x = 25; x < 39; ++x) (ViewPixel(x, y) == qRgb(255, 255, 255) ? hatch : seen)++;
     EXPECT_GT(hatch, 0);
     EXPECT_GT(seen, 0);
-    EXPECT_EQ(form1->FStageBitmap.pixel(24, 24), kGrey);
+    EXPECT_EQ(window->StagePicture().pixel(24, 24), kGrey);
 
     MoveToCell(10, 10);
     EXPECT_EQ(ViewPixel(24, 24), kGrey);  // removed from the previous cell
@@ -284,8 +305,8 @@ TEST_F(StageViewTest, HoverAndPlacementOutlinesAreHatchedAndRemovable) {
     Release(Qt::LeftButton, CellPoint(10, 10));
     EXPECT_EQ(ViewPixel(80, 80), qRgb(255, 255, 255));
     MoveToCell(0, 20);
-    QImage clean = form1->FStageBitmap;
-    QImage view = form1->ImageStage->Picture;
+    QImage clean = window->StagePicture();
+    QImage view = StageView()->Picture();
     EXPECT_EQ(view.copy(64, 64, 64, 64), clean.copy(64, 64, 64, 64));
 }
 
@@ -307,24 +328,25 @@ TEST_F(StageViewTest, ZeroPointModeTurnsTheWholeBlockEitherHalfClicked) {
     PutYoko(2, 4, 1, 1);
     Put(9, 9, 9, 0, ckMini);
     Redraw();
-    form1->N22->trigger();
+    ASSERT_FALSE(Document().IsModified());
+    Action("zeroPointModeAction")->trigger();
     EXPECT_EQ(Panel(4), QStringLiteral("0Point"));
+    // A click marks the document even where it changes nothing.
+    ClickCell(9, 9);    // black
+    ClickCell(15, 15);  // empty
+    EXPECT_EQ(Cell(9, 9).shade, 0);
+    EXPECT_EQ(Panel(3), QStringLiteral("変更あり"));
+
     ClickCell(3, 2);
     ClickCell(2, 4);
     EXPECT_EQ(Cell(2, 2).shade, 6);
     EXPECT_EQ(Cell(3, 2).shade, 6);
     EXPECT_EQ(Cell(2, 4).shade, 6);
     EXPECT_EQ(Cell(3, 4).shade, 6);
-    EXPECT_EQ(form1->FStageBitmap, ExpectedStagePicture());
+    EXPECT_EQ(window->StagePicture(), ExpectedStagePicture());
     // The panel shows the new shade only once the mouse comes back.
     EXPECT_EQ(Panel(2), QStringLiteral("[色：緑/明暗：やや暗い]"));
-
-    form1->SetModified(false);
-    ClickCell(9, 9);    // black
-    ClickCell(15, 15);  // empty
-    EXPECT_EQ(Cell(9, 9).shade, 0);
-    EXPECT_EQ(Panel(3), QStringLiteral("変更あり"));
-    EXPECT_EQ(form1->Label9->text(), QStringLiteral("0/2"));
+    EXPECT_EQ(Counter(window, 1), QStringLiteral("0/2"));
 }
 
 TEST_F(StageViewTest, OnePointModeSubtractsFiveWhereItCan) {
@@ -332,7 +354,7 @@ TEST_F(StageViewTest, OnePointModeSubtractsFiveWhereItCan) {
     Put(2, 1, 2, 3, ckMini);
     PutTate(5, 5, 4, 7);
     Redraw();
-    form1->N13->trigger();
+    Action("onePointModeAction")->trigger();
     EXPECT_EQ(Panel(4), QStringLiteral("1Point"));
     ClickCell(1, 1);
     ClickCell(2, 1);
@@ -341,7 +363,7 @@ TEST_F(StageViewTest, OnePointModeSubtractsFiveWhereItCan) {
     EXPECT_EQ(Cell(2, 1).shade, 3);
     EXPECT_EQ(Cell(5, 5).shade, 2);
     EXPECT_EQ(Cell(5, 6).shade, 2);
-    EXPECT_EQ(form1->Label10->text(), QStringLiteral("2/4"));
+    EXPECT_EQ(Counter(window, 2), QStringLiteral("2/4"));
 }
 
 TEST_F(StageViewTest, PointModeClickReachesColumn23ButADragDoesNot) {
@@ -349,7 +371,7 @@ TEST_F(StageViewTest, PointModeClickReachesColumn23ButADragDoesNot) {
     Put(23, 1, 0, 1, ckMini);
     Redraw();
     ASSERT_EQ(Brush().shape, shYoko);
-    form1->N22Click();
+    Action("zeroPointModeAction")->trigger();
     ClickCell(23, 0);  // the press acts on the cell under the mouse
     EXPECT_EQ(Cell(23, 0).shade, 6);
     MoveToCell(22, 1);
@@ -362,8 +384,8 @@ TEST_F(StageViewTest, PointModeClickReachesColumn23ButADragDoesNot) {
 TEST_F(StageViewTest, PointModeOnALoneHalfAtTheEdgeStaysInsideTheGrid) {
     Put(23, 4, 5, 2, ckYokoLeft);  // a half whose partner would lie outside
     Redraw();
-    form1->N22Click();
-    form1->FBrushShape = shMini;
+    ChooseTile(shMini, 0, 0);
+    Action("zeroPointModeAction")->trigger();
     ClickCell(23, 4);
     EXPECT_EQ(Cell(23, 4).shade, 7);
     EXPECT_TRUE(platform.Errors.empty());
@@ -371,36 +393,37 @@ TEST_F(StageViewTest, PointModeOnALoneHalfAtTheEdgeStaysInsideTheGrid) {
 
 TEST_F(StageViewTest, DebugViewShowsOnlyAfterARedraw) {
     ChooseTile(shYoko, 0, 0);
-    form2->Button1Click();
+    Find<QTabWidget>(palette, "tabs")->setCurrentIndex(3);
+    Find<QPushButton>(palette, "eraserButton")->click();
     ClickCell(4, 4);  // the eraser leaves kinds ckYokoLeft and ckYokoRight behind
     ClickCell(4, 6);
     ClickCell(8, 8);
-    form1->N21->trigger();
-    EXPECT_TRUE(form1->FDebugView);
+    Action("debugViewAction")->trigger();
     MoveToCell(20, 20);
-    EXPECT_EQ(form1->FStageBitmap.pixel(4 * 8 + 2, 4 * 8 + 2), kGrey);
+    EXPECT_EQ(window->StagePicture().pixel(4 * 8 + 2, 4 * 8 + 2), kGrey);
 
-    form1->SpinEdit1->setValue(2);
-    form1->SpinEdit1->setValue(1);
-    EXPECT_EQ(form1->FStageBitmap.pixel(4 * 8 + 2, 4 * 8 + 2), qRgb(0, 255, 255));
-    EXPECT_EQ(form1->FStageBitmap.pixel(5 * 8 + 2, 4 * 8 + 2), qRgb(0, 127, 127));
-    EXPECT_EQ(form1->FStageBitmap.pixel(0, 0), kGrey);
-    EXPECT_EQ(form1->FStageBitmap, ExpectedStagePicture(true));
+    Find<ArrowSpinBox>(window, "stageSpin")->setValue(2);
+    Find<ArrowSpinBox>(window, "stageSpin")->setValue(1);
+    EXPECT_EQ(window->StagePicture().pixel(4 * 8 + 2, 4 * 8 + 2), qRgb(0, 255, 255));
+    EXPECT_EQ(window->StagePicture().pixel(5 * 8 + 2, 4 * 8 + 2), qRgb(0, 127, 127));
+    EXPECT_EQ(window->StagePicture().pixel(0, 0), kGrey);
+    EXPECT_EQ(window->StagePicture(), ExpectedStagePicture(true));
 
-    form1->N21->trigger();
-    form1->N21->trigger();
-    EXPECT_TRUE(form1->FDebugView);
+    Action("debugViewAction")->trigger();
+    Action("debugViewAction")->trigger();
+    Redraw();
+    EXPECT_EQ(window->StagePicture(), ExpectedStagePicture(true));
 }
 
 TEST_F(StageViewTest, TheViewShowsEachCellAsACrisp16PixelSquare) {
     Put(0, 0, 0, 4, ckMini);
     Put(1, 0, 2, 0, ckMini);
     Redraw();
-    const QImage shown = form1->ImageStage->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage shown = StageView()->grab().toImage().convertToFormat(QImage::Format_RGB32);
     ASSERT_EQ(shown.size(), QSize(384, 384));
     for (int y = 0; y < 32; ++y)
         for (int x = 0; x < 32; ++x)
-            ASSERT_EQ(shown.pixel(x, y), form1->ImageStage->Picture.pixel(x / 2, y / 2))
+            ASSERT_EQ(shown.pixel(x, y), StageView()->Picture().pixel(x / 2, y / 2))
                 << x << "," << y;
 }
 
@@ -410,34 +433,44 @@ TEST_F(StageViewTest, CellsComeFromTheirTilePieces) {
     PutTate(5, 0, 3, 7);
     Redraw();
     const auto piece = [](const QImage& picture, int x, int y) { return picture.copy(x, y, 8, 8); };
-    const QImage& stage = form1->FStageBitmap;
-    EXPECT_EQ(piece(stage, 0, 0), piece(form1->FMiniSheet, 24, 56));
-    EXPECT_EQ(piece(stage, 16, 0), piece(form1->FYokoSheet, 48, 56));
-    EXPECT_EQ(piece(stage, 24, 0), piece(form1->FYokoSheet, 56, 56));
-    EXPECT_EQ(piece(stage, 40, 0), piece(form1->FTateSheet, 24, 112));
-    EXPECT_EQ(piece(stage, 40, 8), piece(form1->FTateSheet, 24, 120));
-    // The main window's sheets are the palette's pictures.
-    EXPECT_EQ(form1->FYokoSheet, form2->ImageYoko->Picture);
-    EXPECT_EQ(form1->FTateSheet, form2->ImageTate->Picture);
-    EXPECT_EQ(form1->FMiniSheet, form2->ImageMini->Picture);
+    const QImage stage = window->StagePicture();
+    const render::TTileSheets& sheets = render::StandardTileSheets();
+    const QImage yoko = ToQImage(sheets.yoko);
+    const QImage tate = ToQImage(sheets.tate);
+    const QImage mini = ToQImage(sheets.mini);
+    EXPECT_EQ(piece(stage, 0, 0), piece(mini, 24, 56));
+    EXPECT_EQ(piece(stage, 16, 0), piece(yoko, 48, 56));
+    EXPECT_EQ(piece(stage, 24, 0), piece(yoko, 56, 56));
+    EXPECT_EQ(piece(stage, 40, 0), piece(tate, 24, 112));
+    EXPECT_EQ(piece(stage, 40, 8), piece(tate, 24, 120));
+    // The stage is drawn from the sheets that the palette shows.
+    EXPECT_EQ(yoko, Find<PictureView>(palette, "yokoSheet")->Picture());
+    EXPECT_EQ(tate, Find<PictureView>(palette, "tateSheet")->Picture());
+    EXPECT_EQ(mini, Find<PictureView>(palette, "miniSheet")->Picture());
 }
 
 TEST_F(StageViewTest, ChangingTheStageRedrawsAndRecountsIt) {
-    form1->FDocument.Colors[4][0][0] = 0;
-    form1->FDocument.Shades[4][0][0] = 2;
-    form1->FDocument.Kinds[4][0][0] = ckMini;
-    form1->SetModified(false);
-    form1->SpinEdit1->setValue(5);
-    EXPECT_EQ(form1->FCurrentStage, 4);
-    EXPECT_EQ(form1->Label6->text(), QStringLiteral("1/2"));
-    EXPECT_EQ(form1->FStageBitmap, ExpectedStagePicture());
-    EXPECT_EQ(form1->ImageStage->Picture, form1->FStageBitmap);
-    EXPECT_FALSE(form1->FModified);
-    // The spin takes no typing, and setting the same value fires nothing.
-    EXPECT_TRUE(form1->SpinEdit1->findChild<QLineEdit*>()->isReadOnly());
-    form1->FDocument.Colors[4][0][0] = NoColor;
-    form1->SpinEdit1->setValue(5);
-    EXPECT_EQ(form1->Label6->text(), QStringLiteral("1/2"));
+    TStageBuffer cells = Document().CopyStage(4);
+    cells.Colors[0][0] = 0;
+    cells.Shades[0][0] = 2;
+    cells.Kinds[0][0] = ckMini;
+    Document().RestoreStage(4, cells);
+    ArrowSpinBox* stageSpin = Find<ArrowSpinBox>(window, "stageSpin");
+    stageSpin->setValue(5);
+    EXPECT_EQ(CurrentStage(), 4);
+    EXPECT_EQ(Counter(window, 0), QStringLiteral("1/2"));
+    EXPECT_EQ(window->StagePicture(), ExpectedStagePicture());
+    EXPECT_EQ(StageView()->Picture(), window->StagePicture());
+    EXPECT_FALSE(Document().IsModified());
+    // The spin takes no typing, and setting the same value fires nothing: the
+    // hover outline stays on the view, which a redraw would clear.
+    EXPECT_TRUE(stageSpin->findChild<QLineEdit*>()->isReadOnly());
+    // Two moves: the window system drops a move to where the mouse already is.
+    MoveToCell(17, 18);
+    MoveToCell(17, 19);
+    ASSERT_EQ(ViewPixel(17 * 8, 19 * 8), qRgb(255, 255, 255));
+    stageSpin->setValue(5);
+    EXPECT_EQ(ViewPixel(17 * 8, 19 * 8), qRgb(255, 255, 255));
 }
 
 }  // namespace

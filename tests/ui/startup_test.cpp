@@ -9,81 +9,101 @@
 #include <QTimer>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
+#include <vector>
 
 #include "editor_fixture.h"
-#include "ui/form3.h"
-#include "ui/form4.h"
-#include "ui/spin_edit.h"
+#include "ui/arrow_spin_box.h"
 
 namespace picoran::test {
 namespace {
 
-using StartupTest = EditorTest;
+class StartupTest : public EditorTest {
+  protected:
+    template <class Control = QWidget>
+    Control* Main(const char* name) const {
+        return Find<Control>(window, name);
+    }
+    QLabel* Caption(const QObject* owner, const char* name) const {
+        return Find<QLabel>(owner, name);
+    }
+    PictureView* Swatch() const { return Find<PictureView>(palette, "swatchView"); }
+};
 
 TEST_F(StartupTest, ShowsAnEmptyNewDocument) {
-    EXPECT_EQ(form1->windowTitle(), QStringLiteral("ぴこらんステージエディタ [新規ファイル]"));
-    EXPECT_EQ(form1->SpinEdit1->value(), 1);
-    EXPECT_EQ(form1->SpinEdit2->value(), 16);
-    EXPECT_EQ(form1->SpinEdit3->value(), 1);
-    EXPECT_TRUE(form1->Edit1->text().isEmpty());
-    EXPECT_TRUE(form1->Edit2->text().isEmpty());
-    EXPECT_EQ(form1->FCurrentStage, 0);
-    EXPECT_EQ(form1->FLastStage, 15);
-    EXPECT_FALSE(form1->FModified);
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("ぴこらんステージエディタ [新規ファイル]"));
+    EXPECT_EQ(Main<ArrowSpinBox>("stageSpin")->value(), 1);
+    EXPECT_EQ(Main<ArrowSpinBox>("stageCountSpin")->value(), 16);
+    EXPECT_EQ(Main<ArrowSpinBox>("exchangeTargetSpin")->value(), 1);
+    EXPECT_TRUE(Main<QLineEdit>("themeNameEdit")->text().isEmpty());
+    EXPECT_TRUE(Main<QLineEdit>("authorNameEdit")->text().isEmpty());
+    EXPECT_EQ(CurrentStage(), 0);
+    EXPECT_EQ(Document().StageCount() - 1, 15);
+    EXPECT_FALSE(Document().IsModified());
 
     TStageDocument fresh{};
     ResetDocument(fresh);
-    EXPECT_EQ(std::memcmp(&fresh, &form1->FDocument, kDocumentSize), 0);
+    EXPECT_EQ(std::memcmp(&fresh, &Record(), kDocumentSize), 0);
 
-    const QImage& view = form1->ImageStage->Picture;
+    const QImage& view = StageView()->Picture();
     ASSERT_EQ(view.size(), QSize(192, 192));
     for (int y = 0; y < view.height(); ++y)
         for (int x = 0; x < view.width(); ++x) ASSERT_EQ(view.pixel(x, y), kGrey) << x << "," << y;
-    EXPECT_EQ(form1->ImageCng->Picture.pixel(100, 100), kGrey);
+    EXPECT_EQ(Main<PictureView>("exchangePreview")->Picture().pixel(100, 100), kGrey);
 
     for (int color = 0; color < kColorCount; ++color)
-        EXPECT_EQ(form1->CounterLabel(color)->text(), QStringLiteral("0/0")) << color;
-    EXPECT_FALSE(form1->Label17->isVisibleTo(form1));
+        EXPECT_EQ(
+            Main<QLabel>(QStringLiteral("counter%1").arg(color).toLatin1().constData())->text(),
+            QStringLiteral("0/0"))
+            << color;
+    EXPECT_FALSE(Main<QLabel>("counter9")->isVisibleTo(window));  // black is never counted
 
     for (int panel = 1; panel < 4; ++panel) EXPECT_TRUE(Panel(panel).isEmpty()) << panel;
     EXPECT_EQ(Panel(4), QStringLiteral("通常"));
-    EXPECT_TRUE(form1->N10->isChecked());
+    EXPECT_TRUE(Action("placeModeAction")->isChecked());
 
     EXPECT_EQ(Brush(), (TBrush{shYoko, -1, -1}));
-    EXPECT_EQ(form1->FHoverCol, -1);
-    EXPECT_EQ(form1->FHoverRow, 0);
-    EXPECT_EQ(form2->Image1->Picture.size(), QSize(16, 16));
-    EXPECT_EQ(form2->Image1->Picture.pixel(15, 15), kGrey);
-    EXPECT_EQ(form2->Label6->text(), QStringLiteral("----"));
-    EXPECT_EQ(form2->Label8->text(), QStringLiteral("----"));
-    EXPECT_EQ(form2->Label9->text(), QStringLiteral("横長"));
-    EXPECT_EQ(form1->Label8->text(), QStringLiteral("---"));
+    // No tile is chosen in the palette either.
+    EXPECT_EQ(palette->Brush(), (TBrush{shYoko, -1, -1}));
+    EXPECT_EQ(Swatch()->Picture().size(), QSize(16, 16));
+    EXPECT_EQ(Swatch()->Picture().pixel(15, 15), kGrey);
+    EXPECT_EQ(Caption(palette, "colorLabel")->text(), QStringLiteral("----"));
+    EXPECT_EQ(Caption(palette, "shadeLabel")->text(), QStringLiteral("----"));
+    EXPECT_EQ(Caption(palette, "shapeLabel")->text(), QStringLiteral("横長"));
+    EXPECT_EQ(Caption(window, "versionLabel")->text(), QStringLiteral("---"));
 }
 
 TEST_F(StartupTest, WindowsHaveTheirCaptionsAndSizes) {
-    EXPECT_EQ(form1->centralWidget()->size(), QSize(632, 434));
-    EXPECT_EQ(form1->minimumSize(), form1->maximumSize());
-    EXPECT_FALSE(form1->windowFlags() & Qt::WindowMaximizeButtonHint);
-    EXPECT_EQ(form1->ImageStage->geometry(), QRect(240, 0, 384, 384));
-    EXPECT_EQ(form1->StatusBar1->geometry(), QRect(0, 415, 632, 19));
-    EXPECT_EQ(form1->SpinEdit1->geometry(), QRect(72, 8, 41, 21));
-    EXPECT_EQ(form1->ImageCng->geometry(), QRect(20, 168, 192, 192));
-    EXPECT_EQ(form1->Button3->text(), QStringLiteral("ブロック選択パネル"));
+    EXPECT_EQ(window->centralWidget()->size(), QSize(632, 434));
+    EXPECT_EQ(window->minimumSize(), window->maximumSize());
+    EXPECT_FALSE(window->windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_EQ(StageView()->geometry(), QRect(240, 0, 384, 384));
+    EXPECT_EQ(Main("statusBar")->geometry(), QRect(0, 415, 632, 19));
+    EXPECT_EQ(Main("stageSpin")->geometry(), QRect(72, 8, 41, 21));
+    EXPECT_EQ(Main("exchangePreview")->geometry(), QRect(20, 168, 192, 192));
+    EXPECT_EQ(Main<QPushButton>("paletteButton")->text(), QStringLiteral("ブロック選択パネル"));
 
-    EXPECT_TRUE(form2->isVisible());
-    EXPECT_EQ(form2->windowTitle(), QStringLiteral("ブロック選択"));
-    EXPECT_EQ(form2->size(), QSize(332, 232));
-    EXPECT_EQ(form2->parentWidget(), form1);
-    EXPECT_EQ(form2->PageControl1->currentIndex(), 0);
+    EXPECT_TRUE(palette->isVisible());
+    EXPECT_EQ(palette->windowTitle(), QStringLiteral("ブロック選択"));
+    EXPECT_EQ(palette->size(), QSize(332, 232));
+    EXPECT_EQ(palette->parentWidget(), window);
+    EXPECT_EQ(Find<QTabWidget>(palette, "tabs")->currentIndex(), 0);
 
-    ASSERT_NE(form1->Form3, nullptr);
-    ASSERT_NE(form1->Form4, nullptr);
-    EXPECT_FALSE(form1->Form3->isVisible());
-    EXPECT_FALSE(form1->Form4->isVisible());
-    EXPECT_EQ(form1->Form3->windowTitle(), QStringLiteral("ビットマップ変換"));
-    EXPECT_EQ(form1->Form3->size(), QSize(302, 218));
-    EXPECT_EQ(form1->Form4->windowTitle(), QStringLiteral("バージョン情報"));
-    EXPECT_EQ(form1->Form4->size(), QSize(233, 182));
+    // The main window makes the palette, the bitmap dialog and the About box,
+    // in that order, as its children.
+    BitmapImportDialog& bitmapDialog = window->BitmapDialog();
+    AboutBox& about = window->About();
+    EXPECT_EQ(bitmapDialog.parentWidget(), window);
+    EXPECT_EQ(about.parentWidget(), window);
+    const QObjectList& children = window->children();
+    EXPECT_LT(children.indexOf(palette), children.indexOf(&bitmapDialog));
+    EXPECT_LT(children.indexOf(&bitmapDialog), children.indexOf(&about));
+    EXPECT_FALSE(bitmapDialog.isVisible());
+    EXPECT_FALSE(about.isVisible());
+    EXPECT_EQ(bitmapDialog.windowTitle(), QStringLiteral("ビットマップ変換"));
+    EXPECT_EQ(bitmapDialog.size(), QSize(302, 218));
+    EXPECT_EQ(about.windowTitle(), QStringLiteral("バージョン情報"));
+    EXPECT_EQ(about.size(), QSize(233, 182));
 }
 
 // The layout places captions by a 12-pixel line; the fallback font's taller line
@@ -95,11 +115,15 @@ TEST_F(StartupTest, CaptionsSitOnTheirLayoutLines) {
         const QLabel* label;
         int layoutY;
     } cases[] = {
-        {"ステージ", form1->Label1, 12},   {"テーマ名", form1->Label3, 34},
-        {"作者名", form1->Label4, 78},     {"---", form1->Label8, 400},
-        {"入れ替え", form1->Label5, 400},  {"消去", form1->Label7, 394},
-        {"palette shape", form2->Label9, 5}, {"palette colour", form2->Label6, 5},
-        {"palette shade", form2->Label8, 24},
+        {"ステージ", Caption(window, "stageCaption"), 12},
+        {"テーマ名", Caption(window, "themeNameCaption"), 34},
+        {"作者名", Caption(window, "authorNameCaption"), 78},
+        {"---", Caption(window, "versionLabel"), 400},
+        {"入れ替え", Caption(window, "exchangeCaption"), 400},
+        {"消去", Caption(window, "clearCaption"), 394},
+        {"palette shape", Caption(palette, "shapeLabel"), 5},
+        {"palette colour", Caption(palette, "colorLabel"), 5},
+        {"palette shade", Caption(palette, "shadeLabel"), 24},
     };
     for (const auto& c : cases) {
         const QRect place = c.label->geometry();
@@ -108,17 +132,41 @@ TEST_F(StartupTest, CaptionsSitOnTheirLayoutLines) {
     }
 }
 
+// Each file command shows its dialog in the current folder; every dialog is cancelled.
 TEST_F(StartupTest, FileDialogsStartInTheCurrentFolder) {
-    for (const TFileDialogSpec* dialog :
-         {&form1->OpenDialog1, &form1->SaveDialog1, &form1->OpenDialog2, &form1->SaveDialog2,
-          &form1->SaveDialog3, &form1->OpenPictureDialog1})
-        EXPECT_EQ(dialog->InitialDir, QDir::currentPath());
-    EXPECT_EQ(form1->OpenDialog1.DefaultExt, QStringLiteral("wr2"));
-    EXPECT_TRUE(form1->OpenPictureDialog1.DefaultExt.isEmpty());
-    EXPECT_EQ(QtNameFilters(form1->OpenDialog1.Filter),
+    // The theme export shows its dialog only when no stage in use is empty.
+    for (int stage = 0; stage < kStageCount; ++stage) {
+        TStageBuffer cells = Document().CopyStage(stage);
+        cells.Colors[0][0] = 0;
+        cells.Shades[0][0] = 2;
+        cells.Kinds[0][0] = ckMini;
+        Document().RestoreStage(stage, cells);
+    }
+    ASSERT_FALSE(Document().IsModified());
+    platform.YesNoAnswers.push_back(true);  // export as a theme file
+    for (const char* command :
+         {"openWorkFileAction", "saveAsAction", "openStageFileAction", "saveStageFileAction",
+          "exportThemeAction", "importBitmapFileAction"}) {
+        platform.FileChoices.push_back(std::nullopt);
+        Action(command)->trigger();
+    }
+    EXPECT_TRUE(platform.FileChoices.empty());
+    EXPECT_TRUE(platform.Errors.empty());
+    ASSERT_EQ(platform.OpenDialogs.size(), 3u);
+    ASSERT_EQ(platform.SaveDialogs.size(), 3u);
+    for (const std::vector<FileDialogSpec>* shown : {&platform.OpenDialogs, &platform.SaveDialogs})
+        for (const FileDialogSpec& dialog : *shown)
+            EXPECT_EQ(dialog.initialDir, QDir::currentPath());
+    const FileDialogSpec& openWork = platform.OpenDialogs[0];
+    const FileDialogSpec& openPicture = platform.OpenDialogs[2];
+    EXPECT_EQ(openWork.defaultExt, QStringLiteral("wr2"));
+    EXPECT_TRUE(openPicture.defaultExt.isEmpty());
+    EXPECT_EQ(QtNameFilters(openWork.filter),
               QStringList({QStringLiteral("作業ファイル(*.wr2;*.wrk) (*.wr2 *.wrk)"),
                            QStringLiteral("作業ファイル(*.wr2) (*.wr2)"),
                            QStringLiteral("作業ファイル(*.wrk) (*.wrk)")}));
+    EXPECT_EQ(QtNameFilters(openPicture.filter),
+              QStringList({QStringLiteral("ビットマップ (*.bmp) (*.bmp)")}));
 }
 
 // The menu as text: one line per item, indented by depth, "-" for a separator,
@@ -140,7 +188,7 @@ void DescribeMenu(const QMenu* menu, int depth, QStringList& lines) {
 
 TEST_F(StartupTest, MenuTreeHasEveryItemWithShortcutsAndHints) {
     QStringList lines;
-    for (const QAction* top : form1->MainMenu1->actions()) {
+    for (const QAction* top : window->menuBar()->actions()) {
         lines << top->text();
         DescribeMenu(top->menu(), 1, lines);
     }
@@ -200,25 +248,34 @@ TEST_F(StartupTest, MenuTreeHasEveryItemWithShortcutsAndHints) {
     };
     EXPECT_EQ(lines, expected);
     // Only the edit modes carry a check mark; "デバッグ" shows none.
-    EXPECT_FALSE(form1->N21->isCheckable());
+    EXPECT_FALSE(Action("debugViewAction")->isCheckable());
 }
 
 TEST_F(StartupTest, ShowingAgainDoesNotRedoTheStartUp) {
     PutYoko(0, 0, 1, 2);
     Redraw();
-    form1->FBrushBitmap.fill(qRgb(1, 2, 3));
-    form1->showMinimized();
-    form1->showNormal();
+    ChooseTile(shMini, 3, 4);
+    const QImage swatch = palette->Swatch();
+    // The user hides the palette; the start-up would show it again.
+    QTest::mouseClick(Main<QPushButton>("paletteButton"), Qt::LeftButton);
+    ASSERT_FALSE(palette->isVisible());
+    window->showMinimized();
+    window->showNormal();
+    window->hide();
+    window->show();
     QCoreApplication::processEvents();
-    // FormShow would have handed the swatch over again.
-    EXPECT_EQ(form2->Image1->Picture.pixel(0, 0), kGrey);
+    EXPECT_FALSE(palette->isVisible());
+    EXPECT_EQ(Brush(), (TBrush{shMini, 3, 4}));
+    EXPECT_EQ(Swatch()->Picture(), swatch);
     EXPECT_EQ(Cell(0, 0).kind, ckYokoLeft);
+    EXPECT_EQ(Caption(palette, "shapeLabel")->text(), QStringLiteral("ミニ"));
 }
 
 TEST_F(StartupTest, ExitEndsTheLoopWithoutAskingAboutChanges) {
-    form1->SetModified(true);
-    QTimer::singleShot(0, form1, [this] { form1->Exit1->trigger(); });
-    QTimer::singleShot(5000, form1, [] { QCoreApplication::exit(1); });  // not ended: fail
+    Main<QLineEdit>("themeNameEdit")->setText(QStringLiteral("edited"));
+    ASSERT_TRUE(Document().IsModified());
+    QTimer::singleShot(0, window, [this] { Action("exitAction")->trigger(); });
+    QTimer::singleShot(5000, window, [] { QCoreApplication::exit(1); });  // not ended: fail
     EXPECT_EQ(QCoreApplication::exec(), 0);
     EXPECT_TRUE(platform.Questions.empty());
 }

@@ -1,17 +1,22 @@
 // The block counters, the hint panel, the modified mark and the edit modes.
 #include <QAction>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 
 #include "editor_fixture.h"
-#include "ui/spin_edit.h"
+#include "ui/arrow_spin_box.h"
 
 namespace picoran::test {
 namespace {
 
 using StatusTest = EditorTest;
+
+QLabel* CounterLabel(const MainWindow* window, int color) {
+    return Find<QLabel>(window, QStringLiteral("counter%1").arg(color).toLatin1().constData());
+}
 
 struct TCounterCase {
     const char* name;
@@ -48,11 +53,10 @@ const std::vector<TCounterCase>& CounterCases() {
 TEST_P(CounterText, CountsEachBlockAtItsAnchor) {
     const TCounterCase& c = CounterCases()[static_cast<std::size_t>(GetParam())];
     c.arrange(*this);
-    form1->UpdateBlockCounts();
     for (int color = 0; color < kColorCount; ++color) {
         const QString expected =
             color == c.color ? QString::fromUtf8(c.text) : QStringLiteral("0/0");
-        EXPECT_EQ(form1->CounterLabel(color)->text(), expected) << c.name << " colour " << color;
+        EXPECT_EQ(CounterLabel(window, color)->text(), expected) << c.name << " colour " << color;
     }
 }
 
@@ -63,62 +67,63 @@ INSTANTIATE_TEST_SUITE_P(Cases, CounterText,
                          });
 
 TEST_F(StatusTest, HintsOfControlsGoToPanelZero) {
-    QTest::mouseMove(form1->Label8, QPoint(2, 2));
+    QTest::mouseMove(Find<QLabel>(window, "versionLabel"), QPoint(2, 2));
     EXPECT_EQ(Panel(0),
               QStringLiteral("1.20β2で保存したのに121でなかったら、もう一度保存してください。"));
-    EXPECT_EQ(form1->Label8->toolTip(), QStringLiteral("バージョン識別"));
-    QTest::mouseMove(form1->Button2, QPoint(5, 5));
+    EXPECT_EQ(Find<QLabel>(window, "versionLabel")->toolTip(), QStringLiteral("バージョン識別"));
+    QTest::mouseMove(Find<QPushButton>(window, "clearButton"), QPoint(5, 5));
     EXPECT_EQ(Panel(0), QStringLiteral("作成中のステージのブロックを全て消去する。"));
-    QTest::mouseMove(form1->Label7, QPoint(2, 2));
+    QTest::mouseMove(Find<QLabel>(window, "clearCaption"), QPoint(2, 2));
     EXPECT_TRUE(Panel(0).isEmpty());
     // A spin edit is one control, its text field included.
-    QTest::mouseMove(form1->SpinEdit1, QPoint(5, 5));
+    QTest::mouseMove(Find<ArrowSpinBox>(window, "stageSpin"), QPoint(5, 5));
     EXPECT_EQ(Panel(0), QStringLiteral("編集するステージを変更する。"));
-    QTest::mouseMove(form1->ImageStage, QPoint(100, 100));
+    QTest::mouseMove(StageView(), QPoint(100, 100));
     EXPECT_EQ(Panel(0), QStringLiteral("左クリック：ブロック置く　右クリック：ブロック拾う"));
-    // Only Label8 shows a tooltip.
-    EXPECT_TRUE(form1->Button2->toolTip().isEmpty());
+    // Only the version label shows a tooltip.
+    EXPECT_TRUE(Find<QPushButton>(window, "clearButton")->toolTip().isEmpty());
 }
 
 TEST_F(StatusTest, PaletteHintsReachTheMainWindow) {
-    QTest::mouseMove(form2->Image1, QPoint(5, 5));
+    QTest::mouseMove(Find<PictureView>(palette, "swatchView"), QPoint(5, 5));
     EXPECT_EQ(Panel(0), QStringLiteral("クリックすると消しゴムモードになります。"));
-    form2->PageControl1->setCurrentIndex(3);
-    QTest::mouseMove(form2->Button1, QPoint(5, 5));
+    Find<QTabWidget>(palette, "tabs")->setCurrentIndex(3);
+    QTest::mouseMove(Find<QPushButton>(palette, "eraserButton"), QPoint(5, 5));
     EXPECT_EQ(Panel(0), QStringLiteral("消しゴムモード"));
 }
 
 TEST_F(StatusTest, HighlightedMenuItemHintGoesToPanelZero) {
     // What a menu does when an item is highlighted.
-    form1->N16->showStatusText(form1->MainMenu1);
-    EXPECT_EQ(Panel(0), form1->N16->statusTip());
-    form1->N12->showStatusText(form1->MainMenu1);
+    Action("tidyIntoYokoAction")->showStatusText(window->menuBar());
+    EXPECT_EQ(Panel(0), Action("tidyIntoYokoAction")->statusTip());
+    Action("shiftUpAction")->showStatusText(window->menuBar());
     EXPECT_TRUE(Panel(0).isEmpty());
     // The panels stay: nothing hides them behind a message.
     EXPECT_EQ(Panel(4), QStringLiteral("通常"));
 }
 
-TEST_F(StatusTest, ModifiedMarkFollowsSetModified) {
-    form1->SetModified(true);
+TEST_F(StatusTest, ModifiedMarkFollowsTheDocument) {
+    Find<QLineEdit>(window, "themeNameEdit")->setText(QStringLiteral("edited"));
     EXPECT_EQ(Panel(3), QStringLiteral("変更あり"));
-    form1->SetModified(false);
+    platform.YesNoAnswers.push_back(false);  // New: do not save the changes
+    Action("newAction")->trigger();
     EXPECT_TRUE(Panel(3).isEmpty());
     ClickCell(3, 3);  // an eraser click on an empty cell changes nothing
     EXPECT_EQ(Panel(3), QStringLiteral("変更あり"));
 }
 
 TEST_F(StatusTest, EditModesAreRadioItemsThatThePaletteResets) {
-    form1->N22->trigger();
+    Action("zeroPointModeAction")->trigger();
     EXPECT_EQ(Panel(4), QStringLiteral("0Point"));
-    EXPECT_FALSE(form1->N10->isChecked());
-    form1->N13->trigger();
+    EXPECT_FALSE(Action("placeModeAction")->isChecked());
+    Action("onePointModeAction")->trigger();
     EXPECT_EQ(Panel(4), QStringLiteral("1Point"));
-    EXPECT_FALSE(form1->N22->isChecked());
+    EXPECT_FALSE(Action("zeroPointModeAction")->isChecked());
     ChooseTile(shMini, 2, 2);
-    EXPECT_TRUE(form1->N10->isChecked());
+    EXPECT_TRUE(Action("placeModeAction")->isChecked());
     EXPECT_EQ(Panel(4), QStringLiteral("通常"));
     // The mode items leave the brush alone.
-    form1->N22->trigger();
+    Action("zeroPointModeAction")->trigger();
     EXPECT_EQ(Brush(), (TBrush{shMini, 2, 2}));
 }
 
