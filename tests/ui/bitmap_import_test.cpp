@@ -6,8 +6,7 @@
 
 #include "editor_fixture.h"
 #include "support/temp_dir.h"
-#include "ui/form3.h"
-#include "ui/spin_edit.h"
+#include "ui/arrow_spin_box.h"
 
 namespace picoran::test {
 namespace {
@@ -33,48 +32,70 @@ struct DialogView {
     QRgb swatch = 0;
 };
 
+// The dialog's controls, by their names.
+ArrowSpinBox* StartXSpin(const BitmapImportDialog& d) {
+    return Find<ArrowSpinBox>(&d, "startXSpin");
+}
+ArrowSpinBox* StartYSpin(const BitmapImportDialog& d) {
+    return Find<ArrowSpinBox>(&d, "startYSpin");
+}
+PictureView* PictureOf(const BitmapImportDialog& d) { return Find<PictureView>(&d, "pictureView"); }
+PictureView* SwatchOf(const BitmapImportDialog& d) {
+    return Find<PictureView>(&d, "transparentSwatch");
+}
+QCheckBox* Box(const BitmapImportDialog& d, const char* name) { return Find<QCheckBox>(&d, name); }
+
 class BitmapImportTest : public EditorTest {
   protected:
-    TForm3* form3() const { return form1->Form3; }
+    BitmapImportDialog& Dialog() const { return window->BitmapDialog(); }
 
     // Queues a dialog session: it notes what the dialog shows, runs `use` on
     // it, then presses "開始(&S)".
-    void ExpectDialog(std::function<void(TForm3&)> use = {}) {
+    void ExpectDialog(std::function<void(BitmapImportDialog&)> use = {}) {
         platform.DialogScripts.push_back([this, use](QDialog& dialog) {
-            EXPECT_EQ(&dialog, form3());
-            TForm3& f = *form3();
+            EXPECT_EQ(&dialog, &Dialog());
+            BitmapImportDialog& d = Dialog();
+            auto* start = Find<QPushButton>(&d, "startButton");
             // Its controls, made on first use, show with it.
-            EXPECT_TRUE(f.Button1->isVisible());
-            EXPECT_TRUE(f.CheckBox3->isVisible());
-            view.rangeX = f.Label3->text();
-            view.rangeY = f.Label4->text();
-            view.x = f.SpinEdit1->value();
-            view.y = f.SpinEdit2->value();
-            view.maxX = f.SpinEdit1->maximum();
-            view.maxY = f.SpinEdit2->maximum();
-            view.imageGeometry = f.ImportImage->geometry();
-            view.swatch = f.Image1->Picture.pixel(12, 12);
-            if (use) use(f);
-            QTest::mouseClick(f.Button1, Qt::LeftButton);
-            EXPECT_FALSE(f.isVisible());
+            EXPECT_TRUE(start->isVisible());
+            EXPECT_TRUE(Box(d, "onePointBox")->isVisible());
+            view.rangeX = Find<QLabel>(&d, "rangeXLabel")->text();
+            view.rangeY = Find<QLabel>(&d, "rangeYLabel")->text();
+            view.x = StartXSpin(d)->value();
+            view.y = StartYSpin(d)->value();
+            view.maxX = StartXSpin(d)->maximum();
+            view.maxY = StartYSpin(d)->maximum();
+            view.imageGeometry = PictureOf(d)->geometry();
+            view.swatch = SwatchOf(d)->Picture().pixel(12, 12);
+            if (use) use(d);
+            QTest::mouseClick(start, Qt::LeftButton);
+            EXPECT_FALSE(d.isVisible());
         });
     }
 
-    void ConvertClipboard(const QImage& picture, std::function<void(TForm3&)> use = {}) {
+    void ConvertClipboard(const QImage& picture,
+                          std::function<void(BitmapImportDialog&)> use = {}) {
         platform.Clipboard = picture;
         ExpectDialog(std::move(use));
-        form1->C1->trigger();
+        Action("importClipboardBitmapAction")->trigger();
         EXPECT_TRUE(platform.DialogScripts.empty()) << "the dialog was not shown";
+    }
+
+    // The folder the next bitmap file dialog starts in; the dialog is cancelled.
+    QString NextBitmapFolder() {
+        platform.FileChoices.push_back(std::nullopt);
+        Action("importBitmapFileAction")->trigger();
+        return platform.OpenDialogs.empty() ? QString() : platform.OpenDialogs.back().initialDir;
     }
 
     static void Check(QCheckBox* box, bool on) {
         if (box->isChecked() != on) QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, 8));
         ASSERT_EQ(box->isChecked(), on);
     }
-    static void Options(TForm3& f, bool overwrite, bool transparent, bool onePoint) {
-        Check(f.CheckBox2, overwrite);
-        Check(f.CheckBox1, transparent);
-        Check(f.CheckBox3, onePoint);
+    static void Options(BitmapImportDialog& d, bool overwrite, bool transparent, bool onePoint) {
+        Check(Box(d, "overwriteBox"), overwrite);
+        Check(Box(d, "transparentBox"), transparent);
+        Check(Box(d, "onePointBox"), onePoint);
     }
 
     bool StageEmptyExcept(std::initializer_list<QPoint> cells) const {
@@ -115,56 +136,59 @@ TEST_F(BitmapImportTest, PlacementRangeAndCentreFollowThePictureSize) {
         EXPECT_EQ(view.maxX, kGridSize - c.width);
         EXPECT_EQ(view.maxY, kGridSize - c.height);
         EXPECT_EQ(view.imageGeometry, QRect(128, 21, 7 * c.width, 7 * c.height));
-        EXPECT_EQ(form1->FImportX, c.x);
-        EXPECT_EQ(form1->FImportY, c.y);
+        EXPECT_EQ(Dialog().StartX(), c.x);
+        EXPECT_EQ(Dialog().StartY(), c.y);
         EXPECT_EQ(Cell(c.x, c.y).color, 0) << "the red top-left pixel";
         if (c.width > 1) {
             EXPECT_EQ(Cell(c.x + c.width - 1, c.y + c.height - 1).color, 1) << "the green last one";
             EXPECT_EQ(Cell(c.x + 1, c.y).color, 2);
         }
-        EXPECT_EQ(form3()->ImportImage->size(), QSize(c.width, c.height)) << "own size when hidden";
+        EXPECT_EQ(PictureOf(Dialog())->size(), QSize(c.width, c.height)) << "own size when hidden";
     }
 }
 
 // The layout's boxes fit the game's Windows font; with a wider, taller font the
 // captions still show whole, inside the dialog.
 TEST_F(BitmapImportTest, CaptionsShowWhole) {
-    ConvertClipboard(Picture(24, 24, kRed), [](TForm3& f) {
-        for (const QWidget* label : {static_cast<QWidget*>(f.Label5), static_cast<QWidget*>(f.Label6)}) {
+    ConvertClipboard(Picture(24, 24, kRed), [](BitmapImportDialog& d) {
+        for (const char* caption : {"placementCaption", "transparentCaption"}) {
+            const QLabel* label = Find<QLabel>(&d, caption);
             EXPECT_GE(label->width(), label->sizeHint().width());
             EXPECT_GE(label->height(), label->sizeHint().height());
-            EXPECT_TRUE(f.rect().contains(label->geometry()));
+            EXPECT_TRUE(d.rect().contains(label->geometry()));
         }
-        for (const QCheckBox* box : {f.CheckBox1, f.CheckBox2, f.CheckBox3}) {
+        for (const char* name : {"transparentBox", "overwriteBox", "onePointBox"}) {
+            const QCheckBox* box = Box(d, name);
             EXPECT_GE(box->width(), box->sizeHint().width()) << box->text().toStdString();
             // Where a caption reaches under the picture, the picture takes the clicks.
-            const QPoint underPicture(f.ImportImage->x() + 1, box->geometry().center().y());
+            PictureView* picture = PictureOf(d);
+            const QPoint underPicture(picture->x() + 1, box->geometry().center().y());
             if (box->geometry().contains(underPicture)) {
-                EXPECT_EQ(f.childAt(underPicture), f.ImportImage) << box->text().toStdString();
+                EXPECT_EQ(d.childAt(underPicture), picture) << box->text().toStdString();
             }
         }
     });
 }
 
 TEST_F(BitmapImportTest, WholeStagePictureCoversEveryCellAndCannotMove) {
-    ConvertClipboard(Picture(24, 24, kRed), [](TForm3& f) {
-        QTest::keyClick(f.SpinEdit1, Qt::Key_Up);
-        QTest::keyClick(f.SpinEdit2, Qt::Key_Up);
+    ConvertClipboard(Picture(24, 24, kRed), [](BitmapImportDialog& d) {
+        QTest::keyClick(StartXSpin(d), Qt::Key_Up);
+        QTest::keyClick(StartYSpin(d), Qt::Key_Up);
     });
-    EXPECT_EQ(form1->FImportX, 0);
-    EXPECT_EQ(form1->FImportY, 0);
+    EXPECT_EQ(Dialog().StartX(), 0);
+    EXPECT_EQ(Dialog().StartY(), 0);
     for (int c = 0; c < kGridSize; ++c)
         for (int r = 0; r < kGridSize; ++r) ASSERT_EQ(Cell(c, r).color, 0) << c << "," << r;
 }
 
 TEST_F(BitmapImportTest, SpinArrowsMoveThePicture) {
-    ConvertClipboard(Picture(1, 1, kRed), [](TForm3& f) {
-        QTest::keyClick(f.SpinEdit1, Qt::Key_Up);
-        QTest::keyClick(f.SpinEdit1, Qt::Key_Up);
-        QTest::keyClick(f.SpinEdit2, Qt::Key_Down);
+    ConvertClipboard(Picture(1, 1, kRed), [](BitmapImportDialog& d) {
+        QTest::keyClick(StartXSpin(d), Qt::Key_Up);
+        QTest::keyClick(StartXSpin(d), Qt::Key_Up);
+        QTest::keyClick(StartYSpin(d), Qt::Key_Down);
     });
-    EXPECT_EQ(form1->FImportX, 13);
-    EXPECT_EQ(form1->FImportY, 10);
+    EXPECT_EQ(Dialog().StartX(), 13);
+    EXPECT_EQ(Dialog().StartY(), 10);
     EXPECT_EQ(Cell(13, 10).color, 0);
     EXPECT_TRUE(StageEmptyExcept({{13, 10}}));
 }
@@ -180,7 +204,8 @@ TEST_F(BitmapImportTest, ColoursAndShadesWithAndWithoutOnePointBlocks) {
     } cases[] = {{false, {9, 9, 5}}, {true, {9, 4, 0}}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.onePoint);
-        ConvertClipboard(picture, [&](TForm3& f) { Options(f, false, false, c.onePoint); });
+        ConvertClipboard(picture,
+                         [&](BitmapImportDialog& d) { Options(d, false, false, c.onePoint); });
         const int colors[3] = {kBlack, 5, 0};
         for (int x = 0; x < 3; ++x) {
             const TCell cell = Cell(10 + x, 11);
@@ -196,27 +221,27 @@ TEST_F(BitmapImportTest, TransparentColourComesFromTheTopLeftPixelOrAClick) {
     picture.setPixel(0, 1, kRed);
     picture.setPixel(1, 1, kBlue);
 
-    ConvertClipboard(picture, [](TForm3& f) { Options(f, false, true, false); });
+    ConvertClipboard(picture, [](BitmapImportDialog& d) { Options(d, false, true, false); });
     EXPECT_EQ(view.swatch, kGreen);
-    EXPECT_EQ(form1->FTransparentColor, kGreen);
+    EXPECT_EQ(Dialog().TransparentColor(), kGreen);
     EXPECT_EQ(Cell(11, 12).color, 0);
     EXPECT_EQ(Cell(12, 12).color, 2);
     EXPECT_TRUE(StageEmptyExcept({{11, 12}, {12, 12}})) << "green pixels leave their cells";
 
     // A press on the enlarged picture takes the colour of the pixel under it.
-    ConvertClipboard(picture, [&](TForm3& f) {
-        QTest::mousePress(f.ImportImage, Qt::LeftButton, {}, QPoint(7 + 6, 7 + 0));
-        QTest::mouseRelease(f.ImportImage, Qt::LeftButton, {}, QPoint(7 + 6, 7 + 0));
-        EXPECT_EQ(form1->FTransparentColor, kBlue);
-        EXPECT_EQ(f.Image1->Picture.pixel(0, 0), kBlue);
-        EXPECT_EQ(f.Image1->Picture.size(), QSize(24, 24));
+    ConvertClipboard(picture, [&](BitmapImportDialog& d) {
+        QTest::mousePress(PictureOf(d), Qt::LeftButton, {}, QPoint(7 + 6, 7 + 0));
+        QTest::mouseRelease(PictureOf(d), Qt::LeftButton, {}, QPoint(7 + 6, 7 + 0));
+        EXPECT_EQ(d.TransparentColor(), kBlue);
+        EXPECT_EQ(SwatchOf(d)->Picture().pixel(0, 0), kBlue);
+        EXPECT_EQ(SwatchOf(d)->Picture().size(), QSize(24, 24));
     });
     EXPECT_EQ(Cell(11, 11).color, 1);
     EXPECT_EQ(Cell(12, 11).color, 1);
     EXPECT_EQ(Cell(11, 12).color, 0);
     EXPECT_EQ(Cell(12, 12).color, NoColor);
 
-    ConvertClipboard(picture, [](TForm3& f) { Options(f, false, false, false); });
+    ConvertClipboard(picture, [](BitmapImportDialog& d) { Options(d, false, false, false); });
     EXPECT_EQ(Cell(11, 11).color, 1) << "without transparency every pixel is a block";
     EXPECT_EQ(Cell(12, 12).color, 2);
 }
@@ -227,7 +252,7 @@ TEST_F(BitmapImportTest, WithoutOverwriteTheStageIsEmptiedFirst) {
     Redraw();
     QImage picture = Picture(2, 2, kGreen);
     picture.setPixel(1, 1, kRed);
-    ConvertClipboard(picture, [](TForm3& f) { Options(f, false, true, false); });
+    ConvertClipboard(picture, [](BitmapImportDialog& d) { Options(d, false, true, false); });
     EXPECT_TRUE(StageEmptyExcept({{12, 12}}));
     EXPECT_EQ(Cell(0, 0).shade, -1);
     EXPECT_EQ(Cell(0, 0).kind, ckMini);
@@ -242,7 +267,7 @@ TEST_F(BitmapImportTest, OverwriteChangesOnlyTheCellsUnderBlockPixels) {
     Redraw();
     QImage picture = Picture(2, 2, kGreen);
     picture.setPixel(0, 1, kRed);
-    ConvertClipboard(picture, [](TForm3& f) { Options(f, true, true, true); });
+    ConvertClipboard(picture, [](BitmapImportDialog& d) { Options(d, true, true, true); });
     EXPECT_EQ(Cell(0, 0).kind, ckYokoLeft);
     EXPECT_EQ(Cell(1, 0).kind, ckYokoRight);
     EXPECT_EQ(Cell(11, 11).color, 4);
@@ -251,32 +276,34 @@ TEST_F(BitmapImportTest, OverwriteChangesOnlyTheCellsUnderBlockPixels) {
     EXPECT_EQ(placed.shade, 2);
     EXPECT_EQ(placed.kind, ckMini);
     EXPECT_EQ(Cell(12, 12).kind, ckYokoRight) << "the other half is left as it was";
-    EXPECT_EQ(form1->ImageStage->Picture, ExpectedStagePicture());
+    EXPECT_EQ(StageView()->Picture(), ExpectedStagePicture());
 }
 
 TEST_F(BitmapImportTest, OptionsKeepTheirStatesBetweenConversions) {
-    ConvertClipboard(Picture(1, 1, kRed), [](TForm3& f) {
-        EXPECT_FALSE(f.CheckBox1->isChecked());
-        EXPECT_FALSE(f.CheckBox2->isChecked());
-        EXPECT_FALSE(f.CheckBox3->isChecked());
-        Options(f, true, true, true);
+    ConvertClipboard(Picture(1, 1, kRed), [](BitmapImportDialog& d) {
+        EXPECT_FALSE(Box(d, "transparentBox")->isChecked());
+        EXPECT_FALSE(Box(d, "overwriteBox")->isChecked());
+        EXPECT_FALSE(Box(d, "onePointBox")->isChecked());
+        Options(d, true, true, true);
     });
-    ConvertClipboard(Picture(1, 1, kRed), [](TForm3& f) {
-        EXPECT_TRUE(f.CheckBox1->isChecked());
-        EXPECT_TRUE(f.CheckBox2->isChecked());
-        EXPECT_TRUE(f.CheckBox3->isChecked());
+    ConvertClipboard(Picture(1, 1, kRed), [](BitmapImportDialog& d) {
+        EXPECT_TRUE(Box(d, "transparentBox")->isChecked());
+        EXPECT_TRUE(Box(d, "overwriteBox")->isChecked());
+        EXPECT_TRUE(Box(d, "onePointBox")->isChecked());
     });
 }
 
 TEST_F(BitmapImportTest, ConversionMarksModifiedAndCountsEvenWhenAllIsTransparent) {
-    ConvertClipboard(Picture(3, 3, kRed), [](TForm3& f) { Options(f, false, true, false); });
-    EXPECT_TRUE(form1->FModified);
+    ConvertClipboard(Picture(3, 3, kRed),
+                     [](BitmapImportDialog& d) { Options(d, false, true, false); });
+    EXPECT_TRUE(Document().IsModified());
     EXPECT_EQ(Panel(3), QStringLiteral("変更あり"));
     EXPECT_TRUE(StageEmptyExcept({}));
 
-    ConvertClipboard(Picture(3, 2, kRed), [](TForm3& f) { Options(f, false, false, false); });
-    EXPECT_EQ(form1->Label6->text(), QStringLiteral("0/6"));
-    EXPECT_EQ(form1->ImageStage->Picture, ExpectedStagePicture());
+    ConvertClipboard(Picture(3, 2, kRed),
+                     [](BitmapImportDialog& d) { Options(d, false, false, false); });
+    EXPECT_EQ(Find<QLabel>(window, "counter0")->text(), QStringLiteral("0/6"));
+    EXPECT_EQ(StageView()->Picture(), ExpectedStagePicture());
 }
 
 TEST_F(BitmapImportTest, ClosingTheDialogWithEscStillConverts) {
@@ -285,7 +312,7 @@ TEST_F(BitmapImportTest, ClosingTheDialogWithEscStillConverts) {
         QTest::keyClick(&dialog, Qt::Key_Escape);
         EXPECT_FALSE(dialog.isVisible());
     });
-    form1->C1->trigger();
+    Action("importClipboardBitmapAction")->trigger();
     EXPECT_EQ(Cell(11, 11).color, 0);
 }
 
@@ -294,20 +321,20 @@ TEST_F(BitmapImportTest, PictureTooLargeIsRefusedBeforeTheDialog) {
     Redraw();
     for (const QSize size : {QSize(25, 1), QSize(1, 25), QSize(30, 30)}) {
         platform.Clipboard = Picture(size.width(), size.height(), kRed);
-        form1->C1->trigger();
+        Action("importClipboardBitmapAction")->trigger();
     }
     EXPECT_EQ(platform.Messages, std::vector<QString>(3, kTooLarge));
     EXPECT_TRUE(platform.ShownDialogs.empty());
     EXPECT_EQ(Cell(0, 0).kind, ckYokoLeft);
-    EXPECT_FALSE(form1->FModified);
+    EXPECT_FALSE(Document().IsModified());
 }
 
 TEST_F(BitmapImportTest, EmptyClipboardIsReported) {
     platform.Clipboard = QImage();
-    form1->C1->trigger();
+    Action("importClipboardBitmapAction")->trigger();
     EXPECT_EQ(platform.Messages, std::vector<QString>{kNoBitmap});
     EXPECT_TRUE(platform.ShownDialogs.empty());
-    EXPECT_FALSE(form1->FModified);
+    EXPECT_FALSE(Document().IsModified());
 }
 
 class BitmapFileTest : public BitmapImportTest {
@@ -346,47 +373,50 @@ TEST_F(BitmapFileTest, PicturesOfAnyDepthConvertByTheirColours) {
         SCOPED_TRACE(c.name);
         platform.FileChoices.push_back(Save(c.picture, c.name));
         ExpectDialog();
-        form1->B1->trigger();
+        Action("importBitmapFileAction")->trigger();
         for (int x = 0; x < 4; ++x) EXPECT_EQ(Cell(10 + x, 11).color, c.colors[x]) << x;
-        EXPECT_EQ(form1->FTransparentColor,
+        EXPECT_EQ(Dialog().TransparentColor(),
                   qRgb(qRed(c.picture.pixel(0, 0)), qGreen(c.picture.pixel(0, 0)),
                        qBlue(c.picture.pixel(0, 0))));
     }
     ASSERT_FALSE(platform.OpenDialogs.empty());
-    EXPECT_EQ(platform.OpenDialogs[0].Filter, QStringLiteral("ビットマップ (*.bmp)|*.bmp"));
-    EXPECT_TRUE(platform.OpenDialogs[0].DefaultExt.isEmpty());
-    EXPECT_EQ(form1->OpenPictureDialog1.InitialDir, QString::fromStdString(dir.path().string()));
+    EXPECT_EQ(platform.OpenDialogs[0].filter, QStringLiteral("ビットマップ (*.bmp)|*.bmp"));
+    EXPECT_TRUE(platform.OpenDialogs[0].defaultExt.isEmpty());
     EXPECT_TRUE(platform.Errors.empty());
+    EXPECT_EQ(NextBitmapFolder(), QString::fromStdString(dir.path().string()));
 }
 
 TEST_F(BitmapFileTest, CancelledChoiceAndUnreadableFileChangeNothing) {
     PutYoko(0, 0, 3, 2);
     Redraw();
-    const QString before = form1->OpenPictureDialog1.InitialDir;
-    platform.FileChoices.push_back(std::nullopt);
-    form1->B1->trigger();
+    const QString before = NextBitmapFolder();
 
     WriteBytes(dir / "broken.bmp", {'B', 'M', 1, 2, 3});
     const QString broken = QString::fromStdString((dir / "broken.bmp").string());
     platform.FileChoices.push_back(broken);
-    form1->B1->trigger();
+    Action("importBitmapFileAction")->trigger();
 
     ASSERT_EQ(platform.Errors.size(), 1u);
     EXPECT_TRUE(platform.Errors[0].startsWith(broken)) << platform.Errors[0].toStdString();
     EXPECT_TRUE(platform.ShownDialogs.empty());
     EXPECT_EQ(Cell(0, 0).kind, ckYokoLeft);
-    EXPECT_FALSE(form1->FModified);
-    EXPECT_EQ(form1->OpenPictureDialog1.InitialDir, before);
+    EXPECT_FALSE(Document().IsModified());
+    EXPECT_EQ(NextBitmapFolder(), before) << "the folder of the unreadable file is not kept";
 }
 
-TEST_F(BitmapImportTest, PlacePixelBlockWritesOneMiniBlockAndDrawsIt) {
+TEST_F(BitmapImportTest, OnePixelOverABlockBecomesOneMiniBlockAndIsDrawn) {
     PutYoko(4, 4, 3, 2);
     Redraw();
-    form1->PlacePixelBlock(0, 0, 0, 4, 4);
+    ConvertClipboard(Picture(1, 1, qRgb(0, 0, 0)), [](BitmapImportDialog& d) {
+        Options(d, true, false, false);
+        StartXSpin(d)->setValue(4);
+        StartYSpin(d)->setValue(4);
+    });
     EXPECT_EQ(Cell(4, 4).color, kBlack);
     EXPECT_EQ(Cell(4, 4).shade, 9);
     EXPECT_EQ(Cell(4, 4).kind, ckMini);
-    EXPECT_EQ(form1->FStageBitmap.copy(32, 32, 8, 8), form1->FMiniSheet.copy(9 * 8, 9 * 8, 8, 8));
+    EXPECT_EQ(window->StagePicture().copy(32, 32, 8, 8),
+              ToQImage(render::StandardTileSheets().mini).copy(9 * 8, 9 * 8, 8, 8));
 }
 
 }  // namespace

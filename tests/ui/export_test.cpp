@@ -1,13 +1,14 @@
 // The theme file export: the stage check, the questions, the proposed name,
 // the file written, and the current folder left alone.
 #include <QAction>
+#include <QFileInfo>
 #include <QLineEdit>
 
 #include "file_fixture.h"
 #include "formats/archive.h"
 #include "formats/bpe_expand.h"
 #include "formats/theme_file.h"
-#include "ui/spin_edit.h"
+#include "ui/arrow_spin_box.h"
 
 namespace picoran::test {
 namespace {
@@ -37,11 +38,28 @@ class ThemeExport : public FileTest {
         FileTest::TearDown();
     }
 
-    // Every stage in use gets a block.
+    ArrowSpinBox* Spin(const char* name) const { return Find<ArrowSpinBox>(window, name); }
+    QLineEdit* Edit(const char* name) const { return Find<QLineEdit>(window, name); }
+
+    // Puts the cells of the given stages into the document as they are.
+    void RestoreFrom(const TStageDocument& doc, std::initializer_list<int> stages) {
+        for (const int stage : stages)
+            Document().RestoreStage(stage, CopyStageToBuffer(doc, stage));
+    }
+
+    // Opens a work file whose stages in use each have a block, so that the
+    // document is unmodified. The file is removed again: the folder holds only
+    // what the export writes.
     void FillStages(int count) {
-        for (int stage = 0; stage < count; ++stage) PutIn(form1->FDocument, stage, 0, stage, 1, 2);
-        form1->SpinEdit2->setValue(count);
-        form1->SetModified(false);
+        TStageDocument doc = EmptyDocument();
+        for (int stage = 0; stage < count; ++stage) PutIn(doc, stage, 0, stage, 1, 2);
+        doc.LastStage = count - 1;
+        if (Document().IsModified()) platform.YesNoAnswers.push_back(false);
+        const fs::path path = WriteWork("filled.wr2", doc);
+        OpenWork(path);
+        fs::remove(path);
+        ASSERT_EQ(Spin("stageCountSpin")->value(), count);
+        ASSERT_FALSE(Document().IsModified());
     }
 
     static TStageDocument ThemeMember(const fs::path& path) {
@@ -73,17 +91,19 @@ class ExportStageCheck : public ThemeExport,
 TEST_P(ExportStageCheck, RefusesAStageInUseWithoutABlock) {
     const TStageCheckCase c = GetParam();
     // Stage 1 has a block; stage 2 holds only what the case gives; 3 and 4 are empty.
-    PutIn(form1->FDocument, 0, 5, 5, 3, 3);
+    TStageDocument doc = Record();
+    PutIn(doc, 0, 5, 5, 3, 3);
     if (c.blackShade >= 0) {
-        PutIn(form1->FDocument, 1, 0, 0, kBlack, c.blackShade);
-        PutIn(form1->FDocument, 1, 9, 9, kBlack, c.blackShade);
+        PutIn(doc, 1, 0, 0, kBlack, c.blackShade);
+        PutIn(doc, 1, 9, 9, kBlack, c.blackShade);
     } else {
-        PutIn(form1->FDocument, 1, 9, 9, 4, 1);
+        PutIn(doc, 1, 9, 9, 4, 1);
     }
-    form1->SpinEdit2->setValue(c.stagesInUse);
+    RestoreFrom(doc, {0, 1});
+    Spin("stageCountSpin")->setValue(c.stagesInUse);
     if (!c.refused) platform.YesNoAnswers.push_back(false);
 
-    form1->S1->trigger();
+    Action("exportThemeAction")->trigger();
 
     if (c.refused) {
         EXPECT_EQ(platform.Messages, std::vector<QString>{kEmptyStage});
@@ -104,30 +124,34 @@ INSTANTIATE_TEST_SUITE_P(, ExportStageCheck,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ThemeExport, WritesTheDocumentAsItsOneMember) {
-    FillStages(3);
-    PutIn(form1->FDocument, 14, 3, 3, 7, 8);  // beyond the stages in use, still written
-    form1->Edit1->setText(QStringLiteral("ABCDEFGHIJKLMNOP"));
-    form1->Edit2->setText(QString());
-    form1->SetModified(false);
-    const QString title = form1->windowTitle();
+    // A new document with edits that reach the header only at a save or export.
+    TStageDocument doc = Record();
+    for (int stage = 0; stage < 3; ++stage) PutIn(doc, stage, 0, stage, 1, 2);
+    PutIn(doc, 14, 3, 3, 7, 8);  // beyond the stages in use, still written
+    RestoreFrom(doc, {0, 1, 2, 14});
+    Spin("stageCountSpin")->setValue(3);
+    Edit("themeNameEdit")->setText(QStringLiteral("ABCDEFGHIJKLMNOP"));
+    Edit("authorNameEdit")->setText(QString());
+    const QString title = window->windowTitle();
     const fs::path target = dir / "theme";
-    platform.YesNoAnswers.push_back(true);
+    // The edits are not saved first.
+    platform.YesNoAnswers = {true, false};
     platform.FileChoices.push_back(Q(target));
 
-    form1->S1->trigger();
+    Action("exportThemeAction")->trigger();
 
     ASSERT_TRUE(platform.Errors.empty()) << platform.Errors.front().toStdString();
-    EXPECT_EQ(platform.Questions, std::vector<QString>{kConfirm});
+    EXPECT_EQ(platform.Questions, (std::vector<QString>{kConfirm, kSaveFirst}));
     ASSERT_EQ(platform.SaveDialogs.size(), 1u);
-    const TFileDialogSpec& dialog = platform.SaveDialogs[0];
-    EXPECT_EQ(dialog.Filter, QStringLiteral("テーマファイル(*.bt2)|*.bt2"));
-    EXPECT_TRUE(dialog.OverwritePrompt);
+    const FileDialogSpec& dialog = platform.SaveDialogs[0];
+    EXPECT_EQ(dialog.filter, QStringLiteral("テーマファイル(*.bt2)|*.bt2"));
+    EXPECT_TRUE(dialog.overwritePrompt);
     // No work file opened: the folder and the bare extension.
-    EXPECT_EQ(dialog.FileName, Q(cwd / ".bt2"));
+    EXPECT_EQ(dialog.fileName, Q(cwd / ".bt2"));
     EXPECT_EQ(platform.Messages, std::vector<QString>{kExported});
 
     const TStageDocument member = ThemeMember(dir / "theme.bt2");
-    EXPECT_TRUE(SameDocument(member, form1->FDocument));
+    EXPECT_TRUE(SameDocument(member, Record()));
     EXPECT_EQ(static_cast<std::int32_t>(member.LastStage), 2);
     EXPECT_EQ(static_cast<std::int32_t>(member.Version), 122);
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(member.ThemeName), 17),
@@ -135,10 +159,20 @@ TEST_F(ThemeExport, WritesTheDocumentAsItsOneMember) {
     EXPECT_EQ(member.AuthorName[0], 0);
     EXPECT_EQ(member.Colors[14][3][3], 7);
 
-    EXPECT_FALSE(form1->FModified);
-    EXPECT_EQ(form1->windowTitle(), title);
-    EXPECT_TRUE(form1->SaveDialog1.FileName.isEmpty());
-    EXPECT_EQ(form1->SaveDialog3.InitialDir, Q(dir.path()));
+    // The work file stays unsaved and unnamed.
+    EXPECT_TRUE(Document().IsModified());
+    EXPECT_EQ(window->windowTitle(), title);
+    platform.FileChoices.push_back(std::nullopt);
+    Action("saveAsAction")->trigger();
+    ASSERT_EQ(platform.SaveDialogs.size(), 2u);
+    EXPECT_TRUE(platform.SaveDialogs[1].fileName.isEmpty());
+    // The next export starts in the folder of this one.
+    platform.YesNoAnswers = {true, false};
+    platform.FileChoices.push_back(std::nullopt);
+    Action("exportThemeAction")->trigger();
+    ASSERT_EQ(platform.SaveDialogs.size(), 3u);
+    EXPECT_EQ(platform.SaveDialogs[2].initialDir, Q(dir.path()));
+    EXPECT_EQ(platform.SaveDialogs[2].fileName, Q(dir / ".bt2"));
 }
 
 TEST_F(ThemeExport, ProposesTheWorkFileNameInTheLastExportFolder) {
@@ -152,36 +186,39 @@ TEST_F(ThemeExport, ProposesTheWorkFileNameInTheLastExportFolder) {
     platform.YesNoAnswers = {true, true};
     platform.FileChoices = {Q(dir / "out" / "first.bt2"), std::nullopt};
 
-    form1->S1->trigger();
-    form1->S1->trigger();
+    Action("exportThemeAction")->trigger();
+    Action("exportThemeAction")->trigger();
 
     ASSERT_EQ(platform.SaveDialogs.size(), 2u);
-    EXPECT_EQ(platform.SaveDialogs[0].FileName, Q(cwd / "mine.bt2"));
-    EXPECT_EQ(platform.SaveDialogs[1].FileName, Q(dir / "out" / "mine.bt2"));
+    EXPECT_EQ(platform.SaveDialogs[0].fileName, Q(cwd / "mine.bt2"));
+    EXPECT_EQ(platform.SaveDialogs[1].fileName, Q(dir / "out" / "mine.bt2"));
     EXPECT_TRUE(fs::exists(dir / "out" / "first.bt2"));
 }
 
 TEST_F(ThemeExport, UnsavedWorkIsOfferedFirstWhateverTheAnswer) {
     for (const bool saveFirst : {true, false}) {
         SCOPED_TRACE(saveFirst);
+        FillStages(1);
         platform.Questions.clear();
         platform.SaveDialogs.clear();
-        FillStages(1);
-        form1->SetModified(true);
+        Edit("themeNameEdit")->setText(QStringLiteral("edited"));
         platform.YesNoAnswers = {true, saveFirst};
         const fs::path work = dir / "work.wr2";
         if (saveFirst) platform.FileChoices.push_back(Q(work));
         platform.FileChoices.push_back(Q(dir / "theme.bt2"));
 
-        form1->S1->trigger();
+        Action("exportThemeAction")->trigger();
 
         EXPECT_EQ(platform.Questions, (std::vector<QString>{kConfirm, kSaveFirst}));
         ASSERT_EQ(platform.SaveDialogs.size(), saveFirst ? 2u : 1u);
-        EXPECT_EQ(platform.SaveDialogs[0].DefaultExt,
+        EXPECT_EQ(platform.SaveDialogs[0].defaultExt,
                   saveFirst ? QStringLiteral("wr2") : QStringLiteral("bt2"));
         EXPECT_EQ(fs::exists(work), saveFirst);
+        // The theme file is named after the work file the document has now.
+        EXPECT_EQ(QFileInfo(platform.SaveDialogs.back().fileName).fileName(),
+                  saveFirst ? QStringLiteral("work.bt2") : QStringLiteral("filled.bt2"));
         EXPECT_TRUE(fs::exists(dir / "theme.bt2"));
-        EXPECT_EQ(form1->FModified, !saveFirst);
+        EXPECT_EQ(Document().IsModified(), !saveFirst);
         fs::remove(work);
         fs::remove(dir / "theme.bt2");
     }
@@ -191,9 +228,9 @@ TEST_F(ThemeExport, NoOrCancelWritesNothing) {
     FillStages(1);
     platform.YesNoAnswers = {false, true};
     platform.FileChoices = {std::nullopt};
-    form1->S1->trigger();
+    Action("exportThemeAction")->trigger();
     EXPECT_TRUE(platform.SaveDialogs.empty());
-    form1->S1->trigger();
+    Action("exportThemeAction")->trigger();
     EXPECT_EQ(platform.SaveDialogs.size(), 1u);
     EXPECT_TRUE(platform.Messages.empty());
     EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()),
@@ -215,13 +252,17 @@ TEST_F(ThemeExport, FailedWriteReportsAndKeepsTheOldFile) {
         platform.YesNoAnswers.push_back(true);
         platform.FileChoices.push_back(Q(target));
 
-        form1->S1->trigger();
+        Action("exportThemeAction")->trigger();
 
         ASSERT_EQ(platform.Errors.size(), 1u);
         EXPECT_TRUE(
             platform.Errors[0].contains(QString::fromStdString(target.filename().string())));
         EXPECT_TRUE(platform.Messages.empty());
-        EXPECT_EQ(form1->SaveDialog3.InitialDir, Q(cwd));
+        // The next export still starts where this one did.
+        platform.YesNoAnswers.push_back(true);
+        platform.FileChoices.push_back(std::nullopt);
+        Action("exportThemeAction")->trigger();
+        EXPECT_EQ(platform.SaveDialogs.back().initialDir, Q(cwd));
     }
     if (canLock) {
         ASSERT_TRUE(Shell("chattr -i '" + locked.string() + "'"));

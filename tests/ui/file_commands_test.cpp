@@ -6,7 +6,7 @@
 
 #include "file_fixture.h"
 #include "model/block_counts.h"
-#include "ui/spin_edit.h"
+#include "ui/arrow_spin_box.h"
 
 namespace picoran::test {
 namespace {
@@ -17,7 +17,24 @@ QString TitleOf(const fs::path& path) {
     return QStringLiteral("ぴこらんステージエディタ [") + Q(path) + QStringLiteral("]");
 }
 
-using WorkFileCommands = FileTest;
+class WorkFileCommands : public FileTest {
+  protected:
+    ArrowSpinBox* Spin(const char* name) const { return Find<ArrowSpinBox>(window, name); }
+    QLineEdit* Edit(const char* name) const { return Find<QLineEdit>(window, name); }
+
+    // What the next dialog of a menu item offers; the dialog is cancelled.
+    FileDialogSpec NextDialog(const char* action, const std::vector<FileDialogSpec>& shown) {
+        const std::size_t before = shown.size();
+        platform.FileChoices.push_back(std::nullopt);
+        Action(action)->trigger();
+        EXPECT_EQ(shown.size(), before + 1) << action << " showed no dialog";
+        return shown.size() > before ? shown.back() : FileDialogSpec{};
+    }
+    FileDialogSpec NextSaveAsDialog() { return NextDialog("saveAsAction", platform.SaveDialogs); }
+    FileDialogSpec NextOpenDialog() {
+        return NextDialog("openWorkFileAction", platform.OpenDialogs);
+    }
+};
 
 // ---- New
 
@@ -27,15 +44,15 @@ struct TNewCase {
     bool saveDialogConfirmed;
 };
 
-class NewWithChanges : public FileTest, public ::testing::WithParamInterface<TNewCase> {};
+class NewWithChanges : public WorkFileCommands, public ::testing::WithParamInterface<TNewCase> {};
 
 TEST_P(NewWithChanges, AsksThenGivesAnEmptyDocument) {
     const TNewCase c = GetParam();
     // A named document: Yes still shows the save dialog.
     const fs::path opened = WriteWork("named.wr2", SampleDocument());
     OpenWork(opened);
-    form1->SpinEdit1->setValue(5);
-    form1->SpinEdit3->setValue(7);
+    Spin("stageSpin")->setValue(5);
+    Spin("exchangeTargetSpin")->setValue(7);
     EditSomething();
     const fs::path target = dir / "saved.wr2";
     platform.YesNoAnswers.push_back(c.answer);
@@ -46,7 +63,7 @@ TEST_P(NewWithChanges, AsksThenGivesAnEmptyDocument) {
             platform.FileChoices.push_back(std::nullopt);
     }
 
-    form1->New1->trigger();
+    Action("newAction")->trigger();
 
     EXPECT_EQ(platform.Questions, std::vector<QString>{kUnsavedQuestion});
     EXPECT_EQ(platform.SaveDialogs.size(), c.answer ? 1u : 0u);
@@ -55,25 +72,26 @@ TEST_P(NewWithChanges, AsksThenGivesAnEmptyDocument) {
     // The header bytes that the reset does not set keep what the file brought.
     const TStageDocument empty = EmptyDocument();
     for (int stage = 0; stage < kStageCount; ++stage)
-        EXPECT_TRUE(SameStage(form1->FDocument, stage, empty, stage)) << stage;
-    EXPECT_TRUE(ReadName(form1->FDocument.ThemeName).empty());
-    EXPECT_TRUE(ReadName(form1->FDocument.AuthorName).empty());
-    EXPECT_EQ(static_cast<std::int32_t>(form1->FDocument.LastStage), 15);
-    EXPECT_EQ(form1->SpinEdit1->value(), 1);
-    EXPECT_EQ(form1->FCurrentStage, 0);
-    EXPECT_EQ(form1->SpinEdit2->value(), 16);
-    EXPECT_EQ(form1->FLastStage, 15);
-    EXPECT_EQ(form1->SpinEdit3->value(), 1);
-    EXPECT_TRUE(form1->Edit1->text().isEmpty());
-    EXPECT_TRUE(form1->Edit2->text().isEmpty());
-    EXPECT_FALSE(form1->FModified);
+        EXPECT_TRUE(SameStage(Record(), stage, empty, stage)) << stage;
+    EXPECT_TRUE(ReadName(Record().ThemeName).empty());
+    EXPECT_TRUE(ReadName(Record().AuthorName).empty());
+    EXPECT_EQ(static_cast<std::int32_t>(Record().LastStage), 15);
+    EXPECT_EQ(Spin("stageSpin")->value(), 1);
+    EXPECT_EQ(CurrentStage(), 0);
+    EXPECT_EQ(Spin("stageCountSpin")->value(), 16);
+    EXPECT_EQ(Document().StageCount() - 1, 15);
+    EXPECT_EQ(Spin("exchangeTargetSpin")->value(), 1);
+    EXPECT_TRUE(Edit("themeNameEdit")->text().isEmpty());
+    EXPECT_TRUE(Edit("authorNameEdit")->text().isEmpty());
+    EXPECT_FALSE(Document().IsModified());
     EXPECT_TRUE(Panel(3).isEmpty());
-    EXPECT_EQ(form1->windowTitle(), kNewTitle);
-    EXPECT_TRUE(form1->SaveDialog1.FileName.isEmpty());
-    EXPECT_TRUE(form1->OpenDialog1.FileName.isEmpty());
+    EXPECT_EQ(window->windowTitle(), kNewTitle);
     EXPECT_EQ(ViewPixel(100, 100), kGrey);
-    EXPECT_EQ(form1->ImageCng->Picture.pixel(4, 4), kGrey);
-    EXPECT_EQ(form1->Label6->text(), QStringLiteral("0/0"));
+    EXPECT_EQ(Find<PictureView>(window, "exchangePreview")->Picture().pixel(4, 4), kGrey);
+    EXPECT_EQ(Find<QLabel>(window, "counter0")->text(), QStringLiteral("0/0"));
+    // The next save and open dialogs offer no file.
+    EXPECT_TRUE(NextSaveAsDialog().fileName.isEmpty());
+    EXPECT_TRUE(NextOpenDialog().fileName.isEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(, NewWithChanges,
@@ -83,24 +101,24 @@ INSTANTIATE_TEST_SUITE_P(, NewWithChanges,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(WorkFileCommands, NewWithoutChangesAsksNothing) {
-    form1->New1->trigger();
+    Action("newAction")->trigger();
     EXPECT_TRUE(platform.Questions.empty());
-    EXPECT_EQ(form1->windowTitle(), kNewTitle);
+    EXPECT_EQ(window->windowTitle(), kNewTitle);
 }
 
 TEST_F(WorkFileCommands, NewStopsWhenTheSaveBeforeItFails) {
     EditSomething();
-    const TStageDocument edited = form1->FDocument;
+    const TStageDocument edited = Record();
     fs::create_directory(dir / "folder.wr2");
     platform.YesNoAnswers.push_back(true);
     platform.FileChoices.push_back(Q(dir / "folder.wr2"));
 
-    form1->New1->trigger();
+    Action("newAction")->trigger();
 
     ASSERT_EQ(platform.Errors.size(), 1u);
-    EXPECT_TRUE(SameStage(form1->FDocument, 0, edited, 0));
-    EXPECT_EQ(form1->Edit1->text(), QStringLiteral("edited"));
-    EXPECT_TRUE(form1->FModified);
+    EXPECT_TRUE(SameStage(Record(), 0, edited, 0));
+    EXPECT_EQ(Edit("themeNameEdit")->text(), QStringLiteral("edited"));
+    EXPECT_TRUE(Document().IsModified());
 }
 
 // ---- Open
@@ -108,47 +126,44 @@ TEST_F(WorkFileCommands, NewStopsWhenTheSaveBeforeItFails) {
 TEST_F(WorkFileCommands, OpenShowsTheFileKeepsTheStageNumberAndMovesTheDialogs) {
     const TStageDocument sample = SampleDocument();
     const fs::path path = WriteWork("sample.wr2", sample);
-    form1->SpinEdit1->setValue(5);
-    form1->SpinEdit3->setValue(3);
-    form1->SetModified(false);
+    Spin("stageSpin")->setValue(5);
+    Spin("exchangeTargetSpin")->setValue(3);
+    ASSERT_FALSE(Document().IsModified());
 
     OpenWork(path);
 
     ASSERT_TRUE(platform.Errors.empty()) << platform.Errors.front().toStdString();
     ASSERT_EQ(platform.OpenDialogs.size(), 1u);
-    EXPECT_EQ(platform.OpenDialogs[0].Filter,
+    EXPECT_EQ(platform.OpenDialogs[0].filter,
               QStringLiteral("作業ファイル(*.wr2;*.wrk)|*.wr2;*.wrk|作業ファイル(*.wr2)|*.wr2|"
                              "作業ファイル(*.wrk)|*.wrk"));
-    EXPECT_EQ(platform.OpenDialogs[0].InitialDir, QDir::currentPath());
+    EXPECT_EQ(platform.OpenDialogs[0].initialDir, QDir::currentPath());
     EXPECT_TRUE(platform.Questions.empty());
 
-    EXPECT_TRUE(SameDocument(form1->FDocument, sample));
-    EXPECT_EQ(form1->SpinEdit1->value(), 5);
-    EXPECT_EQ(form1->FCurrentStage, 4);
-    EXPECT_EQ(form1->ImageStage->Picture, ExpectedStagePicture());
-    EXPECT_EQ(form1->Label9->text(),
+    EXPECT_TRUE(SameDocument(Record(), sample));
+    EXPECT_EQ(Spin("stageSpin")->value(), 5);
+    EXPECT_EQ(CurrentStage(), 4);
+    EXPECT_EQ(StageView()->Picture(), ExpectedStagePicture());
+    EXPECT_EQ(Find<QLabel>(window, "counter1")->text(),
               QString::fromStdString(CounterText(CountBlocks(sample, 4), 1)));
-    EXPECT_EQ(form1->SpinEdit3->value(), 3);
-    EXPECT_NE(form1->ImageCng->Picture.pixel(2 * 8 + 4, 4), kGrey);  // stage 3's block at (2, 0)
+    EXPECT_EQ(Spin("exchangeTargetSpin")->value(), 3);
+    EXPECT_NE(Find<PictureView>(window, "exchangePreview")->Picture().pixel(2 * 8 + 4, 4),
+              kGrey);  // stage 3's block at (2, 0)
 
-    EXPECT_EQ(form1->Edit1->text(), QStringLiteral("Theme"));
-    EXPECT_EQ(form1->Edit2->text(), QStringLiteral("Author"));
-    EXPECT_EQ(form1->SpinEdit2->value(), 12);
-    EXPECT_EQ(form1->FLastStage, 11);
-    EXPECT_FALSE(form1->FModified);
+    EXPECT_EQ(Edit("themeNameEdit")->text(), QStringLiteral("Theme"));
+    EXPECT_EQ(Edit("authorNameEdit")->text(), QStringLiteral("Author"));
+    EXPECT_EQ(Spin("stageCountSpin")->value(), 12);
+    EXPECT_EQ(Document().StageCount() - 1, 11);
+    EXPECT_FALSE(Document().IsModified());
     EXPECT_TRUE(Panel(3).isEmpty());
-    EXPECT_EQ(form1->windowTitle(), TitleOf(path));
-    EXPECT_EQ(form1->Label8->text(), QStringLiteral("122"));
-    EXPECT_EQ(form1->SaveDialog1.FileName, Q(path));
-    EXPECT_EQ(form1->OpenDialog1.InitialDir, Q(dir.path()));
-    EXPECT_EQ(form1->SaveDialog1.InitialDir, Q(dir.path()));
+    EXPECT_EQ(window->windowTitle(), TitleOf(path));
+    EXPECT_EQ(Find<QLabel>(window, "versionLabel")->text(), QStringLiteral("122"));
 
-    // The next save dialog starts in that folder and offers the file's name.
-    platform.FileChoices.push_back(std::nullopt);
-    form1->SaveAs2->trigger();
-    ASSERT_EQ(platform.SaveDialogs.size(), 1u);
-    EXPECT_EQ(platform.SaveDialogs[0].InitialDir, Q(dir.path()));
-    EXPECT_EQ(platform.SaveDialogs[0].FileName, Q(path));
+    // The next dialogs start in that folder; the save dialog offers the file's name.
+    const FileDialogSpec save = NextSaveAsDialog();
+    EXPECT_EQ(save.initialDir, Q(dir.path()));
+    EXPECT_EQ(save.fileName, Q(path));
+    EXPECT_EQ(NextOpenDialog().initialDir, Q(dir.path()));
 }
 
 TEST_F(WorkFileCommands, LegacyFileOpensAsVersion122AndSavesBesideItself) {
@@ -162,16 +177,16 @@ TEST_F(WorkFileCommands, LegacyFileOpensAsVersion122AndSavesBesideItself) {
     OpenWork(wrk);
 
     ASSERT_TRUE(platform.Errors.empty());
-    EXPECT_EQ(form1->Label8->text(), QStringLiteral("122"));
+    EXPECT_EQ(Find<QLabel>(window, "versionLabel")->text(), QStringLiteral("122"));
     const fs::path wr2 = dir / "old.wr2";
-    EXPECT_EQ(form1->windowTitle(), TitleOf(wr2));
-    EXPECT_EQ(form1->SpinEdit2->value(), 3);
+    EXPECT_EQ(window->windowTitle(), TitleOf(wr2));
+    EXPECT_EQ(Spin("stageCountSpin")->value(), 3);
     EXPECT_EQ(Cell(0, 0).color, 9);
     EXPECT_EQ(Cell(0, 0).shade, 9);
 
-    form1->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(form1));
-    QTest::keyClick(form1, Qt::Key_S, Qt::ControlModifier);
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    QTest::keyClick(window, Qt::Key_S, Qt::ControlModifier);
 
     EXPECT_TRUE(platform.SaveDialogs.empty());
     EXPECT_EQ(platform.Messages,
@@ -187,12 +202,12 @@ TEST_F(WorkFileCommands, Version121IsShownAsReadAndSavedAs122) {
     doc.Version = 121;
     const fs::path path = WriteWork("v121.wr2", doc);
     OpenWork(path);
-    EXPECT_EQ(form1->Label8->text(), QStringLiteral("121"));
+    EXPECT_EQ(Find<QLabel>(window, "versionLabel")->text(), QStringLiteral("121"));
 
-    form1->Save1->trigger();
+    Action("saveAction")->trigger();
 
     EXPECT_EQ(static_cast<std::int32_t>(DocumentFromBytes(ReadBytes(path)).Version), 122);
-    EXPECT_EQ(form1->Label8->text(), QStringLiteral("121"));
+    EXPECT_EQ(Find<QLabel>(window, "versionLabel")->text(), QStringLiteral("121"));
 }
 
 TEST_F(WorkFileCommands, StageCountFromTheFileIsKeptInRange) {
@@ -206,9 +221,9 @@ TEST_F(WorkFileCommands, StageCountFromTheFileIsKeptInRange) {
         doc.LastStage = c.lastStage;
         const fs::path path = WriteWork("count.wr2", doc);
         OpenWork(path);
-        EXPECT_EQ(form1->SpinEdit2->value(), c.spin);
-        EXPECT_EQ(form1->FLastStage, c.spin - 1);
-        form1->Save1->trigger();
+        EXPECT_EQ(Spin("stageCountSpin")->value(), c.spin);
+        EXPECT_EQ(Document().StageCount() - 1, c.spin - 1);
+        Action("saveAction")->trigger();
         EXPECT_EQ(static_cast<std::int32_t>(DocumentFromBytes(ReadBytes(path)).LastStage),
                   c.spin - 1);
     }
@@ -218,7 +233,7 @@ TEST_F(WorkFileCommands, OpenWithChangesSavesFirstWhetherOrNotTheSaveIsCancelled
     const fs::path path = WriteWork("next.wr2", SampleDocument());
     for (const bool cancel : {true, false}) {
         SCOPED_TRACE(cancel);
-        form1->New1->trigger();
+        Action("newAction")->trigger();
         EditSomething();
         platform.YesNoAnswers.push_back(true);
         const fs::path saved = dir / "first.wr2";
@@ -230,12 +245,12 @@ TEST_F(WorkFileCommands, OpenWithChangesSavesFirstWhetherOrNotTheSaveIsCancelled
         // take the answer meant for the save dialog.
         platform.FileChoices.push_back(Q(path));
 
-        form1->Open2->trigger();
+        Action("openWorkFileAction")->trigger();
 
         EXPECT_TRUE(platform.FileChoices.empty());
         EXPECT_EQ(fs::exists(saved), !cancel);
-        EXPECT_EQ(form1->windowTitle(), TitleOf(path));
-        EXPECT_FALSE(form1->FModified);
+        EXPECT_EQ(window->windowTitle(), TitleOf(path));
+        EXPECT_FALSE(Document().IsModified());
         fs::remove(saved);
     }
 }
@@ -244,14 +259,14 @@ TEST_F(WorkFileCommands, CancelledOpenChangesNothing) {
     EditSomething();
     platform.YesNoAnswers.push_back(false);
     platform.FileChoices.push_back(std::nullopt);
-    const TStageDocument before = form1->FDocument;
+    const TStageDocument before = Record();
 
-    form1->Open2->trigger();
+    Action("openWorkFileAction")->trigger();
 
-    EXPECT_TRUE(SameDocument(form1->FDocument, before));
-    EXPECT_TRUE(form1->FModified);
+    EXPECT_TRUE(SameDocument(Record(), before));
+    EXPECT_TRUE(Document().IsModified());
     EXPECT_EQ(Panel(3), QStringLiteral("変更あり"));
-    EXPECT_EQ(form1->windowTitle(), kNewTitle);
+    EXPECT_EQ(window->windowTitle(), kNewTitle);
 }
 
 // A file that fails to open leaves the document, the window and the flag as they were.
@@ -273,22 +288,22 @@ std::vector<std::uint8_t> CutShort() {
     return bytes;
 }
 
-class BadOpen : public FileTest, public ::testing::WithParamInterface<TBadOpenCase> {};
+class BadOpen : public WorkFileCommands, public ::testing::WithParamInterface<TBadOpenCase> {};
 
 TEST_P(BadOpen, ChangesNothing) {
     const TBadOpenCase c = GetParam();
     OpenWork(WriteWork("first.wr2", SampleDocument()));
-    form1->SpinEdit1->setValue(2);
+    Spin("stageSpin")->setValue(2);
     EditSomething();
-    const TStageDocument before = form1->FDocument;
-    const QString title = form1->windowTitle();
-    const QImage view = form1->ImageStage->Picture;
+    const TStageDocument before = Record();
+    const QString title = window->windowTitle();
+    const QImage view = StageView()->Picture();
     const fs::path path = dir / "bad.wr2";
     if (c.bytes) WriteBytes(path, c.bytes());
     platform.YesNoAnswers.push_back(false);
     platform.FileChoices.push_back(Q(path));
 
-    form1->Open2->trigger();
+    Action("openWorkFileAction")->trigger();
 
     if (c.formatMessage) {
         EXPECT_EQ(platform.Messages, std::vector<QString>{QStringLiteral("形式が異なります！")});
@@ -299,13 +314,13 @@ TEST_P(BadOpen, ChangesNothing) {
         EXPECT_TRUE(platform.Errors[0].contains(QStringLiteral("bad.wr2")))
             << platform.Errors[0].toStdString();
     }
-    EXPECT_TRUE(SameDocument(form1->FDocument, before));
-    EXPECT_EQ(form1->ImageStage->Picture, view);
-    EXPECT_EQ(form1->windowTitle(), title);
-    EXPECT_EQ(form1->Label8->text(), QStringLiteral("122"));
-    EXPECT_EQ(form1->Edit1->text(), QStringLiteral("edited"));
-    EXPECT_TRUE(form1->FModified);
-    EXPECT_EQ(form1->SaveDialog1.FileName, Q(dir / "first.wr2"));
+    EXPECT_TRUE(SameDocument(Record(), before));
+    EXPECT_EQ(StageView()->Picture(), view);
+    EXPECT_EQ(window->windowTitle(), title);
+    EXPECT_EQ(Find<QLabel>(window, "versionLabel")->text(), QStringLiteral("122"));
+    EXPECT_EQ(Edit("themeNameEdit")->text(), QStringLiteral("edited"));
+    EXPECT_TRUE(Document().IsModified());
+    EXPECT_EQ(NextSaveAsDialog().fileName, Q(dir / "first.wr2"));
 }
 
 INSTANTIATE_TEST_SUITE_P(, BadOpen,
@@ -326,28 +341,28 @@ TEST_F(WorkFileCommands, NamesFromAFileGoBackByteForByteUntilEdited) {
     WriteName(doc.AuthorName, author);
     const fs::path path = WriteWork("names.wr2", doc);
     OpenWork(path);
-    EXPECT_EQ(form1->Edit1->text(), QStringLiteral("ABCDEFGHIJKLMNOP"));
+    EXPECT_EQ(Edit("themeNameEdit")->text(), QStringLiteral("ABCDEFGHIJKLMNOP"));
 
-    form1->Save1->trigger();
+    Action("saveAction")->trigger();
     TStageDocument saved = DocumentFromBytes(ReadBytes(path));
     EXPECT_EQ(ReadName(saved.ThemeName), theme);
     EXPECT_EQ(ReadName(saved.AuthorName), author);
 
     // Typing replaces the name with its code page 932 bytes.
-    form1->Edit2->setFocus();
-    form1->Edit2->selectAll();
-    Type(form1->Edit2, QStringLiteral("ぴこ"));
-    form1->Edit1->setText(QStringLiteral("ABC"));
-    form1->Save1->trigger();
+    Edit("authorNameEdit")->setFocus();
+    Edit("authorNameEdit")->selectAll();
+    Type(Edit("authorNameEdit"), QStringLiteral("ぴこ"));
+    Edit("themeNameEdit")->setText(QStringLiteral("ABC"));
+    Action("saveAction")->trigger();
     saved = DocumentFromBytes(ReadBytes(path));
     EXPECT_EQ(ReadName(saved.ThemeName), "ABC");
     EXPECT_EQ(ReadName(saved.AuthorName), "\x82\xd2\x82\xb1");
 
     // A new document drops the file's names.
-    form1->New1->trigger();
+    Action("newAction")->trigger();
     const fs::path fresh = dir / "fresh.wr2";
     platform.FileChoices.push_back(Q(fresh));
-    form1->Save1->trigger();
+    Action("saveAction")->trigger();
     saved = DocumentFromBytes(ReadBytes(fresh));
     EXPECT_EQ(saved.ThemeName[0], 0);
     EXPECT_EQ(saved.AuthorName[0], 0);
@@ -357,45 +372,45 @@ TEST_F(WorkFileCommands, NamesFromAFileGoBackByteForByteUntilEdited) {
 
 TEST_F(WorkFileCommands, SaveOfANewDocumentAsksForANameThenWrites) {
     EditSomething();
-    form1->SpinEdit2->setValue(4);
+    Spin("stageCountSpin")->setValue(4);
     const fs::path path = dir / "chosen";
     platform.FileChoices.push_back(Q(path));
 
-    form1->Save1->trigger();
+    Action("saveAction")->trigger();
 
     ASSERT_EQ(platform.SaveDialogs.size(), 1u);
-    const TFileDialogSpec& dialog = platform.SaveDialogs[0];
-    EXPECT_EQ(dialog.Filter, QStringLiteral("作業ファイル(*.wr2)|*.wr2"));
-    EXPECT_EQ(dialog.DefaultExt, QStringLiteral("wr2"));
-    EXPECT_TRUE(dialog.OverwritePrompt);
-    EXPECT_TRUE(dialog.FileName.isEmpty());
-    EXPECT_EQ(dialog.InitialDir, QDir::currentPath());
+    const FileDialogSpec& dialog = platform.SaveDialogs[0];
+    EXPECT_EQ(dialog.filter, QStringLiteral("作業ファイル(*.wr2)|*.wr2"));
+    EXPECT_EQ(dialog.defaultExt, QStringLiteral("wr2"));
+    EXPECT_TRUE(dialog.overwritePrompt);
+    EXPECT_TRUE(dialog.fileName.isEmpty());
+    EXPECT_EQ(dialog.initialDir, QDir::currentPath());
 
     const fs::path written = dir / "chosen.wr2";
     ASSERT_TRUE(platform.Errors.empty()) << platform.Errors.front().toStdString();
     EXPECT_EQ(platform.Messages,
               std::vector<QString>{Q(written) + QStringLiteral("\nに保存しました。")});
-    EXPECT_EQ(form1->windowTitle(), TitleOf(written));
-    EXPECT_FALSE(form1->FModified);
+    EXPECT_EQ(window->windowTitle(), TitleOf(written));
+    EXPECT_FALSE(Document().IsModified());
     const TStageDocument saved = DocumentFromBytes(ReadBytes(written));
-    EXPECT_TRUE(SameDocument(saved, form1->FDocument));
+    EXPECT_TRUE(SameDocument(saved, Record()));
     EXPECT_EQ(ReadName(saved.ThemeName), "edited");
     EXPECT_EQ(static_cast<std::int32_t>(saved.LastStage), 3);
     EXPECT_EQ(static_cast<std::int32_t>(saved.Version), 122);
     EXPECT_EQ(std::memcmp(saved.Signature, "ZUZ4STG", 8), 0);
 
     // Named now: Ctrl+S writes without a dialog; Save As always asks.
-    form1->Save1->trigger();
+    Action("saveAction")->trigger();
     EXPECT_EQ(platform.SaveDialogs.size(), 1u);
     platform.FileChoices.push_back(std::nullopt);
-    form1->SaveAs2->trigger();
+    Action("saveAsAction")->trigger();
     ASSERT_EQ(platform.SaveDialogs.size(), 2u);
-    EXPECT_EQ(platform.SaveDialogs[1].FileName, Q(written));
+    EXPECT_EQ(platform.SaveDialogs[1].fileName, Q(written));
 }
 
 TEST_F(WorkFileCommands, FreshDocumentSavedAtOnceHasTheDocumentedBytes) {
     platform.FileChoices.push_back(Q(dir / "empty.wr2"));
-    form1->SaveAs2->trigger();
+    Action("saveAsAction")->trigger();
     const std::vector<std::uint8_t> bytes = ReadBytes(dir / "empty.wr2");
     ASSERT_EQ(bytes.size(), kDocumentSize);
     EXPECT_EQ(std::memcmp(bytes.data(), "ZUZ4STG\0\0", 9), 0);
@@ -410,14 +425,14 @@ TEST_F(WorkFileCommands, FreshDocumentSavedAtOnceHasTheDocumentedBytes) {
 
 // A save that fails says why, keeps the old file and the modified mark, and
 // leaves the title and the name as they were.
-class FailingSave : public FileTest {
+class FailingSave : public WorkFileCommands {
   protected:
     void ExpectFailedSave(const fs::path& target, const std::vector<std::uint8_t>& old) {
         ASSERT_EQ(platform.Errors.size(), 1u);
         EXPECT_TRUE(platform.Errors[0].contains(QString::fromStdString(target.filename().string())))
             << platform.Errors[0].toStdString();
         EXPECT_TRUE(platform.Messages.empty());
-        EXPECT_TRUE(form1->FModified);
+        EXPECT_TRUE(Document().IsModified());
         EXPECT_EQ(Panel(3), QStringLiteral("変更あり"));
         EXPECT_EQ(ReadBytes(target), old);
     }
@@ -429,15 +444,15 @@ TEST_F(FailingSave, TargetThatIsAFolder) {
     fs::create_directory(folder);
     platform.FileChoices.push_back(Q(folder));
 
-    form1->SaveAs2->trigger();
+    Action("saveAsAction")->trigger();
 
     ASSERT_EQ(platform.Errors.size(), 1u);
     EXPECT_TRUE(platform.Errors[0].contains(QStringLiteral("folder.wr2")));
     EXPECT_TRUE(fs::is_directory(folder));
-    EXPECT_TRUE(form1->FModified);
-    EXPECT_EQ(form1->windowTitle(), kNewTitle);
+    EXPECT_TRUE(Document().IsModified());
+    EXPECT_EQ(window->windowTitle(), kNewTitle);
     // Ctrl+S still goes to the file the title names: here none, so it asks.
-    EXPECT_TRUE(form1->SaveDialog1.FileName.isEmpty());
+    EXPECT_TRUE(NextDialog("saveAction", platform.SaveDialogs).fileName.isEmpty());
 }
 
 TEST_F(FailingSave, FolderWithoutWritePermission) {
@@ -451,12 +466,12 @@ TEST_F(FailingSave, FolderWithoutWritePermission) {
     if (!Shell("chattr +i '" + locked.string() + "' 2>/dev/null"))
         GTEST_SKIP() << "chattr is not available here";
 
-    form1->Save1->trigger();
+    Action("saveAction")->trigger();
     const bool unlocked = Shell("chattr -i '" + locked.string() + "'");
     ASSERT_TRUE(unlocked);
 
     ExpectFailedSave(path, old);
-    EXPECT_EQ(form1->windowTitle(), TitleOf(path));
+    EXPECT_EQ(window->windowTitle(), TitleOf(path));
     EXPECT_EQ(std::distance(fs::directory_iterator(locked), fs::directory_iterator()), 1);
 }
 
@@ -477,7 +492,7 @@ TEST_F(FailingSave, FullDisk) {
     OpenWork(path);
     EditSomething();
 
-    form1->Save1->trigger();
+    Action("saveAction")->trigger();
 
     ExpectFailedSave(path, old);
 }
@@ -492,7 +507,7 @@ struct TCloseCase {
     bool dialogConfirmed;
 };
 
-class CloseWindow : public FileTest, public ::testing::WithParamInterface<TCloseCase> {};
+class CloseWindow : public WorkFileCommands, public ::testing::WithParamInterface<TCloseCase> {};
 
 TEST_P(CloseWindow, AlwaysClosesAfterTheQuestion) {
     const TCloseCase c = GetParam();
@@ -509,7 +524,7 @@ TEST_P(CloseWindow, AlwaysClosesAfterTheQuestion) {
             platform.FileChoices.push_back(std::nullopt);
     }
 
-    EXPECT_TRUE(form1->close());
+    EXPECT_TRUE(window->close());
 
     EXPECT_EQ(platform.Questions.size(), c.modified ? 1u : 0u);
     const bool saves = c.modified && c.answer && (c.named || c.dialogConfirmed);
@@ -537,11 +552,11 @@ TEST_F(WorkFileCommands, CloseStaysOpenWhenTheSaveFails) {
     platform.YesNoAnswers.push_back(true);
     platform.FileChoices.push_back(Q(dir / "folder.wr2"));
 
-    EXPECT_FALSE(form1->close());
+    EXPECT_FALSE(window->close());
 
-    EXPECT_TRUE(form1->isVisible());
+    EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(platform.Errors.size(), 1u);
-    EXPECT_TRUE(form1->FModified);
+    EXPECT_TRUE(Document().IsModified());
 }
 
 }  // namespace

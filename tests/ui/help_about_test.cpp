@@ -2,6 +2,7 @@
 // About box.
 #include <QDir>
 #include <QFile>
+#include <QFrame>
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
@@ -10,8 +11,7 @@
 #include "editor_fixture.h"
 #include "support/temp_dir.h"
 #include "ui/about_logo.h"
-#include "ui/form4.h"
-#include "ui/win_utils.h"
+#include "ui/shell_launcher.h"
 
 namespace picoran::test {
 namespace {
@@ -36,7 +36,7 @@ class HelpTest : public EditorTest {
   protected:
     // Records what would be started instead of starting it.
     void RecordLaunches() {
-        form1->WinUtility().Start = [this](const TWinUtility::TLaunch& launch, bool wait) {
+        window->Launcher().start = [this](const ShellLauncher::Launch& launch, bool wait) {
             launches.push_back(launch);
             waits.push_back(wait);
             return qint64(4242);
@@ -44,7 +44,7 @@ class HelpTest : public EditorTest {
     }
 
     TempDir dir;
-    std::vector<TWinUtility::TLaunch> launches;
+    std::vector<ShellLauncher::Launch> launches;
     std::vector<bool> waits;
 };
 
@@ -66,7 +66,7 @@ TEST_F(HelpTest, OpensTheHtmlHelpElseTheCompiledHelp) {
         if (c.html) Touch(dir / "edithelp.html");
         if (c.chm) Touch(dir / "edithelp.chm");
         launches.clear();
-        form1->Help2->trigger();
+        Action("helpAction")->trigger();
         ASSERT_EQ(launches.size(), 1u);
         EXPECT_EQ(launches[0].file,
                   QDir(Q(dir.path())).absoluteFilePath(QString::fromUtf8(c.opened)));
@@ -85,7 +85,7 @@ TEST_F(HelpTest, AFolderNamedLikeTheHtmlHelpIsNotOpened) {
     InFolder here(dir);
     RecordLaunches();
     std::filesystem::create_directory(dir / "edithelp.html");
-    form1->Help2->trigger();
+    Action("helpAction")->trigger();
     ASSERT_EQ(launches.size(), 1u);
     EXPECT_TRUE(launches[0].file.endsWith(QStringLiteral("/edithelp.chm")));
 }
@@ -118,16 +118,16 @@ TEST_F(HelpTest, WaitingStartReturnsAfterTheEndAndKeepsHandlingEvents) {
     std::filesystem::create_directory(dir / "work");
 
     bool timerRan = false;
-    QTimer::singleShot(50, form1, [&] { timerRan = true; });
-    const qint64 id = form1->WinUtility().ExecuteFile(Q(script), QStringLiteral("\"a b\" c"),
-                                                      QStringLiteral("open"), QString(), 5, true);
+    QTimer::singleShot(50, window, [&] { timerRan = true; });
+    const qint64 id = window->Launcher().ExecuteFile(Q(script), QStringLiteral("\"a b\" c"),
+                                                     QStringLiteral("open"), QString(), 5, true);
     EXPECT_GT(id, 0);
     EXPECT_TRUE(timerRan) << "events were handled during the wait";
     EXPECT_EQ(Lines(note), (QStringList{Q(dir.path()), "2:a b", "done"}))
         << "started in the current folder, parameters as a list, waited for the end";
 
     const qint64 second =
-        form1->WinUtility().ExecuteFile(Q(script), QString(), QString(), Q(dir / "work"), 5, true);
+        window->Launcher().ExecuteFile(Q(script), QString(), QString(), Q(dir / "work"), 5, true);
     EXPECT_GT(second, 0);
     EXPECT_EQ(Lines(note), (QStringList{Q(dir / "work"), "0:", "done"}));
     qunsetenv("PICORAN_NOTE");
@@ -138,8 +138,8 @@ TEST_F(HelpTest, StartWithoutWaitReturnsAtOnceAndFailuresGiveZero) {
     const auto note = dir / "note.txt";
     qputenv("PICORAN_NOTE", QByteArray::fromStdString(note.string()));
     const auto script = WriteScript(dir);
-    const qint64 id = form1->WinUtility().ExecuteFile(Q(script), QString(), QStringLiteral("open"),
-                                                      QString(), 5, false);
+    const qint64 id = window->Launcher().ExecuteFile(Q(script), QString(), QStringLiteral("open"),
+                                                     QString(), 5, false);
     EXPECT_GT(id, 0);
     EXPECT_FALSE(Lines(note).contains(QStringLiteral("done"))) << "no wait";
     QTRY_VERIFY_WITH_TIMEOUT(Lines(note).contains(QStringLiteral("done")), 5000);
@@ -149,31 +149,40 @@ TEST_F(HelpTest, StartWithoutWaitReturnsAtOnceAndFailuresGiveZero) {
     const auto broken = dir / "broken";
     WriteBytes(broken, {0, 1, 2, 3});
     std::filesystem::permissions(broken, std::filesystem::perms::owner_all);
-    EXPECT_EQ(form1->WinUtility().ExecuteFile(Q(broken), QString(), QStringLiteral("open"),
-                                              QString(), 5, true),
+    EXPECT_EQ(window->Launcher().ExecuteFile(Q(broken), QString(), QStringLiteral("open"),
+                                             QString(), 5, true),
               0);
-    EXPECT_EQ(form1->WinUtility().ExecuteFile(Q(script), QString(), QStringLiteral("print"),
-                                              QString(), 5, false),
+    EXPECT_EQ(window->Launcher().ExecuteFile(Q(script), QString(), QStringLiteral("print"),
+                                             QString(), 5, false),
               0);
 }
 
 using AboutTest = EditorTest;
 
 TEST_F(AboutTest, ShowsTheLogoTheVersionAndTheNoticeUntilOk) {
-    const QByteArray before(reinterpret_cast<const char*>(Bytes(form1->FDocument)), kDocumentSize);
+    const QByteArray before(reinterpret_cast<const char*>(Bytes(Record())), kDocumentSize);
     platform.DialogScripts.push_back([this](QDialog& dialog) {
-        TForm4& f = *form1->Form4;
-        EXPECT_EQ(&dialog, &f);
-        EXPECT_EQ(f.size(), QSize(233, 182));
-        EXPECT_EQ(f.Image1->geometry(), QRect(48, 4, 136, 63));
-        EXPECT_EQ(f.Image1->Picture.size(), QSize(kLogoWidth, kLogoHeight));
-        EXPECT_EQ(f.Label1->text(), QStringLiteral("Ver. 1.50"));
-        EXPECT_EQ(f.Label1->geometry(), QRect(120, 6, 61, 13));
-        EXPECT_TRUE(f.Label1->font().bold());
-        EXPECT_EQ(f.Label1->font().pixelSize(), 13);
-        EXPECT_EQ(f.Label1->palette().color(QPalette::WindowText), QColor(Qt::white));
-        EXPECT_FALSE(f.Label1->autoFillBackground()) << "the logo shows through";
-        const QLabel* notices[] = {f.Label2, f.Label3, f.Label4, f.Label5};
+        AboutBox& box = window->About();
+        EXPECT_EQ(&dialog, &box);
+        EXPECT_EQ(box.size(), QSize(233, 182));
+        const PictureView* logo = Find<PictureView>(&box, "logo");
+        EXPECT_EQ(logo->geometry(), QRect(48, 4, 136, 63));
+        EXPECT_EQ(logo->Picture().size(), QSize(kLogoWidth, kLogoHeight));
+        const QLabel* version = Find<QLabel>(&box, "versionLabel");
+        EXPECT_EQ(version->text(), QStringLiteral("Ver. 1.50"));
+        EXPECT_EQ(version->geometry(), QRect(120, 6, 61, 13));
+        EXPECT_TRUE(version->font().bold());
+        EXPECT_EQ(version->font().pixelSize(), 13);
+        EXPECT_EQ(version->palette().color(QPalette::WindowText), QColor(Qt::white));
+        EXPECT_FALSE(version->autoFillBackground()) << "the logo shows through";
+        // The bevel: the one frame of the box that is no label.
+        const QFrame* bevel = nullptr;
+        for (const QFrame* frame : box.findChildren<QFrame*>(Qt::FindDirectChildrenOnly))
+            if (!qobject_cast<const QLabel*>(frame)) bevel = frame;
+        ASSERT_NE(bevel, nullptr);
+        const QLabel* notices[] = {
+            Find<QLabel>(&box, "titleNotice"), Find<QLabel>(&box, "buildNotice"),
+            Find<QLabel>(&box, "purposeNotice"), Find<QLabel>(&box, "teamNotice")};
         const QPoint places[] = {{40, 80}, {56, 96}, {16, 112}, {52, 128}};
         for (int i = 0; i < 4; ++i) {
             EXPECT_FALSE(notices[i]->text().isEmpty()) << i;
@@ -181,22 +190,23 @@ TEST_F(AboutTest, ShowsTheLogoTheVersionAndTheNoticeUntilOk) {
             EXPECT_EQ(notices[i]->x(), places[i].x()) << i;
             EXPECT_LE(std::abs(notices[i]->geometry().center().y() - (places[i].y() + 6)), 1) << i;
             EXPECT_EQ(notices[i]->font().bold(), i < 2) << i;
-            EXPECT_TRUE(f.Bevel1->geometry().contains(notices[i]->geometry())) << i;
+            EXPECT_TRUE(bevel->geometry().contains(notices[i]->geometry())) << i;
         }
-        for (const QWidget* child : {static_cast<QWidget*>(f.Image1), static_cast<QWidget*>(f.Label1),
-                                     static_cast<QWidget*>(f.Label5), static_cast<QWidget*>(f.Button1)})
+        QPushButton* ok = Find<QPushButton>(&box, "okButton");
+        for (const QWidget* child :
+             {static_cast<const QWidget*>(logo), static_cast<const QWidget*>(version),
+              static_cast<const QWidget*>(notices[3]), static_cast<const QWidget*>(ok)})
             EXPECT_TRUE(child->isVisible()) << "the box is shown with its contents";
-        EXPECT_EQ(f.Button1->text(), QStringLiteral("OK"));
-        EXPECT_TRUE(f.Button1->isDefault());
-        QTest::mouseClick(f.Button1, Qt::LeftButton);
-        EXPECT_EQ(f.result(), QDialog::Accepted);
+        EXPECT_EQ(ok->text(), QStringLiteral("OK"));
+        EXPECT_TRUE(ok->isDefault());
+        QTest::mouseClick(ok, Qt::LeftButton);
+        EXPECT_EQ(box.result(), QDialog::Accepted);
     });
-    form1->About1->trigger();
+    Action("aboutAction")->trigger();
     EXPECT_EQ(platform.ShownDialogs, std::vector<QString>{QStringLiteral("バージョン情報")});
-    EXPECT_FALSE(form1->Form4->isVisible());
-    EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(Bytes(form1->FDocument)), kDocumentSize),
-              before);
-    EXPECT_FALSE(form1->FModified);
+    EXPECT_FALSE(window->About().isVisible());
+    EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(Bytes(Record())), kDocumentSize), before);
+    EXPECT_FALSE(Document().IsModified());
 }
 
 TEST(AboutLogo, IsDrawnTheSameEveryTimeWithRoomForTheVersion) {

@@ -7,18 +7,13 @@
 #include <set>
 #include <string>
 
-#include "editor_fixture.h"
+#include "file_fixture.h"
 #include "formats/work_file.h"
 #include "support/run_tool.h"
-#include "support/temp_dir.h"
-#include "ui/spin_edit.h"
+#include "ui/arrow_spin_box.h"
 
 namespace picoran::test {
 namespace {
-
-namespace fs = std::filesystem;
-
-QString Q(const fs::path& path) { return QString::fromStdString(path.string()); }
 
 std::set<std::string> FilesIn(const fs::path& folder) {
     std::set<std::string> names;
@@ -32,42 +27,55 @@ void SetName(TNameField& field, const char* bytes) {
     std::memcpy(field, bytes, std::strlen(bytes));
 }
 
-class ImageOutputTest : public EditorTest {
+// Work files go to the test's folder; the pictures to a current folder of
+// their own, inside a folder that nothing else uses.
+class ImageOutputTest : public FileTest {
   protected:
     void SetUp() override {
-        EditorTest::SetUp();
+        FileTest::SetUp();
         previous_ = QDir::currentPath();
         fs::create_directories(here);
         QDir::setCurrent(Q(here));
     }
     void TearDown() override {
         QDir::setCurrent(previous_);
-        EditorTest::TearDown();
+        FileTest::TearDown();
     }
 
     // A few blocks on stages 1 to 3, each stage different.
     void FillStages() {
+        TStageDocument doc = Record();
         for (int stage = 0; stage < 3; ++stage) {
-            TStageDocument& doc = form1->FDocument;
             SetCell(doc, stage, stage, 0, {3, 7, ckMini});
             SetCell(doc, stage, 5, 5, {static_cast<std::int8_t>(stage), 1, ckYokoLeft});
             SetCell(doc, stage, 6, 5, {static_cast<std::int8_t>(stage), 1, ckYokoRight});
             SetCell(doc, stage, 9, 9, {kBlack, 9, ckTateTop});
             SetCell(doc, stage, 9, 10, {kBlack, 9, ckTateBottom});
+            Document().RestoreStage(stage, CopyStageToBuffer(doc, stage));
         }
-        Redraw();
+    }
+
+    // Gives the header a theme name and a last stage, as a work file opened
+    // brings them; the cells stay as they are. Unsaved edits are dropped.
+    void OpenWithHeader(const char* theme, std::int32_t lastStage) {
+        TStageDocument doc = Record();
+        SetName(doc.ThemeName, theme);
+        doc.LastStage = lastStage;
+        if (Document().IsModified()) platform.YesNoAnswers.push_back(false);
+        OpenWork(WriteWork("header.wr2", doc));
+        ASSERT_TRUE(platform.Errors.empty()) << platform.Errors.front().toStdString();
     }
 
     // The clean picture of a stage as the editor draws it.
     QImage StagePicture(int stage) {
-        form1->SpinEdit1->setValue(stage + 1);
+        Find<ArrowSpinBox>(window, "stageSpin")->setValue(stage + 1);
         return ExpectedStagePicture();
     }
 
     QImage Load(const std::string& name) const { return QImage(Q(here / name)); }
 
-    TempDir dir;
-    fs::path here = dir / "current";
+    const fs::path outside = dir / "out";
+    const fs::path here = outside / "current";
 
   private:
     QString previous_;
@@ -75,13 +83,13 @@ class ImageOutputTest : public EditorTest {
 
 TEST_F(ImageOutputTest, WritesEveryStageOfTheHeaderAsACleanBmp) {
     FillStages();
-    SetName(form1->FDocument.ThemeName, "Sample");
-    form1->FDocument.LastStage = 2;
-    form1->N8->trigger();
+    OpenWithHeader("Sample", 2);
+    Action("writeStagePicturesAction")->trigger();
 
     EXPECT_EQ(FilesIn(here), (std::set<std::string>{"Sample1.bmp", "Sample2.bmp", "Sample3.bmp"}));
-    EXPECT_EQ(form1->SpinEdit1->value(), 3) << "the last stage stays selected";
-    EXPECT_EQ(form1->FCurrentStage, 2);
+    EXPECT_EQ(Find<ArrowSpinBox>(window, "stageSpin")->value(), 3)
+        << "the last stage stays selected";
+    EXPECT_EQ(CurrentStage(), 2);
     for (int stage = 0; stage < 3; ++stage) {
         const QImage saved = Load("Sample" + std::to_string(stage + 1) + ".bmp");
         ASSERT_EQ(saved.size(), QSize(192, 192));
@@ -89,17 +97,17 @@ TEST_F(ImageOutputTest, WritesEveryStageOfTheHeaderAsACleanBmp) {
     }
     EXPECT_TRUE(platform.Messages.empty());
     EXPECT_TRUE(platform.Errors.empty());
-    EXPECT_FALSE(form1->FModified);
+    EXPECT_FALSE(Document().IsModified());
 }
 
 TEST_F(ImageOutputTest, TheHoverOutlineStaysOutOfThePicture) {
     FillStages();
-    form1->FDocument.LastStage = 0;
+    OpenWithHeader("", 0);
     MoveToCell(5, 5);
     MoveToCell(6, 6);
-    ASSERT_NE(form1->ImageStage->Picture, form1->FStageBitmap) << "the outline is shown";
-    form1->N8->trigger();
-    EXPECT_EQ(Load("1.bmp").convertToFormat(QImage::Format_RGB32), form1->FStageBitmap);
+    ASSERT_NE(StageView()->Picture(), window->StagePicture()) << "the outline is shown";
+    Action("writeStagePicturesAction")->trigger();
+    EXPECT_EQ(Load("1.bmp").convertToFormat(QImage::Format_RGB32), window->StagePicture());
 }
 
 TEST_F(ImageOutputTest, ThemeNamesAreMadeSafeFileNames) {
@@ -117,22 +125,20 @@ TEST_F(ImageOutputTest, ThemeNamesAreMadeSafeFileNames) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.first);
         for (const auto& entry : fs::directory_iterator(here)) fs::remove(entry.path());
-        SetName(form1->FDocument.ThemeName, c.theme);
-        form1->FDocument.LastStage = 1;
-        form1->N8->trigger();
+        OpenWithHeader(c.theme, 1);
+        Action("writeStagePicturesAction")->trigger();
         std::string second = c.first;
         second.replace(second.size() - 5, 1, "2");
         EXPECT_EQ(FilesIn(here), (std::set<std::string>{c.first, second}));
-        EXPECT_EQ(FilesIn(dir.path()), std::set<std::string>{"current"}) << "nothing outside";
+        EXPECT_EQ(FilesIn(outside), std::set<std::string>{"current"}) << "nothing outside";
     }
 }
 
 TEST_F(ImageOutputTest, UsesTheHeaderNotTheEditsAndLimitsTheStageCount) {
-    SetName(form1->FDocument.ThemeName, "Old");
-    form1->FDocument.LastStage = 0;
-    form1->Edit1->setText(QStringLiteral("New"));
-    form1->SpinEdit2->setValue(5);
-    form1->N8->trigger();
+    OpenWithHeader("Old", 0);
+    Find<QLineEdit>(window, "themeNameEdit")->setText(QStringLiteral("New"));
+    Find<ArrowSpinBox>(window, "stageCountSpin")->setValue(5);
+    Action("writeStagePicturesAction")->trigger();
     EXPECT_EQ(FilesIn(here), std::set<std::string>{"Old1.bmp"});
 
     const struct {
@@ -141,25 +147,25 @@ TEST_F(ImageOutputTest, UsesTheHeaderNotTheEditsAndLimitsTheStageCount) {
     } cases[] = {{99, 16}, {-3, 1}, {15, 16}};
     for (const auto& c : cases) {
         for (const auto& entry : fs::directory_iterator(here)) fs::remove(entry.path());
-        form1->FDocument.LastStage = c.lastStage;
-        form1->N8->trigger();
+        OpenWithHeader("Old", c.lastStage);
+        Action("writeStagePicturesAction")->trigger();
         EXPECT_EQ(FilesIn(here).size(), c.files) << c.lastStage;
     }
 }
 
 TEST_F(ImageOutputTest, ReplacesEarlierFilesAndStopsAtAFailedWrite) {
-    SetName(form1->FDocument.ThemeName, "S");
-    form1->FDocument.LastStage = 2;
-    WriteBytes(here / "S1.bmp", {'o', 'l', 'd'});
-    fs::create_directory(here / "S2.bmp");  // cannot be replaced by a file
-    form1->N8->trigger();
+    OpenWithHeader("Pic", 2);
+    WriteBytes(here / "Pic1.bmp", {'o', 'l', 'd'});
+    fs::create_directory(here / "Pic2.bmp");  // cannot be replaced by a file
+    Action("writeStagePicturesAction")->trigger();
 
-    EXPECT_EQ(Load("S1.bmp").size(), QSize(192, 192)) << "replaced";
+    EXPECT_EQ(Load("Pic1.bmp").size(), QSize(192, 192)) << "replaced";
     ASSERT_EQ(platform.Errors.size(), 1u);
-    EXPECT_NE(platform.Errors[0].indexOf(QStringLiteral("S2.bmp")), -1)
+    EXPECT_NE(platform.Errors[0].indexOf(QStringLiteral("Pic2.bmp")), -1)
         << platform.Errors[0].toStdString();
-    EXPECT_FALSE(fs::exists(here / "S3.bmp")) << "the command ends at the failing stage";
-    EXPECT_EQ(FilesIn(here), (std::set<std::string>{"S1.bmp", "S2.bmp"})) << "no temporary file";
+    EXPECT_FALSE(fs::exists(here / "Pic3.bmp")) << "the command ends at the failing stage";
+    EXPECT_EQ(FilesIn(here), (std::set<std::string>{"Pic1.bmp", "Pic2.bmp"}))
+        << "no temporary file";
 }
 
 TEST_F(ImageOutputTest, RenderToolDrawsTheSamePicturesPixelForPixel) {
@@ -190,9 +196,9 @@ TEST_F(ImageOutputTest, RenderToolDrawsTheSamePicturesPixelForPixel) {
     WriteBytes(work, {Bytes(doc), Bytes(doc) + kDocumentSize});
 
     platform.FileChoices.push_back(Q(work));
-    form1->Open2->trigger();
+    Action("openWorkFileAction")->trigger();
     ASSERT_TRUE(platform.Errors.empty());
-    form1->N8->trigger();
+    Action("writeStagePicturesAction")->trigger();
     ASSERT_EQ(FilesIn(here).size(), 4u);
 
     const auto bmp = RunTool({"render", work.string(), (dir / "bmp").string()}, dir.path());

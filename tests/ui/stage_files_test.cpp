@@ -3,76 +3,103 @@
 
 #include "file_fixture.h"
 #include "formats/stage_file.h"
-#include "ui/spin_edit.h"
+#include "ui/arrow_spin_box.h"
 
 namespace picoran::test {
 namespace {
 
-using StageFiles = FileTest;
+class StageFiles : public FileTest {
+  protected:
+    ArrowSpinBox* Spin(const char* name) const { return Find<ArrowSpinBox>(window, name); }
+
+    // Puts the cells of the given stage into the document as they are.
+    void RestoreFrom(const TStageDocument& doc, int stage) {
+        Document().RestoreStage(stage, CopyStageToBuffer(doc, stage));
+    }
+
+    // What the next dialog of a menu item offers; the dialog is cancelled.
+    FileDialogSpec NextDialog(const char* action, const std::vector<FileDialogSpec>& shown) {
+        const std::size_t before = shown.size();
+        platform.FileChoices.push_back(std::nullopt);
+        Action(action)->trigger();
+        EXPECT_EQ(shown.size(), before + 1) << action << " showed no dialog";
+        return shown.size() > before ? shown.back() : FileDialogSpec{};
+    }
+    FileDialogSpec NextSaveDialog() {
+        return NextDialog("saveStageFileAction", platform.SaveDialogs);
+    }
+    FileDialogSpec NextOpenDialog() {
+        return NextDialog("openStageFileAction", platform.OpenDialogs);
+    }
+};
 
 TEST_F(StageFiles, SavedStageOpensIntoAnotherStage) {
     const TStageDocument sample = SampleDocument();
     OpenWork(WriteWork("work.wr2", sample));
-    const QString title = form1->windowTitle();
+    const QString title = window->windowTitle();
     // A broken half that the open repairs.
-    PutIn(form1->FDocument, 2, 7, 7, 5, 3, ckTateTop);
-    form1->SpinEdit1->setValue(3);
+    TStageDocument broken = Record();
+    PutIn(broken, 2, 7, 7, 5, 3, ckTateTop);
+    RestoreFrom(broken, 2);
+    Spin("stageSpin")->setValue(3);
     const fs::path stageFile = dir / "three";
     platform.FileChoices.push_back(Q(stageFile));
 
-    form1->SaveAs1->trigger();
+    Action("saveStageFileAction")->trigger();
 
     ASSERT_EQ(platform.SaveDialogs.size(), 1u);
-    EXPECT_EQ(platform.SaveDialogs[0].Filter, QStringLiteral("単体ステージファイル(*.sd2)|*.sd2"));
-    EXPECT_TRUE(platform.SaveDialogs[0].OverwritePrompt);
+    EXPECT_EQ(platform.SaveDialogs[0].filter, QStringLiteral("単体ステージファイル(*.sd2)|*.sd2"));
+    EXPECT_TRUE(platform.SaveDialogs[0].overwritePrompt);
     const fs::path written = dir / "three.sd2";
     const std::vector<std::uint8_t> bytes = ReadBytes(written);
     ASSERT_EQ(bytes.size(), kStageFileSize);
-    EXPECT_EQ(std::memcmp(bytes.data(), form1->FDocument.Colors[2], kCellsPerStage), 0);
-    EXPECT_EQ(
-        std::memcmp(bytes.data() + 2 * kCellsPerStage, form1->FDocument.Kinds[2], kCellsPerStage),
-        0);
-    EXPECT_FALSE(form1->FModified);
+    EXPECT_EQ(std::memcmp(bytes.data(), Record().Colors[2], kCellsPerStage), 0);
+    EXPECT_EQ(std::memcmp(bytes.data() + 2 * kCellsPerStage, Record().Kinds[2], kCellsPerStage), 0);
+    EXPECT_FALSE(Document().IsModified());
     EXPECT_TRUE(platform.Messages.empty());
-    EXPECT_EQ(form1->OpenDialog2.InitialDir, form1->SaveDialog2.InitialDir);
+    const QString saveFolder = platform.SaveDialogs[0].initialDir;
 
-    form1->SpinEdit1->setValue(7);
-    form1->SpinEdit3->setValue(7);
-    const QImage preview = form1->ImageCng->Picture;
-    const TStageDocument before = form1->FDocument;
+    Spin("stageSpin")->setValue(7);
+    Spin("exchangeTargetSpin")->setValue(7);
+    const QImage preview = Find<PictureView>(window, "exchangePreview")->Picture();
+    const TStageDocument before = Record();
     platform.FileChoices.push_back(Q(written));
 
-    form1->Open1->trigger();
+    Action("openStageFileAction")->trigger();
 
     ASSERT_TRUE(platform.Errors.empty()) << platform.Errors.front().toStdString();
     ASSERT_EQ(platform.OpenDialogs.size(), 2u);  // the work file, then the stage file
-    EXPECT_EQ(platform.OpenDialogs[1].DefaultExt, QStringLiteral("sd2"));
+    // The open dialog started where the save dialog had been.
+    EXPECT_EQ(platform.OpenDialogs[1].initialDir, saveFolder);
+    EXPECT_EQ(platform.OpenDialogs[1].defaultExt, QStringLiteral("sd2"));
     TStageDocument expected = before;
     PutStage(expected, 6, CopyStageToBuffer(before, 2));
-    EXPECT_TRUE(SameDocument(form1->FDocument, expected));
+    EXPECT_TRUE(SameDocument(Record(), expected));
     EXPECT_EQ(Cell(7, 7).kind, ckMini);
-    EXPECT_TRUE(SameStage(form1->FDocument, 2, before, 2));
-    EXPECT_TRUE(form1->FModified);
-    EXPECT_EQ(form1->windowTitle(), title);
-    EXPECT_EQ(form1->ImageStage->Picture, ExpectedStagePicture());
+    EXPECT_TRUE(SameStage(Record(), 2, before, 2));
+    EXPECT_TRUE(Document().IsModified());
+    EXPECT_EQ(window->windowTitle(), title);
+    EXPECT_EQ(StageView()->Picture(), ExpectedStagePicture());
     // The preview of the same stage still shows it as it was.
-    EXPECT_EQ(form1->ImageCng->Picture, preview);
-    EXPECT_EQ(form1->SaveDialog2.FileName, Q(written));
-    EXPECT_EQ(form1->OpenDialog2.InitialDir, Q(dir.path()));
-    EXPECT_EQ(form1->SaveDialog2.InitialDir, Q(dir.path()));
+    EXPECT_EQ(Find<PictureView>(window, "exchangePreview")->Picture(), preview);
+    // The next save dialog offers the file read; both dialogs start in its folder.
+    const FileDialogSpec save = NextSaveDialog();
+    EXPECT_EQ(save.fileName, Q(written));
+    EXPECT_EQ(save.initialDir, Q(dir.path()));
+    EXPECT_EQ(NextOpenDialog().initialDir, Q(dir.path()));
 }
 
 TEST_F(StageFiles, ClearedStageIsStoredAsEditedAndReadAsEmpty) {
-    form1->Button2->click();
+    Find<QPushButton>(window, "clearButton")->click();
     platform.FileChoices.push_back(Q(dir / "empty.sd2"));
-    form1->SaveAs1->trigger();
+    Action("saveStageFileAction")->trigger();
     const std::vector<std::uint8_t> bytes = ReadBytes(dir / "empty.sd2");
     ASSERT_EQ(bytes.size(), kStageFileSize);
     for (std::size_t i = 0; i < 2 * kCellsPerStage; ++i) ASSERT_EQ(bytes[i], 255) << i;
     for (std::size_t i = 2 * kCellsPerStage; i < kStageFileSize; ++i) ASSERT_EQ(bytes[i], 0) << i;
 
     platform.FileChoices.push_back(Q(dir / "empty.sd2"));
-    form1->Open1->trigger();
+    Action("openStageFileAction")->trigger();
     EXPECT_EQ(Cell(5, 5).color, NoColor);
     EXPECT_EQ(Cell(5, 5).shade, 0);
 }
@@ -81,41 +108,41 @@ TEST_F(StageFiles, WorkFileOpenedAsAStageTakesItsFirstBytes) {
     const TStageDocument sample = SampleDocument();
     const fs::path path = WriteWork("work.wr2", sample);
     platform.FileChoices.push_back(Q(path));
-    form1->Open1->trigger();
+    Action("openStageFileAction")->trigger();
     TStageBuffer buffer;
     std::memcpy(&buffer, Bytes(sample), kStageFileSize);
     TStageDocument expected = EmptyDocument();
     PutStage(expected, 0, buffer);
-    EXPECT_TRUE(SameStage(form1->FDocument, 0, expected, 0));
+    EXPECT_TRUE(SameStage(Record(), 0, expected, 0));
 }
 
 // A file that cannot be read whole leaves the stage and the flag alone.
 TEST_F(StageFiles, ShortOrVanishedFileChangesNothing) {
     Put(1, 1, 3, 3, ckMini);
     Redraw();
-    const TStageDocument before = form1->FDocument;
+    const TStageDocument before = Record();
     WriteBytes(dir / "short.sd2", std::vector<std::uint8_t>(kStageFileSize - 1, 0));
     for (const char* name : {"short.sd2", "gone.sd2"}) {
         SCOPED_TRACE(name);
         platform.Errors.clear();
         platform.FileChoices.push_back(Q(dir / name));
-        form1->Open1->trigger();
+        Action("openStageFileAction")->trigger();
         ASSERT_EQ(platform.Errors.size(), 1u);
         EXPECT_TRUE(platform.Errors[0].contains(QString::fromUtf8(name)));
-        EXPECT_TRUE(SameDocument(form1->FDocument, before));
-        EXPECT_FALSE(form1->FModified);
-        EXPECT_TRUE(form1->SaveDialog2.FileName.isEmpty());
-        EXPECT_EQ(form1->OpenDialog2.InitialDir, QDir::currentPath());
+        EXPECT_TRUE(SameDocument(Record(), before));
+        EXPECT_FALSE(Document().IsModified());
+        EXPECT_TRUE(NextSaveDialog().fileName.isEmpty());
+        EXPECT_EQ(NextOpenDialog().initialDir, QDir::currentPath());
     }
 }
 
 TEST_F(StageFiles, CancelledDialogsDoNothing) {
-    const TStageDocument before = form1->FDocument;
+    const TStageDocument before = Record();
     platform.FileChoices = {std::nullopt, std::nullopt};
-    form1->SaveAs1->trigger();
-    form1->Open1->trigger();
-    EXPECT_TRUE(SameDocument(form1->FDocument, before));
-    EXPECT_FALSE(form1->FModified);
+    Action("saveStageFileAction")->trigger();
+    Action("openStageFileAction")->trigger();
+    EXPECT_TRUE(SameDocument(Record(), before));
+    EXPECT_FALSE(Document().IsModified());
     EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 0);
 }
 
@@ -128,7 +155,7 @@ TEST_F(StageFiles, FailedSaveKeepsTheOldFile) {
         GTEST_SKIP() << "chattr is not available here";
     platform.FileChoices.push_back(Q(locked / "stage.sd2"));
 
-    form1->SaveAs1->trigger();
+    Action("saveStageFileAction")->trigger();
     const bool unlocked = Shell("chattr -i '" + locked.string() + "'");
 
     ASSERT_TRUE(unlocked);
@@ -136,7 +163,7 @@ TEST_F(StageFiles, FailedSaveKeepsTheOldFile) {
     EXPECT_TRUE(platform.Errors[0].contains(QStringLiteral("stage.sd2")));
     EXPECT_EQ(ReadBytes(locked / "stage.sd2"), old);
     // The open dialog stays where it was, since the save did not happen.
-    EXPECT_EQ(form1->OpenDialog2.InitialDir, QDir::currentPath());
+    EXPECT_EQ(NextOpenDialog().initialDir, QDir::currentPath());
 }
 
 }  // namespace

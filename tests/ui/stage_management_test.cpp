@@ -7,25 +7,43 @@
 
 #include "file_fixture.h"
 #include "model/block_counts.h"
+#include "ui/arrow_spin_box.h"
 #include "ui/name_text.h"
-#include "ui/spin_edit.h"
 
 namespace picoran::test {
 namespace {
 
-using StageManagement = FileTest;
+class StageManagement : public FileTest {
+  protected:
+    ArrowSpinBox* Spin(const char* name) const { return Find<ArrowSpinBox>(window, name); }
+    QLabel* Counter(int color) const {
+        QLabel* counter = window->findChild<QLabel*>(QStringLiteral("counter%1").arg(color));
+        EXPECT_NE(counter, nullptr) << "no counter for colour " << color;
+        return counter;
+    }
+    void ClickButton(const char* name) {
+        QTest::mouseClick(Find<QPushButton>(window, name), Qt::LeftButton);
+    }
+    // Puts the cells of the given stages into the document as they are.
+    void RestoreFrom(const TStageDocument& doc, std::initializer_list<int> stages) {
+        for (const int stage : stages)
+            Document().RestoreStage(stage, CopyStageToBuffer(doc, stage));
+    }
+};
 
 TEST_F(StageManagement, LoweringTheStageCountKeepsTheLaterStages) {
-    OpenWork(WriteWork("work.wr2", SampleDocument()));
-    form1->SpinEdit2->setValue(16);
-    form1->SetModified(false);
+    TStageDocument sample = SampleDocument();
+    sample.LastStage = 15;
+    OpenWork(WriteWork("work.wr2", sample));
+    ASSERT_EQ(Spin("stageCountSpin")->value(), 16);
+    ASSERT_FALSE(Document().IsModified());
 
-    form1->SpinEdit2->stepBy(-6);
+    Spin("stageCountSpin")->stepBy(-6);
 
-    EXPECT_EQ(form1->FLastStage, 9);
-    EXPECT_TRUE(form1->FModified);
+    EXPECT_EQ(Document().StageCount() - 1, 9);
+    EXPECT_TRUE(Document().IsModified());
     EXPECT_EQ(Panel(3), QStringLiteral("変更あり"));
-    form1->Save1->trigger();
+    Action("saveAction")->trigger();
     const TStageDocument saved = DocumentFromBytes(ReadBytes(dir / "work.wr2"));
     EXPECT_EQ(static_cast<std::int32_t>(saved.LastStage), 9);
     for (int stage = 10; stage < kStageCount; ++stage)
@@ -33,49 +51,54 @@ TEST_F(StageManagement, LoweringTheStageCountKeepsTheLaterStages) {
 }
 
 TEST_F(StageManagement, ExchangeSwapsTheStagesAndShowsBoth) {
-    PutIn(form1->FDocument, 0, 1, 1, 2, 3);
-    PutIn(form1->FDocument, 3, 20, 20, 6, 1, ckYokoLeft);
-    PutIn(form1->FDocument, 3, 21, 20, 6, 1, ckYokoRight);
-    const TStageDocument before = form1->FDocument;
-    form1->SpinEdit3->setValue(4);
+    TStageDocument before = Record();
+    PutIn(before, 0, 1, 1, 2, 3);
+    PutIn(before, 3, 20, 20, 6, 1, ckYokoLeft);
+    PutIn(before, 3, 21, 20, 6, 1, ckYokoRight);
+    RestoreFrom(before, {0, 3});
+    Spin("exchangeTargetSpin")->setValue(4);
 
-    QTest::mouseClick(form1->Button1, Qt::LeftButton);
+    ClickButton("exchangeButton");
 
-    EXPECT_TRUE(SameStage(form1->FDocument, 0, before, 3));
-    EXPECT_TRUE(SameStage(form1->FDocument, 3, before, 0));
-    EXPECT_EQ(form1->SpinEdit1->value(), 1);
-    EXPECT_EQ(form1->SpinEdit3->value(), 4);
-    EXPECT_TRUE(form1->FModified);
-    EXPECT_EQ(form1->ImageStage->Picture, ExpectedStagePicture());
+    EXPECT_TRUE(SameStage(Record(), 0, before, 3));
+    EXPECT_TRUE(SameStage(Record(), 3, before, 0));
+    EXPECT_EQ(Spin("stageSpin")->value(), 1);
+    EXPECT_EQ(Spin("exchangeTargetSpin")->value(), 4);
+    EXPECT_TRUE(Document().IsModified());
+    EXPECT_EQ(StageView()->Picture(), ExpectedStagePicture());
     // The counters count the stage now shown.
-    EXPECT_EQ(form1->Label14->text(),
-              QString::fromStdString(CounterText(CountBlocks(before, 3), 6)));
+    EXPECT_EQ(Counter(6)->text(), QString::fromStdString(CounterText(CountBlocks(before, 3), 6)));
     // The preview shows the former stage 1: its block at (1, 1), nothing at (20, 20).
-    EXPECT_NE(form1->ImageCng->Picture.pixel(12, 12), kGrey);
-    EXPECT_EQ(form1->ImageCng->Picture.pixel(164, 164), kGrey);
+    EXPECT_NE(Find<PictureView>(window, "exchangePreview")->Picture().pixel(12, 12), kGrey);
+    EXPECT_EQ(Find<PictureView>(window, "exchangePreview")->Picture().pixel(164, 164), kGrey);
 }
 
 TEST_F(StageManagement, ExchangeWithItselfOnlyMarksTheDocument) {
-    PutIn(form1->FDocument, 0, 1, 1, 2, 3);
-    const TStageDocument before = form1->FDocument;
-    QTest::mouseClick(form1->Button1, Qt::LeftButton);
-    EXPECT_TRUE(SameDocument(form1->FDocument, before));
-    EXPECT_TRUE(form1->FModified);
+    TStageDocument before = Record();
+    PutIn(before, 0, 1, 1, 2, 3);
+    RestoreFrom(before, {0});
+    ClickButton("exchangeButton");
+    EXPECT_TRUE(SameDocument(Record(), before));
+    EXPECT_TRUE(Document().IsModified());
 }
 
 TEST_F(StageManagement, ClearEmptiesTheStageWithoutMarkingIt) {
     for (const bool modified : {false, true}) {
         SCOPED_TRACE(modified);
-        form1->SpinEdit1->setValue(2);
-        form1->SpinEdit3->setValue(2);
-        PutIn(form1->FDocument, 1, 4, 4, 0, 0);
-        PutIn(form1->FDocument, 1, 5, 9, 8, 7);
-        Redraw();
-        form1->SpinEdit3Change();
-        const QImage preview = form1->ImageCng->Picture;
-        form1->SetModified(modified);
+        // An unmodified document: a new one, whose stage 2 gets blocks as they are.
+        Action("newAction")->trigger();
+        Spin("stageSpin")->setValue(2);
+        TStageDocument cells = Record();
+        PutIn(cells, 1, 4, 4, 0, 0);
+        PutIn(cells, 1, 5, 9, 8, 7);
+        RestoreFrom(cells, {1});
+        Spin("exchangeTargetSpin")->setValue(2);
+        const QImage preview = Find<PictureView>(window, "exchangePreview")->Picture();
+        ASSERT_NE(preview.pixel(4 * 8 + 4, 4 * 8 + 4), kGrey) << "the preview shows stage 2";
+        if (modified) Find<QLineEdit>(window, "themeNameEdit")->setText(QStringLiteral("edited"));
+        ASSERT_EQ(Document().IsModified(), modified);
 
-        QTest::mouseClick(form1->Button2, Qt::LeftButton);
+        ClickButton("clearButton");
 
         for (int c = 0; c < kGridSize; ++c)
             for (int r = 0; r < kGridSize; ++r) {
@@ -84,11 +107,11 @@ TEST_F(StageManagement, ClearEmptiesTheStageWithoutMarkingIt) {
                 ASSERT_EQ(Cell(c, r).kind, ckMini);
             }
         for (int color = 0; color < kColorCount; ++color)
-            EXPECT_EQ(form1->CounterLabel(color)->text(), QStringLiteral("0/0")) << color;
-        EXPECT_EQ(form1->FModified, modified);
+            EXPECT_EQ(Counter(color)->text(), QStringLiteral("0/0")) << color;
+        EXPECT_EQ(Document().IsModified(), modified);
         EXPECT_EQ(Panel(3).isEmpty(), !modified);
         EXPECT_EQ(ViewPixel(36, 36), kGrey);
-        EXPECT_EQ(form1->ImageCng->Picture, preview);
+        EXPECT_EQ(Find<PictureView>(window, "exchangePreview")->Picture(), preview);
         EXPECT_TRUE(platform.Questions.empty());
     }
 }
@@ -96,25 +119,28 @@ TEST_F(StageManagement, ClearEmptiesTheStageWithoutMarkingIt) {
 TEST_F(StageManagement, TypingANameMarksTheDocumentAndStopsAtSixteenBytes) {
     struct {
         const char* name;
-        QLineEdit* TForm1::*edit;
+        const char* edit;
         QString typed;
         QString kept;
     } const cases[] = {
-        {"ascii", &TForm1::Edit1, QStringLiteral("ABCDEFGHIJKLMNOPQ"),
+        {"ascii", "themeNameEdit", QStringLiteral("ABCDEFGHIJKLMNOPQ"),
          QStringLiteral("ABCDEFGHIJKLMNOP")},
-        {"double-byte", &TForm1::Edit2, QStringLiteral("あいうえおかきくけ"),
+        {"double-byte", "authorNameEdit", QStringLiteral("あいうえおかきくけ"),
          QStringLiteral("あいうえおかきく")},
-        {"mixed", &TForm1::Edit1, QStringLiteral("ぴこらんABCDEFGHI"),
+        {"mixed", "themeNameEdit", QStringLiteral("ぴこらんABCDEFGHI"),
          QStringLiteral("ぴこらんABCDEFGH")},
-        {"outside code page 932", &TForm1::Edit2, QStringLiteral("Aé😀B"), QStringLiteral("AB")},
+        {"outside code page 932", "authorNameEdit", QStringLiteral("Aé😀B"), QStringLiteral("AB")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        QLineEdit* edit = form1->*c.edit;
-        edit->clear();
-        form1->SetModified(false);
+        QLineEdit* edit = Find<QLineEdit>(window, c.edit);
+        // A new document: no names, nothing modified.
+        if (Document().IsModified()) platform.YesNoAnswers.push_back(false);
+        Action("newAction")->trigger();
+        ASSERT_TRUE(edit->text().isEmpty());
+        ASSERT_FALSE(Document().IsModified());
         Type(edit, c.typed.left(1));
-        EXPECT_TRUE(form1->FModified);
+        EXPECT_TRUE(Document().IsModified());
         Type(edit, c.typed.mid(1));
         EXPECT_EQ(edit->text(), c.kept);
         EXPECT_LE(NameBytes(edit->text()).size(), 16u);
@@ -122,12 +148,12 @@ TEST_F(StageManagement, TypingANameMarksTheDocumentAndStopsAtSixteenBytes) {
 }
 
 TEST_F(StageManagement, NamesReachTheHeaderOnlyWhenSaved) {
-    form1->Edit1->setText(QStringLiteral("ABCDEFGHIJKLMNOP"));
-    form1->Edit2->setText(QStringLiteral("作者"));
-    EXPECT_TRUE(ReadName(form1->FDocument.ThemeName).empty());
+    Find<QLineEdit>(window, "themeNameEdit")->setText(QStringLiteral("ABCDEFGHIJKLMNOP"));
+    Find<QLineEdit>(window, "authorNameEdit")->setText(QStringLiteral("作者"));
+    EXPECT_TRUE(ReadName(Record().ThemeName).empty());
 
     platform.FileChoices.push_back(Q(dir / "named.wr2"));
-    form1->Save1->trigger();
+    Action("saveAction")->trigger();
 
     const std::vector<std::uint8_t> bytes = ReadBytes(dir / "named.wr2");
     ASSERT_EQ(bytes.size(), kDocumentSize);
