@@ -21,11 +21,11 @@ namespace {
 using namespace picoran;
 using ByteVec = std::vector<std::uint8_t>;
 
-ByteVec ImageOf(const TStageDocument& doc) { return {Bytes(doc), Bytes(doc) + kDocumentSize}; }
+ByteVec ImageOf(const StageDocument& doc) { return {Bytes(doc), Bytes(doc) + kDocumentSize}; }
 
 // A new document as the editor saves it.
 ByteVec EmptyDocument() {
-    TStageDocument doc{};
+    StageDocument doc{};
     ResetDocument(doc);
     FillHeader(doc, "", "", kStageCount - 1);
     return ImageOf(doc);
@@ -35,7 +35,7 @@ ByteVec EmptyDocument() {
 // random colours and shades, a few cells left empty.
 ByteVec RandomTheme() {
     std::mt19937 rng(1);
-    TStageDocument doc{};
+    StageDocument doc{};
     ResetDocument(doc);
     auto put = [&](int s, int c, int r, int color, int shade, int kind) {
         doc.Colors[s][c][r] = static_cast<std::int8_t>(color);
@@ -76,7 +76,8 @@ ByteVec Text() {
     for (int i = 0; i < 3000; ++i) {
         std::string w;
         const int n = 1 + static_cast<int>(std::abs(length(rng)));
-        for (int j = 0; j < n; ++j) w += letters[std::min(25, static_cast<int>(std::abs(letter(rng))))];
+        for (int j = 0; j < n; ++j)
+            w += letters[std::min(25, static_cast<int>(std::abs(letter(rng))))];
         words.push_back(w);
     }
     std::string text;

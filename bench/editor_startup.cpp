@@ -58,9 +58,9 @@ double CpuMilliseconds() {
 
 // Milliseconds since the launcher started this process, or since main() when
 // started by hand.
-class TLaunchClock {
+class LaunchClock {
   public:
-    TLaunchClock() {
+    LaunchClock() {
         const char* launch = std::getenv(kLaunchVariable);
         start_ = launch ? std::atoll(launch) : MonotonicNs();
     }
@@ -84,9 +84,9 @@ void WaitForDisplay() {
 // prints the times and ends the loop. A window paints all of its widgets and
 // hands them to the display while it handles its first expose event, so the
 // time is taken when that event has been handled and the display has caught up.
-class TFirstPictures : public QObject {
+class FirstPictures : public QObject {
   public:
-    TFirstPictures(std::vector<QWidget*> windows, const TLaunchClock& clock)
+    FirstPictures(std::vector<QWidget*> windows, const LaunchClock& clock)
         : waiting_(std::move(windows)), clock_(clock) {}
 
   protected:
@@ -113,42 +113,42 @@ class TFirstPictures : public QObject {
 
   private:
     std::vector<QWidget*> waiting_;  // the main window first
-    const TLaunchClock& clock_;
+    const LaunchClock& clock_;
     bool handling_ = false;
     double mainMs_ = -1;
 };
 
-int RunBare(QApplication& app, const TLaunchClock& clock) {
+int RunBare(QApplication& app, const LaunchClock& clock) {
     QMainWindow window;
     window.setMenuBar(new QMenuBar);
     window.menuBar()->addMenu(QStringLiteral("File"));
     window.setStatusBar(new QStatusBar);
     window.resize(632, 453);
-    TFirstPictures probe({&window}, clock);
+    FirstPictures probe({&window}, clock);
     app.installEventFilter(&probe);
     window.show();
     return app.exec();
 }
 
-int RunEditor(QApplication& app, const TLaunchClock& clock) {
+int RunEditor(QApplication& app, const LaunchClock& clock) {
     app.setFont(picoran::EditorFont());
     picoran::QtPlatform platform;
     picoran::MainWindow window(platform);
     platform.SetParentWindow(&window);
-    TFirstPictures probe({&window, &window.Palette()}, clock);
+    FirstPictures probe({&window, &window.Palette()}, clock);
     app.installEventFilter(&probe);
     window.show();
     return app.exec();
 }
 
-struct TRun {
+struct Run {
     double mainMs = 0;
     double allMs = 0;
     double cpuMs = 0;
 };
 
 // Starts this program in the given mode and reads the line it prints.
-bool LaunchOnce(const char* self, const char* mode, TRun& run) {
+bool LaunchOnce(const char* self, const char* mode, Run& run) {
     int out[2];
     if (pipe(out) != 0) return false;
     posix_spawn_file_actions_t actions;
@@ -190,9 +190,9 @@ double Median(std::vector<double> values) {
 
 int Compare(const char* self, int runs) {
     constexpr int kWarmUps = 2;
-    std::vector<TRun> bare, editor;
+    std::vector<Run> bare, editor;
     for (int i = 0; i < kWarmUps + runs; ++i) {
-        TRun b, e;
+        Run b, e;
         if (!LaunchOnce(self, "bare", b) || !LaunchOnce(self, "editor", e)) {
             std::fprintf(stderr, "editor_startup: a start failed (is there a display?)\n");
             return 1;
@@ -201,16 +201,16 @@ int Compare(const char* self, int runs) {
         bare.push_back(b);
         editor.push_back(e);
     }
-    const auto median = [](const std::vector<TRun>& list, double TRun::*field) {
+    const auto median = [](const std::vector<Run>& list, double Run::*field) {
         std::vector<double> values;
-        for (const TRun& run : list) values.push_back(run.*field);
+        for (const Run& run : list) values.push_back(run.*field);
         return Median(values);
     };
-    const double bareMs = median(bare, &TRun::mainMs);
-    const double mainMs = median(editor, &TRun::mainMs);
-    const double allMs = median(editor, &TRun::allMs);
-    const double bareCpu = median(bare, &TRun::cpuMs);
-    const double editorCpu = median(editor, &TRun::cpuMs);
+    const double bareMs = median(bare, &Run::mainMs);
+    const double mainMs = median(editor, &Run::mainMs);
+    const double allMs = median(editor, &Run::allMs);
+    const double bareCpu = median(bare, &Run::cpuMs);
+    const double editorCpu = median(editor, &Run::cpuMs);
     std::printf("medians of %d alternating starts, milliseconds from launch\n", runs);
     std::printf("bare window shown          %7.1f\n", bareMs);
     std::printf("editor main window shown   %7.1f   ratio %.2f\n", mainMs, mainMs / bareMs);
@@ -223,7 +223,7 @@ int Compare(const char* self, int runs) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const TLaunchClock clock;
+    const LaunchClock clock;
     const std::string mode = argc > 1 ? argv[1] : "";
     if (mode == "compare") {
         const int runs = argc > 2 ? std::max(1, std::atoi(argv[2])) : 21;

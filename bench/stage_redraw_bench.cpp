@@ -28,8 +28,8 @@ class SilentPlatform : public Platform {
 };
 
 // A stage full of long blocks in every colour and shade.
-TStageBuffer FullStage() {
-    TStageBuffer cells{};
+StagePlanes FullStage() {
+    StagePlanes cells{};
     for (int c = 0; c < kGridSize; ++c)
         for (int r = 0; r < kGridSize; ++r) {
             cells.Colors[c][r] = static_cast<std::int8_t>((c + r) % kColorCount);

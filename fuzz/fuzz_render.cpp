@@ -13,13 +13,13 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace picoran;
     if (size == 0) return 0;
-    TStageDocument doc{};
+    StageDocument doc{};
     ResetDocument(doc);
     std::memcpy(Bytes(doc), data + 1, std::min(size - 1, kDocumentSize));
     const int stage = data[0] % kStageCount;
     const bool debugView = data[0] & 0x80;
 
-    const render::TRgbImage picture =
+    const render::RgbImage picture =
         render::RenderStage(doc, stage, render::StandardTileSheets(), debugView);
     if (render::EncodeBmp(picture).size() != 54 + 192 * 192 * 3) std::abort();
     // Encoding the PNG doubles the time of a run under the sanitizers: one run in four.

@@ -7,14 +7,14 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace picoran;
     if (size < kStageFileSize) return 0;
-    TStagePlanes planes;
+    StagePlanes planes;
     std::memcpy(&planes, data, kStageFileSize);
-    TStageDocument doc{};
+    StageDocument doc{};
     ResetDocument(doc);
     const int stage = kStageCount - 1;
     PutStage(doc, stage, planes);
     CountBlocks(doc, stage);
-    const TStagePlanes back = CopyStage(doc, stage);
+    const StagePlanes back = CopyStage(doc, stage);
     if (std::memcmp(back.Colors, planes.Colors, kCellsPerStage) != 0) __builtin_trap();
     return 0;
 }

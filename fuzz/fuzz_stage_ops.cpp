@@ -30,11 +30,11 @@ struct Reported {
 
 // An operation on stage s may change only that stage's cells, never the header
 // or another stage, and when it reports, it reports every cell it changed.
-void CheckChanges(const TStageDocument& before, const TStageDocument& after, int s,
+void CheckChanges(const StageDocument& before, const StageDocument& after, int s,
                   const Reported* reported) {
     if (std::memcmp(Bytes(before), Bytes(after), kHeaderSize) != 0) __builtin_trap();
     for (const auto plane :
-         {&TStageDocument::Colors, &TStageDocument::Shades, &TStageDocument::Kinds}) {
+         {&StageDocument::Colors, &StageDocument::Shades, &StageDocument::Kinds}) {
         for (int stage = 0; stage < kStageCount; ++stage) {
             const bool same =
                 std::memcmp((before.*plane)[stage], (after.*plane)[stage], kCellsPerStage) == 0;
@@ -52,7 +52,7 @@ void CheckChanges(const TStageDocument& before, const TStageDocument& after, int
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fuzz::Input in(data, size);
-    TStageDocument doc{};
+    StageDocument doc{};
     ResetDocument(doc);
     const int s = in.Int(0, kStageCount - 1);
     in.Fill(doc.Colors[s], kCellsPerStage);
@@ -64,10 +64,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const int other = (s + 1) % kStageCount;
     const auto operations = StageOperations();
     const int tableSize = static_cast<int>(operations.size());
-    TBrush brush;
+    Brush brush;
     for (int step = 0; step < 32 && !in.empty(); ++step) {
         const bool soundBefore = BlockStructureFault(doc, s).empty();
-        const TStageDocument before = doc;
+        const StageDocument before = doc;
         Reported reported;
         const CellWritten probe = reported.Callback();
         bool mayBreak = false;
@@ -87,7 +87,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                     ClearStage(doc, s, probe);
                     break;
                 case 2:
-                    brush.shape = static_cast<TBlockShape>(in.Int(0, 2));
+                    brush.shape = static_cast<BlockShape>(in.Int(0, 2));
                     brush.color = in.Int(-1, 9);
                     brush.shade = brush.color < 0 ? -1 : in.Int(0, 9);
                     PlaceBlock(doc, s, brush, c, r, probe);
@@ -106,12 +106,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                     brush = ApplyPick(brush, PickAt(doc, s, c, r));
                     break;
                 case 7: {
-                    TPixelGrid picture;
+                    PixelGrid picture;
                     picture.width = in.Int(0, 25);
                     picture.height = in.Int(0, 25);
                     picture.pixels.resize(static_cast<std::size_t>(picture.width) * picture.height);
                     for (auto& p : picture.pixels) p = {in.Byte(), in.Byte(), in.Byte()};
-                    TImportOptions options;
+                    ImportOptions options;
                     options.overwrite = in.Byte() & 1;
                     options.transparent = in.Byte() & 1;
                     options.onePoint = in.Byte() & 1;

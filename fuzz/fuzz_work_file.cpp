@@ -6,13 +6,13 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace picoran;
-    static const TStageDocument fresh = [] {
-        TStageDocument d{};
+    static const StageDocument fresh = [] {
+        StageDocument d{};
         ResetDocument(d);
         return d;
     }();
     try {
-        TStageDocument doc = DecodeWorkFile(std::span(data, size), fresh, "fuzz");
+        StageDocument doc = DecodeWorkFile(std::span(data, size), fresh, "fuzz");
         for (int s = 0; s < kStageCount; ++s) {
             CountBlocks(doc, s);
             NormalizeStage(doc, s);

@@ -24,8 +24,8 @@ bool HasExtension(const fs::path& path, std::string_view ext) {
     return e == ext;
 }
 
-void PrintCounts(const TStageDocument& doc, int stage, const std::string& label) {
-    const TBlockCounts counts = CountBlocks(doc, stage);
+void PrintCounts(const StageDocument& doc, int stage, const std::string& label) {
+    const BlockCounts counts = CountBlocks(doc, stage);
     std::cout << label << ":";
     for (int k = 0; k < kColorCount; ++k) {
         std::string name;
@@ -38,7 +38,7 @@ void PrintCounts(const TStageDocument& doc, int stage, const std::string& label)
 int InfoStageFile(const fs::path& path) {
     WorkingDocument document;
     document.PutStage(ReadStageFile(path));
-    const TStageDocument& doc = document.Record();
+    const StageDocument& doc = document.Record();
     std::cout << "kind: single stage file\n";
     PrintCounts(doc, 0, "blocks");
     return kExitOk;
@@ -48,7 +48,7 @@ int InfoWorkFile(const fs::path& path) {
     const auto version = ReadFileHeader(path);
     WorkingDocument document;
     document.Open(path);
-    const TStageDocument& doc = document.Record();
+    const StageDocument& doc = document.Record();
 
     std::cout << "kind: " << (*version == kLegacyVersion ? "legacy work file" : "work file")
               << "\nversion: " << *version << "\n"

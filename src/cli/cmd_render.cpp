@@ -84,14 +84,14 @@ int RunRender(Args args) {
     const RenderOptions options = ParseArgs(args);
     WorkingDocument document;
     document.Open(options.work);
-    const TStageDocument& doc = document.Record();
+    const StageDocument& doc = document.Record();
     MakeOutputFolder(options.outDir);
 
     const std::string theme = Cp932ToUtf8(ReadName(doc.ThemeName));
     const char* extension = options.png ? ".png" : ".bmp";
     const int lastStage = ClampedLastStage(doc);
     for (int number = 1; number <= lastStage + 1; ++number) {
-        const render::TRgbImage picture =
+        const render::RgbImage picture =
             render::ScaleNearest(render::RenderStage(doc, number - 1), options.scale);
         const fs::path target =
             options.outDir / Utf8Path(render::StagePictureFileName(theme, number, extension));

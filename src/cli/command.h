@@ -13,13 +13,13 @@ inline constexpr int kExitUsage = 2;
 
 // Wrong arguments: main prints the command's usage and exits with kExitUsage.
 class UsageError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
 // A refusal that the tool reports in one line (for example an empty stage in use).
 class CommandError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 

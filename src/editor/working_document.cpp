@@ -56,7 +56,7 @@ void WorkingDocument::ShowStage(int stage) {
 
 void WorkingDocument::BeginStroke() { SetModified(true); }
 
-bool WorkingDocument::Place(const TBrush& brush, int column, int row) {
+bool WorkingDocument::Place(const Brush& brush, int column, int row) {
     if (!PlaceBlock(record_, currentStage_, brush, column, row, TellWritten())) return false;
     Tell(&DocumentObserver::StageEdited);
     return true;
@@ -74,7 +74,7 @@ bool WorkingDocument::MakeOnePoint(int column, int row) {
     return true;
 }
 
-TPick WorkingDocument::PickAt(int column, int row) const {
+Pick WorkingDocument::PickAt(int column, int row) const {
     return picoran::PickAt(record_, currentStage_, column, row);
 }
 
@@ -95,24 +95,24 @@ void WorkingDocument::ExchangeWith(int otherStage) {
     Tell(&DocumentObserver::StageShown);
 }
 
-void WorkingDocument::PutStage(const TStageBuffer& cells) {
+void WorkingDocument::PutStage(const StagePlanes& cells) {
     picoran::PutStage(record_, currentStage_, cells);
     SetModified(true);
     Tell(&DocumentObserver::StageShown);
 }
 
-void WorkingDocument::RestoreStage(int stage, const TStageBuffer& cells) {
+void WorkingDocument::RestoreStage(int stage, const StagePlanes& cells) {
     if (!IsStageIndex(stage)) return;
     picoran::RestoreStage(record_, stage, cells);
     if (stage == currentStage_) Tell(&DocumentObserver::StageShown);
 }
 
-TStageBuffer WorkingDocument::CopyStage(int stage) const {
-    return CopyStageToBuffer(record_, stage);
+StagePlanes WorkingDocument::CopyStage(int stage) const {
+    return picoran::CopyStage(record_, stage);
 }
 
-void WorkingDocument::ImportPicture(const TPixelGrid& picture, int startX, int startY,
-                                    const TImportOptions& options) {
+void WorkingDocument::ImportPicture(const PixelGrid& picture, int startX, int startY,
+                                    const ImportOptions& options) {
     ImportPixelGrid(record_, currentStage_, picture, startX, startY, options, TellWritten());
     SetModified(true);
     Tell(&DocumentObserver::StageEdited);
@@ -151,7 +151,7 @@ void WorkingDocument::New() {
 
 void WorkingDocument::Open(const std::filesystem::path& path) {
     // A legacy file converts onto the current record, keeping what its header lacks.
-    TStageDocument read = record_;
+    StageDocument read = record_;
     LoadWorkFile(path, read);
     record_ = read;
     authorNameAsRead_ = ReadName(record_.AuthorName);

@@ -32,7 +32,7 @@ class WorkingDocument {
     void RemoveObserver(DocumentObserver* observer);
 
     // ---- What the document holds.
-    const TStageDocument& Record() const { return record_; }
+    const StageDocument& Record() const { return record_; }
     int CurrentStage() const { return currentStage_; }
     int StageCount() const { return stageCount_; }
     // The names as bytes in code page 932. Until edited they are the file's own
@@ -56,10 +56,10 @@ class WorkingDocument {
     // ---- Edits at one cell of the stage shown, by the model's placement rules.
     // A press on the stage view counts as a change before it writes anything.
     void BeginStroke();
-    bool Place(const TBrush& brush, int column, int row);
+    bool Place(const Brush& brush, int column, int row);
     bool MakeZeroPoint(int column, int row);
     bool MakeOnePoint(int column, int row);
-    TPick PickAt(int column, int row) const;
+    Pick PickAt(int column, int row) const;
 
     // ---- Edits of the whole stage shown.
     // Marks the document modified even when no cell changes.
@@ -69,14 +69,14 @@ class WorkingDocument {
     // Swaps the stage shown with another stage; marks even when they are the same.
     void ExchangeWith(int otherStage);
     // Replaces the stage shown by the cells of a stage file, repaired.
-    void PutStage(const TStageBuffer& cells);
+    void PutStage(const StagePlanes& cells);
     // Puts cells back into a stage exactly as given, without repair and
     // without marking the document modified.
-    void RestoreStage(int stage, const TStageBuffer& cells);
-    TStageBuffer CopyStage(int stage) const;
+    void RestoreStage(int stage, const StagePlanes& cells);
+    StagePlanes CopyStage(int stage) const;
     // Converts a picture into mini blocks on the stage shown.
-    void ImportPicture(const TPixelGrid& picture, int startX, int startY,
-                       const TImportOptions& options);
+    void ImportPicture(const PixelGrid& picture, int startX, int startY,
+                       const ImportOptions& options);
 
     // ---- The header's values as edited; they reach the record at a save or export.
     void SetThemeName(std::string bytes);
@@ -103,7 +103,7 @@ class WorkingDocument {
     void Tell(Event event);
     CellWritten TellWritten();
 
-    TStageDocument record_{};
+    StageDocument record_{};
     int currentStage_ = 0;
     int stageCount_ = kStageCount;
     std::string themeName_;

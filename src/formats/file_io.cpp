@@ -61,10 +61,10 @@ std::vector<std::uint8_t> ReadFilePrefix(const fs::path& path, std::size_t maxBy
 }
 
 void ThrowTooShort(const fs::path& path, std::size_t need, std::size_t have) {
-    throw FileError(FileErrorKind::TooShort,
-                    Describe(path, "ファイルの終わりを越えて読み込もうとしました (" +
-                                       std::to_string(need) + " バイト必要、" +
-                                       std::to_string(have) + " バイトしかありません)"));
+    throw FileError(
+        FileErrorKind::TooShort,
+        Describe(path, "ファイルの終わりを越えて読み込もうとしました (" + std::to_string(need) +
+                           " バイト必要、" + std::to_string(have) + " バイトしかありません)"));
 }
 
 std::vector<std::uint8_t> ReadFileExactly(const fs::path& path, std::size_t size) {

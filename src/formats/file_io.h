@@ -20,12 +20,12 @@ enum class FileErrorKind {
 };
 
 class FileError : public std::runtime_error {
-public:
+  public:
     FileError(FileErrorKind kind, const std::string& message)
         : std::runtime_error(message), kind_(kind) {}
     FileErrorKind kind() const { return kind_; }
 
-private:
+  private:
     FileErrorKind kind_;
 };
 

@@ -7,14 +7,14 @@
 
 namespace picoran {
 
-TStagePlanes ReadStageFile(const std::filesystem::path& path) {
+StagePlanes ReadStageFile(const std::filesystem::path& path) {
     const auto bytes = ReadFileExactly(path, kStageFileSize);
-    TStagePlanes planes;
+    StagePlanes planes;
     std::memcpy(&planes, bytes.data(), kStageFileSize);
     return planes;
 }
 
-void WriteStageFile(const std::filesystem::path& path, const TStagePlanes& planes) {
+void WriteStageFile(const std::filesystem::path& path, const StagePlanes& planes) {
     WriteFileAtomic(path,
                     std::span(reinterpret_cast<const std::uint8_t*>(&planes), kStageFileSize));
 }

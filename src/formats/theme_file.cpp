@@ -13,7 +13,7 @@ bool IsThemeBlock(int color, int shade, int kind) {
     return color != kBlack || shade >= kZeroPointShift;
 }
 
-bool StageHasBlock(const TStageDocument& doc, int stage) {
+bool StageHasBlock(const StageDocument& doc, int stage) {
     for (int c = 0; c < kGridSize; ++c)
         for (int r = 0; r < kGridSize; ++r)
             if (IsThemeBlock(doc.Colors[stage][c][r], doc.Shades[stage][c][r],
@@ -22,21 +22,21 @@ bool StageHasBlock(const TStageDocument& doc, int stage) {
     return false;
 }
 
-std::optional<int> FindEmptyStageInUse(const TStageDocument& doc, int lastStage) {
+std::optional<int> FindEmptyStageInUse(const StageDocument& doc, int lastStage) {
     const int last = std::clamp(lastStage, 0, kStageCount - 1);
     for (int s = 0; s <= last; ++s)
         if (!StageHasBlock(doc, s)) return s;
     return std::nullopt;
 }
 
-std::vector<std::uint8_t> BuildThemeFile(const TStageDocument& doc) {
+std::vector<std::uint8_t> BuildThemeFile(const StageDocument& doc) {
     if (const auto empty = FindEmptyStageInUse(doc, ClampedLastStage(doc)))
         throw EmptyStageError(*empty);
     const ArchiveMemberData member{kThemeMemberName, std::span(Bytes(doc), kDocumentSize)};
     return BuildArchive(std::span(&member, 1), true);
 }
 
-void WriteThemeFile(const std::filesystem::path& path, const TStageDocument& doc,
+void WriteThemeFile(const std::filesystem::path& path, const StageDocument& doc,
                     const ArchiveProgress& onProgress) {
     const std::vector<std::uint8_t> bytes = BuildThemeFile(doc);
     if (onProgress) onProgress(1, 1, kThemeMemberName);

@@ -31,20 +31,20 @@ class EmptyStageError : public std::runtime_error {
 // one-point shades do not count, nor do cells whose codes draw nothing.
 bool IsThemeBlock(int color, int shade, int kind);
 
-bool StageHasBlock(const TStageDocument& doc, int stage);
+bool StageHasBlock(const StageDocument& doc, int stage);
 
 // The first of the stages 0..lastStage without a block, if any.
-std::optional<int> FindEmptyStageInUse(const TStageDocument& doc, int lastStage);
+std::optional<int> FindEmptyStageInUse(const StageDocument& doc, int lastStage);
 
 // The theme file's bytes for a document whose header is already filled in.
-std::vector<std::uint8_t> BuildThemeFile(const TStageDocument& doc);
+std::vector<std::uint8_t> BuildThemeFile(const StageDocument& doc);
 
 // Writes the theme file of a document whose header is already filled in
 // (FillHeader), replacing `path` only when complete. The progress is reported
 // for the one member, with its stored name as source, since it is built in
 // memory. Throws EmptyStageError when a stage in use has no block (nothing is
 // written), and FileError(CannotWrite).
-void WriteThemeFile(const std::filesystem::path& path, const TStageDocument& doc,
+void WriteThemeFile(const std::filesystem::path& path, const StageDocument& doc,
                     const ArchiveProgress& onProgress = {});
 
 }  // namespace picoran

@@ -26,8 +26,8 @@ std::int32_t VersionOf(std::span<const std::uint8_t> bytes) {
 }
 
 // Writes only the fields it lists; the other header bytes keep what `doc` held.
-TStageDocument ConvertLegacy(std::span<const std::uint8_t> bytes, TStageDocument doc) {
-    TStageDocument legacyHeader;
+StageDocument ConvertLegacy(std::span<const std::uint8_t> bytes, StageDocument doc) {
+    StageDocument legacyHeader;
     std::memcpy(Bytes(legacyHeader), bytes.data(), kHeaderSize);
 
     std::memcpy(doc.Signature, "ZUZ4\0\0\0\0\0", kSignatureSize);
@@ -72,8 +72,8 @@ std::optional<std::int32_t> ReadFileHeader(const fs::path& path) {
     return VersionOf(header);
 }
 
-TStageDocument DecodeWorkFile(std::span<const std::uint8_t> bytes, const TStageDocument& current,
-                              const fs::path& nameForErrors) {
+StageDocument DecodeWorkFile(std::span<const std::uint8_t> bytes, const StageDocument& current,
+                             const fs::path& nameForErrors) {
     if (bytes.size() < kVersionOffset + 4) ThrowUnknownVersion();
     const std::int32_t version = VersionOf(bytes);
     if (!IsKnownWorkFileVersion(version)) ThrowUnknownVersion();
@@ -85,7 +85,7 @@ TStageDocument DecodeWorkFile(std::span<const std::uint8_t> bytes, const TStageD
     }
 
     if (bytes.size() < kDocumentSize) ThrowTooShort(nameForErrors, kDocumentSize, bytes.size());
-    TStageDocument doc;
+    StageDocument doc;
     std::memcpy(Bytes(doc), bytes.data(), kDocumentSize);
     const bool blackShadesFixed = version != kCurrentVersion;
     for (int s = 0; s < kStageCount; ++s) {
@@ -99,7 +99,7 @@ TStageDocument DecodeWorkFile(std::span<const std::uint8_t> bytes, const TStageD
     return doc;
 }
 
-void LoadWorkFile(const fs::path& path, TStageDocument& doc) {
+void LoadWorkFile(const fs::path& path, StageDocument& doc) {
     // The header decides how much is needed; a longer file is read only that far.
     const auto header = ReadFilePrefix(path, kHeaderSize);
     if (header.size() < kVersionOffset + 4 || !IsKnownWorkFileVersion(VersionOf(header)))
@@ -108,7 +108,7 @@ void LoadWorkFile(const fs::path& path, TStageDocument& doc) {
     doc = DecodeWorkFile(ReadFilePrefix(path, need), doc, path);
 }
 
-void FillHeader(TStageDocument& doc, std::string_view authorName, std::string_view themeName,
+void FillHeader(StageDocument& doc, std::string_view authorName, std::string_view themeName,
                 int lastStage) {
     WriteName(doc.AuthorName, authorName);
     doc.Reserved = 0;
@@ -117,7 +117,7 @@ void FillHeader(TStageDocument& doc, std::string_view authorName, std::string_vi
     WriteName(doc.ThemeName, themeName);
 }
 
-void WriteWorkFile(const fs::path& path, const TStageDocument& doc) {
+void WriteWorkFile(const fs::path& path, const StageDocument& doc) {
     WriteFileAtomic(path, std::span(Bytes(doc), kDocumentSize));
 }
 

@@ -25,18 +25,18 @@ bool IsKnownWorkFileVersion(std::int32_t version);
 // Decodes the bytes of a work file of any accepted version into a complete
 // document. The legacy conversion starts from `current` and keeps the header
 // bytes it does not set. Throws UnknownVersion (with the editor's message) or TooShort.
-TStageDocument DecodeWorkFile(std::span<const std::uint8_t> bytes, const TStageDocument& current,
-                              const std::filesystem::path& nameForErrors);
+StageDocument DecodeWorkFile(std::span<const std::uint8_t> bytes, const StageDocument& current,
+                             const std::filesystem::path& nameForErrors);
 
 // Reads a work file into the document. The document changes only when the
 // whole file has been read and accepted; otherwise FileError is thrown.
-void LoadWorkFile(const std::filesystem::path& path, TStageDocument& doc);
+void LoadWorkFile(const std::filesystem::path& path, StageDocument& doc);
 
 // Prepares the header for writing, in the order the fields are set.
-void FillHeader(TStageDocument& doc, std::string_view authorName, std::string_view themeName,
+void FillHeader(StageDocument& doc, std::string_view authorName, std::string_view themeName,
                 int lastStage);
 
 // Writes the 27708-byte image atomically. Throws FileError(CannotWrite).
-void WriteWorkFile(const std::filesystem::path& path, const TStageDocument& doc);
+void WriteWorkFile(const std::filesystem::path& path, const StageDocument& doc);
 
 }  // namespace picoran

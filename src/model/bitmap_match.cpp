@@ -12,16 +12,16 @@ namespace {
 
 constexpr int kNoMatchYet = 3 * 255;  // every pixel is nearer than this to some entry
 
-int Distance(TRgb a, TRgb b) {
+int Distance(Rgb a, Rgb b) {
     return std::abs(a.red - b.red) + std::abs(a.green - b.green) + std::abs(a.blue - b.blue);
 }
 
 }  // namespace
 
-TReferenceColor MatchBlockColor(TRgb pixel) {
-    TReferenceColor best = ReferenceColors.front();
+ReferenceColor MatchBlockColor(Rgb pixel) {
+    ReferenceColor best = ReferenceColors.front();
     int bestDistance = kNoMatchYet;
-    for (const TReferenceColor& entry : ReferenceColors) {
+    for (const ReferenceColor& entry : ReferenceColors) {
         const int d = Distance(pixel, entry.rgb);
         if (d < bestDistance) {
             best = entry;
@@ -31,22 +31,22 @@ TReferenceColor MatchBlockColor(TRgb pixel) {
     return best;
 }
 
-int PixelBlockShade(const TReferenceColor& match, bool onePoint) {
+int PixelBlockShade(const ReferenceColor& match, bool onePoint) {
     if (match.color == kBlack || onePoint) return match.shade;
     return match.shade + kZeroPointShift;
 }
 
-void PlacePixelBlock(TStageDocument& doc, int stage, TRgb pixel, int column, int row, bool onePoint,
+void PlacePixelBlock(StageDocument& doc, int stage, Rgb pixel, int column, int row, bool onePoint,
                      const CellWritten& written) {
     if (!IsStageIndex(stage) || !InGrid(column, row)) return;
-    const TReferenceColor match = MatchBlockColor(pixel);
+    const ReferenceColor match = MatchBlockColor(pixel);
     SetCell(doc, stage, column, row,
             {static_cast<std::int8_t>(match.color),
              static_cast<std::int8_t>(PixelBlockShade(match, onePoint)), ckMini});
     Report(written, column, row);
 }
 
-bool TPixelGrid::IsConsistent() const {
+bool PixelGrid::IsConsistent() const {
     return width >= 0 && height >= 0 &&
            pixels.size() == static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
 }
@@ -57,9 +57,8 @@ int ImportRangeMax(int size) { return kGridSize - size; }
 
 int CenteredImportStart(int size) { return kGridSize / 2 - (size + 1) / 2; }
 
-ImportResult ImportPixelGrid(TStageDocument& doc, int stage, const TPixelGrid& picture, int startX,
-                             int startY, const TImportOptions& options,
-                             const CellWritten& written) {
+ImportResult ImportPixelGrid(StageDocument& doc, int stage, const PixelGrid& picture, int startX,
+                             int startY, const ImportOptions& options, const CellWritten& written) {
     if (!picture.IsConsistent()) return ImportResult::BadPicture;
     if (!FitsStage(picture.width, picture.height)) return ImportResult::TooLarge;
     if (!IsStageIndex(stage)) return ImportResult::Done;
@@ -76,7 +75,7 @@ ImportResult ImportPixelGrid(TStageDocument& doc, int stage, const TPixelGrid& p
     }
     for (int x = 0; x < picture.width; ++x) {
         for (int y = 0; y < picture.height; ++y) {
-            const TRgb pixel = picture.At(x, y);
+            const Rgb pixel = picture.At(x, y);
             if (options.transparent && pixel == options.transparentColor) continue;
             PlacePixelBlock(doc, stage, pixel, x0 + x, y0 + y, options.onePoint, written);
         }

@@ -12,8 +12,8 @@
 namespace picoran {
 
 // One colour a pixel may match, with the colour and shade code it stands for.
-struct TReferenceColor {
-    TRgb rgb;
+struct ReferenceColor {
+    Rgb rgb;
     int color = 0;
     int shade = 0;
 };
@@ -22,8 +22,8 @@ inline constexpr int kReferenceColorCount = kFaceColorCount * kBrightnessSteps +
 inline constexpr int kImportBlackShade = 9;
 
 // The face colours in table order (colour by colour, dark to bright), then black.
-inline constexpr std::array<TReferenceColor, kReferenceColorCount> ReferenceColors = [] {
-    std::array<TReferenceColor, kReferenceColorCount> table{};
+inline constexpr std::array<ReferenceColor, kReferenceColorCount> ReferenceColors = [] {
+    std::array<ReferenceColor, kReferenceColorCount> table{};
     int i = 0;
     for (int color = 0; color < kFaceColorCount; ++color)
         for (int step = 0; step < kBrightnessSteps; ++step)
@@ -34,25 +34,25 @@ inline constexpr std::array<TReferenceColor, kReferenceColorCount> ReferenceColo
 
 // The entry nearest to the pixel by the sum of the absolute differences of red,
 // green and blue; on a tie the earlier entry wins.
-TReferenceColor MatchBlockColor(TRgb pixel);
+ReferenceColor MatchBlockColor(Rgb pixel);
 
 // The shade code written for a matched colour: black keeps 9; others take the
 // step itself for one-point blocks and step + 5 for zero-point blocks.
-int PixelBlockShade(const TReferenceColor& match, bool onePoint);
+int PixelBlockShade(const ReferenceColor& match, bool onePoint);
 
 // Writes one pixel as a mini block of its nearest colour at (column, row) and
 // reports it. Does nothing outside the grid.
-void PlacePixelBlock(TStageDocument& doc, int stage, TRgb pixel, int column, int row, bool onePoint,
+void PlacePixelBlock(StageDocument& doc, int stage, Rgb pixel, int column, int row, bool onePoint,
                      const CellWritten& written = {});
 
 // A picture as plain pixels, row by row from the top: pixels[y * width + x].
-struct TPixelGrid {
+struct PixelGrid {
     int width = 0;
     int height = 0;
-    std::vector<TRgb> pixels;
+    std::vector<Rgb> pixels;
 
     bool IsConsistent() const;  // non-negative sizes matching the pixel count
-    TRgb At(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }
+    Rgb At(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }
 };
 
 // A picture fits the stage when it is at most 24 pixels each way.
@@ -62,10 +62,10 @@ int ImportRangeMax(int size);
 // The start that centres a picture of this size: 12 - (size + 1) / 2.
 int CenteredImportStart(int size);
 
-struct TImportOptions {
+struct ImportOptions {
     bool overwrite = false;    // keep the stage's blocks instead of emptying it first
     bool transparent = false;  // pixels equal to transparentColor stay unwritten
-    TRgb transparentColor{};
+    Rgb transparentColor{};
     bool onePoint = false;  // one-point blocks instead of zero-point ones
 };
 
@@ -78,8 +78,8 @@ enum class ImportResult {
 // Converts the picture onto the stage with its top-left pixel at (startX, startY),
 // which are held inside their ranges. Unless overwriting, first empties the stage
 // column by column; then writes the pixels column by column, each from the top.
-ImportResult ImportPixelGrid(TStageDocument& doc, int stage, const TPixelGrid& picture, int startX,
-                             int startY, const TImportOptions& options,
+ImportResult ImportPixelGrid(StageDocument& doc, int stage, const PixelGrid& picture, int startX,
+                             int startY, const ImportOptions& options,
                              const CellWritten& written = {});
 
 }  // namespace picoran

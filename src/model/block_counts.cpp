@@ -2,8 +2,8 @@
 
 namespace picoran {
 
-TBlockCounts CountBlocks(const TStageDocument& doc, int stage) {
-    TBlockCounts counts;
+BlockCounts CountBlocks(const StageDocument& doc, int stage) {
+    BlockCounts counts;
     for (int c = 0; c < kGridSize; ++c) {
         for (int r = 0; r < kGridSize; ++r) {
             const int kind = doc.Kinds[stage][c][r];
@@ -17,7 +17,7 @@ TBlockCounts CountBlocks(const TStageDocument& doc, int stage) {
     return counts;
 }
 
-std::string CounterText(const TBlockCounts& counts, int color) {
+std::string CounterText(const BlockCounts& counts, int color) {
     const int one = counts.onePoint[color];
     return std::to_string(one) + "/" + std::to_string(one + counts.total[color]);
 }

@@ -8,14 +8,14 @@
 
 namespace picoran {
 
-struct TBlockCounts {
+struct BlockCounts {
     std::array<int, kColorCount> total{};     // blocks of the colour
     std::array<int, kColorCount> onePoint{};  // of which one-point (shade below 5)
 };
 
-TBlockCounts CountBlocks(const TStageDocument& doc, int stage);
+BlockCounts CountBlocks(const StageDocument& doc, int stage);
 
 // The counter text of a colour: "onePoint/(onePoint + total)", e.g. "1/3".
-std::string CounterText(const TBlockCounts& counts, int color);
+std::string CounterText(const BlockCounts& counts, int color);
 
 }  // namespace picoran

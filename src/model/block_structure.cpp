@@ -10,7 +10,7 @@ std::string At(int column, int row) {
 
 }  // namespace
 
-std::string BlockStructureFault(const TStageDocument& doc, int stage) {
+std::string BlockStructureFault(const StageDocument& doc, int stage) {
     const auto& kinds = doc.Kinds[stage];
     const auto& colors = doc.Colors[stage];
     const auto& shades = doc.Shades[stage];

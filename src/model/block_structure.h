@@ -13,6 +13,6 @@ namespace picoran {
 // shade. Otherwise the first fault found, naming its cell. Kind codes other than
 // the four halves are not judged: a file may hold them and the operations carry
 // them along.
-std::string BlockStructureFault(const TStageDocument& doc, int stage);
+std::string BlockStructureFault(const StageDocument& doc, int stage);
 
 }  // namespace picoran

@@ -8,12 +8,12 @@
 
 namespace picoran {
 
-struct TRgb {
+struct Rgb {
     std::uint8_t red = 0;
     std::uint8_t green = 0;
     std::uint8_t blue = 0;
 
-    friend constexpr bool operator==(const TRgb&, const TRgb&) = default;
+    friend constexpr bool operator==(const Rgb&, const Rgb&) = default;
 };
 
 inline constexpr int kBrightnessSteps = 5;  // shades s and s + 5 share a step
@@ -21,7 +21,7 @@ inline constexpr int kFaceColorCount = 9;   // colour codes 0..8 have a plain fa
 
 // Face colours of the tiles, [colour code 0..8][brightness step 0..4], dark to bright.
 // clang-format off
-inline constexpr TRgb kBlockFaces[kFaceColorCount][kBrightnessSteps] = {
+inline constexpr Rgb kBlockFaces[kFaceColorCount][kBrightnessSteps] = {
     {{128, 0, 0}, {192, 0, 0}, {255, 0, 0}, {255, 128, 128}, {255, 192, 192}},          // red
     {{0, 128, 0}, {0, 192, 0}, {0, 255, 0}, {128, 255, 128}, {192, 255, 192}},          // green
     {{0, 0, 128}, {0, 0, 192}, {0, 0, 255}, {128, 128, 255}, {192, 192, 255}},          // blue
@@ -36,17 +36,17 @@ inline constexpr TRgb kBlockFaces[kFaceColorCount][kBrightnessSteps] = {
 
 // Black (colour 9) tiles: shade 0 is a grey one-point block, shades 5..9 near-black
 // zero-point blocks; shades 1..4 are unselectable cross tiles.
-inline constexpr TRgb kBlackOnePointFace{128, 128, 128};
-inline constexpr TRgb kBlackFace{31, 24, 31};
-inline constexpr TRgb kCrossTileBackground{255, 255, 255};
-inline constexpr TRgb kCrossTileMark{255, 0, 0};
+inline constexpr Rgb kBlackOnePointFace{128, 128, 128};
+inline constexpr Rgb kBlackFace{31, 24, 31};
+inline constexpr Rgb kCrossTileBackground{255, 255, 255};
+inline constexpr Rgb kCrossTileMark{255, 0, 0};
 
 // Pure black, the last colour an imported pixel can match (colour 9, shade 9).
-inline constexpr TRgb kImportBlack{0, 0, 0};
+inline constexpr Rgb kImportBlack{0, 0, 0};
 
 // Fill of an empty cell, and in the debug view the fill by the empty cell's kind code.
-inline constexpr TRgb kEmptyCellFill{127, 127, 127};
-inline constexpr TRgb kDebugEmptyFills[5] = {
+inline constexpr Rgb kEmptyCellFill{127, 127, 127};
+inline constexpr Rgb kDebugEmptyFills[5] = {
     {127, 127, 127},  // ckMini
     {127, 127, 0},    // ckTateTop
     {255, 255, 0},    // ckTateBottom
@@ -58,7 +58,7 @@ inline constexpr TRgb kDebugEmptyFills[5] = {
 inline constexpr int BrightnessStep(int shade) { return shade % kBrightnessSteps; }
 
 // The face colour of a tile of colour 0..8 and shade 0..9; callers check the codes.
-inline constexpr TRgb FaceColor(int color, int shade) {
+inline constexpr Rgb FaceColor(int color, int shade) {
     return kBlockFaces[color][BrightnessStep(shade)];
 }
 

@@ -5,18 +5,18 @@
 
 namespace picoran {
 
-std::string ReadName(const TNameField& field) {
+std::string ReadName(const NameField& field) {
     const auto* end = std::find(std::begin(field), std::end(field), std::uint8_t{0});
     return std::string(std::begin(field), end);
 }
 
-void WriteName(TNameField& field, std::string_view name) {
+void WriteName(NameField& field, std::string_view name) {
     const std::size_t n = std::min(name.size(), kNameFieldSize);
     std::memcpy(field, name.data(), n);
     if (n < kNameFieldSize) field[n] = 0;
 }
 
-void ResetDocument(TStageDocument& doc) {
+void ResetDocument(StageDocument& doc) {
     std::memset(doc.Colors, static_cast<std::uint8_t>(NoColor), kPlaneSize);
     std::memset(doc.Shades, 0xFF, kPlaneSize);
     std::memset(doc.Kinds, ckMini, kPlaneSize);
@@ -28,7 +28,7 @@ void ResetDocument(TStageDocument& doc) {
     doc.LastStage = kStageCount - 1;
 }
 
-int ClampedLastStage(const TStageDocument& doc) {
+int ClampedLastStage(const StageDocument& doc) {
     return std::clamp<std::int32_t>(doc.LastStage, 0, kStageCount - 1);
 }
 

@@ -11,8 +11,8 @@
 namespace picoran {
 
 inline constexpr int kStageCount = 16;
-inline constexpr int kGridSize = 24;  // columns and rows of a stage
-inline constexpr int kCellsPerStage = kGridSize * kGridSize;           // 576
+inline constexpr int kGridSize = 24;                          // columns and rows of a stage
+inline constexpr int kCellsPerStage = kGridSize * kGridSize;  // 576
 inline constexpr std::size_t kPlaneSize = kStageCount * kCellsPerStage;  // 9216
 inline constexpr std::size_t kHeaderSize = 60;
 inline constexpr std::size_t kDocumentSize = kHeaderSize + 3 * kPlaneSize;  // 27708
@@ -24,10 +24,10 @@ inline constexpr std::int32_t kCurrentVersion = 122;
 inline constexpr std::int8_t NoColor = -1;
 inline constexpr int kColorCount = 10;  // colour codes 0..9
 inline constexpr int kBlack = 9;
-inline constexpr int kShadeCount = 10;  // shade codes 0..9
+inline constexpr int kShadeCount = 10;     // shade codes 0..9
 inline constexpr int kZeroPointShift = 5;  // shade + 5 = same brightness, zero points
 
-enum TCellKind : std::int8_t {
+enum CellKind : std::int8_t {
     ckMini = 0,
     ckTateTop = 1,
     ckTateBottom = 2,
@@ -35,7 +35,7 @@ enum TCellKind : std::int8_t {
     ckYokoRight = 4,
 };
 
-enum TBlockShape : std::uint8_t {
+enum BlockShape : std::uint8_t {
     shYoko = 0,
     shTate = 1,
     shMini = 2,
@@ -59,40 +59,40 @@ struct LeInt32 {
     }
 };
 
-using TPlane = std::int8_t[kStageCount][kGridSize][kGridSize];  // [stage][column][row]
-using TNameField = std::uint8_t[kNameFieldSize];
+using Plane = std::int8_t[kStageCount][kGridSize][kGridSize];  // [stage][column][row]
+using NameField = std::uint8_t[kNameFieldSize];
 
-struct TStageDocument {
+struct StageDocument {
     std::uint8_t Signature[kSignatureSize];
     std::uint8_t Gap1[3];
     LeInt32 Version;
     LeInt32 Reserved;
-    TNameField AuthorName;
-    TNameField ThemeName;
+    NameField AuthorName;
+    NameField ThemeName;
     std::uint8_t Gap2[2];
     LeInt32 LastStage;
-    TPlane Colors;
-    TPlane Shades;
-    TPlane Kinds;
+    Plane Colors;
+    Plane Shades;
+    Plane Kinds;
 };
 
-static_assert(sizeof(TStageDocument) == kDocumentSize);
-static_assert(alignof(TStageDocument) == 1);
-static_assert(offsetof(TStageDocument, Signature) == 0);
-static_assert(offsetof(TStageDocument, Gap1) == 9);
-static_assert(offsetof(TStageDocument, Version) == 12);
-static_assert(offsetof(TStageDocument, Reserved) == 16);
-static_assert(offsetof(TStageDocument, AuthorName) == 20);
-static_assert(offsetof(TStageDocument, ThemeName) == 37);
-static_assert(offsetof(TStageDocument, Gap2) == 54);
-static_assert(offsetof(TStageDocument, LastStage) == 56);
-static_assert(offsetof(TStageDocument, Colors) == kHeaderSize);
-static_assert(offsetof(TStageDocument, Shades) == kHeaderSize + kPlaneSize);
-static_assert(offsetof(TStageDocument, Kinds) == kHeaderSize + 2 * kPlaneSize);
+static_assert(sizeof(StageDocument) == kDocumentSize);
+static_assert(alignof(StageDocument) == 1);
+static_assert(offsetof(StageDocument, Signature) == 0);
+static_assert(offsetof(StageDocument, Gap1) == 9);
+static_assert(offsetof(StageDocument, Version) == 12);
+static_assert(offsetof(StageDocument, Reserved) == 16);
+static_assert(offsetof(StageDocument, AuthorName) == 20);
+static_assert(offsetof(StageDocument, ThemeName) == 37);
+static_assert(offsetof(StageDocument, Gap2) == 54);
+static_assert(offsetof(StageDocument, LastStage) == 56);
+static_assert(offsetof(StageDocument, Colors) == kHeaderSize);
+static_assert(offsetof(StageDocument, Shades) == kHeaderSize + kPlaneSize);
+static_assert(offsetof(StageDocument, Kinds) == kHeaderSize + 2 * kPlaneSize);
 
 // The record's bytes, for reading and writing it whole.
-inline std::uint8_t* Bytes(TStageDocument& doc) { return reinterpret_cast<std::uint8_t*>(&doc); }
-inline const std::uint8_t* Bytes(const TStageDocument& doc) {
+inline std::uint8_t* Bytes(StageDocument& doc) { return reinterpret_cast<std::uint8_t*>(&doc); }
+inline const std::uint8_t* Bytes(const StageDocument& doc) {
     return reinterpret_cast<const std::uint8_t*>(&doc);
 }
 
@@ -103,22 +103,22 @@ inline constexpr bool IsColorCode(int code) { return code >= 0 && code < kColorC
 inline constexpr bool IsShadeCode(int code) { return code >= 0 && code < kShadeCount; }
 
 // A name as stored: the bytes up to the first zero, at most 17.
-std::string ReadName(const TNameField& field);
+std::string ReadName(const NameField& field);
 // Writes at most 17 bytes of the name and one zero when it is shorter;
 // the rest of the field keeps what it held.
-void WriteName(TNameField& field, std::string_view name);
+void WriteName(NameField& field, std::string_view name);
 
 // Empties the whole document in place, as the new-document command does.
-void ResetDocument(TStageDocument& doc);
+void ResetDocument(StageDocument& doc);
 
 // The last stage index from a header, limited to 0..15 so it is safe to use.
-int ClampedLastStage(const TStageDocument& doc);
+int ClampedLastStage(const StageDocument& doc);
 
 // Names of colour and shade codes (UTF-8). Unknown codes leave text unchanged.
 void ColorName(std::int32_t code, std::string& text);
 void ShadeName(std::int32_t code, std::string& text);
 
 // Repairs the block structure of one stage slot that came from outside.
-void NormalizeStage(TStageDocument& doc, int stage);
+void NormalizeStage(StageDocument& doc, int stage);
 
 }  // namespace picoran

@@ -14,7 +14,7 @@ void Pass(int rowFirst, int rowLast, int colFirst, int colLast, Step step) {
 
 }  // namespace
 
-void NormalizeStage(TStageDocument& doc, int stage) {
+void NormalizeStage(StageDocument& doc, int stage) {
     auto& colors = doc.Colors[stage];
     auto& shades = doc.Shades[stage];
     auto& kinds = doc.Kinds[stage];

@@ -10,13 +10,13 @@ namespace picoran {
 namespace {
 
 // The cell where the other half of a block would be, judged by this cell's kind.
-struct TPartner {
+struct Partner {
     bool exists = false;
     int column = 0;
     int row = 0;
 };
 
-TPartner PartnerOf(int kind, int column, int row) {
+Partner PartnerOf(int kind, int column, int row) {
     switch (kind) {
         case ckTateTop:
             return {true, column, row + 1};
@@ -33,12 +33,12 @@ TPartner PartnerOf(int kind, int column, int row) {
 
 // Cuts the block whose half lies at covered cell (column, row) when the half's
 // kind is one of those whose partner lies outside the footprint.
-void CutIfKind(TStageDocument& doc, int stage, int column, int row,
+void CutIfKind(StageDocument& doc, int stage, int column, int row,
                std::initializer_list<int> cutKinds, const CellWritten& written) {
     const int kind = doc.Kinds[stage][column][row];
     for (const int cut : cutKinds) {
         if (kind != cut) continue;
-        const TPartner partner = PartnerOf(kind, column, row);
+        const Partner partner = PartnerOf(kind, column, row);
         MakeMini(doc, stage, partner.column, partner.row, written);
         return;
     }
@@ -46,7 +46,7 @@ void CutIfKind(TStageDocument& doc, int stage, int column, int row,
 
 // Gives a cell's shade the point change, as its own shade allows.
 template <class Change>
-void ChangePoints(TStageDocument& doc, int stage, int column, int row, Change change,
+void ChangePoints(StageDocument& doc, int stage, int column, int row, Change change,
                   const CellWritten& written) {
     if (!InGrid(column, row)) return;
     change(doc.Shades[stage][column][row]);
@@ -55,7 +55,7 @@ void ChangePoints(TStageDocument& doc, int stage, int column, int row, Change ch
 
 // The point modes: the clicked cell, then the cell where its partner is.
 template <class Change>
-bool PointsAt(TStageDocument& doc, int stage, int column, int row, Change change,
+bool PointsAt(StageDocument& doc, int stage, int column, int row, Change change,
               const CellWritten& written) {
     if (!IsStageIndex(stage) || !InGrid(column, row)) return false;
     const int color = doc.Colors[stage][column][row];
@@ -63,7 +63,7 @@ bool PointsAt(TStageDocument& doc, int stage, int column, int row, Change change
     const int kind = doc.Kinds[stage][column][row];
     if (kind < ckMini || kind > ckYokoRight) return true;
     ChangePoints(doc, stage, column, row, change, written);
-    const TPartner partner = PartnerOf(kind, column, row);
+    const Partner partner = PartnerOf(kind, column, row);
     if (partner.exists) ChangePoints(doc, stage, partner.column, partner.row, change, written);
     return true;
 }
@@ -78,7 +78,7 @@ void AddOnePoint(std::int8_t& shade) {
 
 }  // namespace
 
-TFootprint Footprint(TBlockShape shape) {
+Footprint FootprintOf(BlockShape shape) {
     switch (shape) {
         case shYoko:
             return {2, 1};
@@ -89,7 +89,7 @@ TFootprint Footprint(TBlockShape shape) {
     }
 }
 
-bool InReach(TBlockShape shape, int column, int row) {
+bool InReach(BlockShape shape, int column, int row) {
     switch (shape) {
         case shYoko:
             return InGrid(column + 1, row) && InGrid(column, row);
@@ -106,13 +106,13 @@ bool IsSelectableTile(int color, int shade) {
     return !(color == kBlack && shade >= 1 && shade < kZeroPointShift);
 }
 
-void MakeMini(TStageDocument& doc, int stage, int column, int row, const CellWritten& written) {
+void MakeMini(StageDocument& doc, int stage, int column, int row, const CellWritten& written) {
     if (!IsStageIndex(stage) || !InGrid(column, row)) return;
     doc.Kinds[stage][column][row] = ckMini;
     Report(written, column, row);
 }
 
-bool PlaceBlock(TStageDocument& doc, int stage, const TBrush& brush, int column, int row,
+bool PlaceBlock(StageDocument& doc, int stage, const Brush& brush, int column, int row,
                 const CellWritten& written) {
     if (!IsStageIndex(stage) || !InReach(brush.shape, column, row)) return false;
     const int c = column;
@@ -160,15 +160,15 @@ bool PlaceBlock(TStageDocument& doc, int stage, const TBrush& brush, int column,
     return true;
 }
 
-bool ZeroPointAt(TStageDocument& doc, int stage, int column, int row, const CellWritten& written) {
+bool ZeroPointAt(StageDocument& doc, int stage, int column, int row, const CellWritten& written) {
     return PointsAt(doc, stage, column, row, AddZeroPoint, written);
 }
 
-bool OnePointAt(TStageDocument& doc, int stage, int column, int row, const CellWritten& written) {
+bool OnePointAt(StageDocument& doc, int stage, int column, int row, const CellWritten& written) {
     return PointsAt(doc, stage, column, row, AddOnePoint, written);
 }
 
-TPick PickAt(const TStageDocument& doc, int stage, int column, int row) {
+Pick PickAt(const StageDocument& doc, int stage, int column, int row) {
     if (!IsStageIndex(stage) || !InGrid(column, row)) return {};
     const int color = doc.Colors[stage][column][row];
     const int shade = doc.Shades[stage][column][row];
@@ -188,7 +188,7 @@ TPick PickAt(const TStageDocument& doc, int stage, int column, int row) {
     }
 }
 
-TBrush ApplyPick(const TBrush& brush, const TPick& pick) {
+Brush ApplyPick(const Brush& brush, const Pick& pick) {
     switch (pick.action) {
         case PickAction::Eraser:
             return {brush.shape, NoColor, -1};

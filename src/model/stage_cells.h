@@ -10,20 +10,20 @@
 namespace picoran {
 
 // The three codes of one cell, as stored.
-struct TCell {
+struct Cell {
     std::int8_t color = NoColor;
     std::int8_t shade = -1;
     std::int8_t kind = ckMini;
 };
 
-inline constexpr TCell kEmptyCell{NoColor, -1, ckMini};
+inline constexpr Cell kEmptyCell{NoColor, -1, ckMini};
 
-inline TCell GetCell(const TStageDocument& doc, int stage, int column, int row) {
+inline Cell GetCell(const StageDocument& doc, int stage, int column, int row) {
     return {doc.Colors[stage][column][row], doc.Shades[stage][column][row],
             doc.Kinds[stage][column][row]};
 }
 
-inline void SetCell(TStageDocument& doc, int stage, int column, int row, const TCell& cell) {
+inline void SetCell(StageDocument& doc, int stage, int column, int row, const Cell& cell) {
     doc.Colors[stage][column][row] = cell.color;
     doc.Shades[stage][column][row] = cell.shade;
     doc.Kinds[stage][column][row] = cell.kind;

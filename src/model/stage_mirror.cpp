@@ -11,7 +11,7 @@ constexpr int kHalf = kGridSize / 2;
 
 // A cell moved to the mirrored column swaps the horizontal halves; to the
 // mirrored row, the vertical halves. Other kinds, unknown ones too, stay.
-TCell MirroredAcrossColumns(TCell cell) {
+Cell MirroredAcrossColumns(Cell cell) {
     if (cell.kind == ckYokoLeft)
         cell.kind = ckYokoRight;
     else if (cell.kind == ckYokoRight)
@@ -19,7 +19,7 @@ TCell MirroredAcrossColumns(TCell cell) {
     return cell;
 }
 
-TCell MirroredAcrossRows(TCell cell) {
+Cell MirroredAcrossRows(Cell cell) {
     if (cell.kind == ckTateTop)
         cell.kind = ckTateBottom;
     else if (cell.kind == ckTateBottom)
@@ -28,7 +28,7 @@ TCell MirroredAcrossRows(TCell cell) {
 }
 
 // Copies source columns [first, first + 12) onto their mirror columns.
-void MirrorColumns(TStageDocument& doc, int stage, int first, const CellWritten& written) {
+void MirrorColumns(StageDocument& doc, int stage, int first, const CellWritten& written) {
     if (!IsStageIndex(stage)) return;
     for (int c = first; c < first + kHalf; ++c) {
         const int t = kLast - c;
@@ -40,7 +40,7 @@ void MirrorColumns(TStageDocument& doc, int stage, int first, const CellWritten&
 }
 
 // Copies source rows [first, first + 12) onto their mirror rows, column by column.
-void MirrorRows(TStageDocument& doc, int stage, int first, const CellWritten& written) {
+void MirrorRows(StageDocument& doc, int stage, int first, const CellWritten& written) {
     if (!IsStageIndex(stage)) return;
     for (int c = 0; c < kGridSize; ++c) {
         for (int r = first; r < first + kHalf; ++r) {
@@ -54,9 +54,9 @@ void MirrorRows(TStageDocument& doc, int stage, int first, const CellWritten& wr
 // Rebuilds the stage from a copy so every new cell comes from the old stage,
 // then writes and reports all cells column by column.
 template <class Source>
-void Flip(TStageDocument& doc, int stage, const CellWritten& written, Source source) {
+void Flip(StageDocument& doc, int stage, const CellWritten& written, Source source) {
     if (!IsStageIndex(stage)) return;
-    const TStagePlanes old = CopyStage(doc, stage);
+    const StagePlanes old = CopyStage(doc, stage);
     for (int c = 0; c < kGridSize; ++c) {
         for (int r = 0; r < kGridSize; ++r) {
             SetCell(doc, stage, c, r, source(old, c, r));
@@ -67,31 +67,31 @@ void Flip(TStageDocument& doc, int stage, const CellWritten& written, Source sou
 
 }  // namespace
 
-void MirrorLeftToRight(TStageDocument& doc, int stage, const CellWritten& written) {
+void MirrorLeftToRight(StageDocument& doc, int stage, const CellWritten& written) {
     MirrorColumns(doc, stage, 0, written);
 }
 
-void MirrorRightToLeft(TStageDocument& doc, int stage, const CellWritten& written) {
+void MirrorRightToLeft(StageDocument& doc, int stage, const CellWritten& written) {
     MirrorColumns(doc, stage, kHalf, written);
 }
 
-void MirrorTopToBottom(TStageDocument& doc, int stage, const CellWritten& written) {
+void MirrorTopToBottom(StageDocument& doc, int stage, const CellWritten& written) {
     MirrorRows(doc, stage, 0, written);
 }
 
-void MirrorBottomToTop(TStageDocument& doc, int stage, const CellWritten& written) {
+void MirrorBottomToTop(StageDocument& doc, int stage, const CellWritten& written) {
     MirrorRows(doc, stage, kHalf, written);
 }
 
-void FlipVertical(TStageDocument& doc, int stage, const CellWritten& written) {
-    Flip(doc, stage, written, [](const TStagePlanes& old, int c, int r) {
-        return MirroredAcrossRows(old.Cell(c, kLast - r));
+void FlipVertical(StageDocument& doc, int stage, const CellWritten& written) {
+    Flip(doc, stage, written, [](const StagePlanes& old, int c, int r) {
+        return MirroredAcrossRows(old.CellAt(c, kLast - r));
     });
 }
 
-void FlipHorizontal(TStageDocument& doc, int stage, const CellWritten& written) {
-    Flip(doc, stage, written, [](const TStagePlanes& old, int c, int r) {
-        return MirroredAcrossColumns(old.Cell(kLast - c, r));
+void FlipHorizontal(StageDocument& doc, int stage, const CellWritten& written) {
+    Flip(doc, stage, written, [](const StagePlanes& old, int c, int r) {
+        return MirroredAcrossColumns(old.CellAt(kLast - c, r));
     });
 }
 

@@ -10,7 +10,7 @@
 namespace picoran {
 
 // A whole-stage operation: rewrites one stage in place, reporting each cell it writes.
-using StageOperation = void (*)(TStageDocument& doc, int stage, const CellWritten& written);
+using StageOperation = void (*)(StageDocument& doc, int stage, const CellWritten& written);
 
 // A submenu of the editor's 編集 menu that holds stage operations.
 struct StageSubmenu {

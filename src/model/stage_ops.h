@@ -12,37 +12,37 @@ inline constexpr bool IsStageIndex(int stage) { return stage >= 0 && stage < kSt
 
 // Joins equal neighbouring mini blocks (same colour and shade, not empty) into
 // horizontal blocks, rows top to bottom, pairs taken greedily from the left.
-void TidyIntoYoko(TStageDocument& doc, int stage, const CellWritten& written = {});
+void TidyIntoYoko(StageDocument& doc, int stage, const CellWritten& written = {});
 // The same into vertical blocks, columns left to right, pairs greedily from the top.
-void TidyIntoTate(TStageDocument& doc, int stage, const CellWritten& written = {});
+void TidyIntoTate(StageDocument& doc, int stage, const CellWritten& written = {});
 // Cuts every non-empty long-block cell into a mini block.
-void MakeAllMini(TStageDocument& doc, int stage, const CellWritten& written = {});
+void MakeAllMini(StageDocument& doc, int stage, const CellWritten& written = {});
 // Makes every non-empty, non-black cell zero-point (shade 0..4 -> +5); reports
 // every such cell, changed or not.
-void SetAllZeroPoint(TStageDocument& doc, int stage, const CellWritten& written = {});
+void SetAllZeroPoint(StageDocument& doc, int stage, const CellWritten& written = {});
 // Makes every non-empty, non-black cell one-point (shade 5..9 -> -5).
-void SetAllOnePoint(TStageDocument& doc, int stage, const CellWritten& written = {});
+void SetAllOnePoint(StageDocument& doc, int stage, const CellWritten& written = {});
 
 // Copies one half, mirrored, over the other half (axis between columns or rows
 // 11 and 12); the source half is unchanged.
-void MirrorLeftToRight(TStageDocument& doc, int stage, const CellWritten& written = {});
-void MirrorRightToLeft(TStageDocument& doc, int stage, const CellWritten& written = {});
-void MirrorTopToBottom(TStageDocument& doc, int stage, const CellWritten& written = {});
-void MirrorBottomToTop(TStageDocument& doc, int stage, const CellWritten& written = {});
+void MirrorLeftToRight(StageDocument& doc, int stage, const CellWritten& written = {});
+void MirrorRightToLeft(StageDocument& doc, int stage, const CellWritten& written = {});
+void MirrorTopToBottom(StageDocument& doc, int stage, const CellWritten& written = {});
+void MirrorBottomToTop(StageDocument& doc, int stage, const CellWritten& written = {});
 // Turns the stage upside down / left to right; reports all 576 cells column by column.
-void FlipVertical(TStageDocument& doc, int stage, const CellWritten& written = {});
-void FlipHorizontal(TStageDocument& doc, int stage, const CellWritten& written = {});
+void FlipVertical(StageDocument& doc, int stage, const CellWritten& written = {});
+void FlipHorizontal(StageDocument& doc, int stage, const CellWritten& written = {});
 
 // Moves every cell one row up / down; the opened row becomes empty and a
 // vertical block cut at the edge becomes a mini block.
-void ShiftUp(TStageDocument& doc, int stage, const CellWritten& written = {});
-void ShiftDown(TStageDocument& doc, int stage, const CellWritten& written = {});
+void ShiftUp(StageDocument& doc, int stage, const CellWritten& written = {});
+void ShiftDown(StageDocument& doc, int stage, const CellWritten& written = {});
 
 // Swaps all cells of two stages (the same stage changes nothing). The caller
 // redraws the whole stage afterwards, so nothing is reported.
-void ExchangeStages(TStageDocument& doc, int stage, int other);
+void ExchangeStages(StageDocument& doc, int stage, int other);
 
 // Empties every cell (NoColor, shade -1, ckMini), rows outer and columns inner.
-void ClearStage(TStageDocument& doc, int stage, const CellWritten& written = {});
+void ClearStage(StageDocument& doc, int stage, const CellWritten& written = {});
 
 }  // namespace picoran

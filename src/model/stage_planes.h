@@ -9,28 +9,28 @@
 
 namespace picoran {
 
-using TStagePlane = std::int8_t[kGridSize][kGridSize];  // [column][row]
+using StagePlane = std::int8_t[kGridSize][kGridSize];  // [column][row]
 
-struct TStagePlanes {
-    TStagePlane Colors;
-    TStagePlane Shades;
-    TStagePlane Kinds;
+struct StagePlanes {
+    StagePlane Colors;
+    StagePlane Shades;
+    StagePlane Kinds;
 
-    TCell Cell(int column, int row) const {
+    Cell CellAt(int column, int row) const {
         return {Colors[column][row], Shades[column][row], Kinds[column][row]};
     }
-    friend bool operator==(const TStagePlanes&, const TStagePlanes&) = default;
+    friend bool operator==(const StagePlanes&, const StagePlanes&) = default;
 };
 
-static_assert(sizeof(TStagePlanes) == 3 * kCellsPerStage);
+static_assert(sizeof(StagePlanes) == 3 * kCellsPerStage);
 
-TStagePlanes CopyStage(const TStageDocument& doc, int stage);
+StagePlanes CopyStage(const StageDocument& doc, int stage);
 
 // Replaces the stage with the planes exactly as they are.
-void RestoreStage(TStageDocument& doc, int stage, const TStagePlanes& planes);
+void RestoreStage(StageDocument& doc, int stage, const StagePlanes& planes);
 
 // Replaces the stage with the planes and repairs it with NormalizeStage, since
 // they may come from outside.
-void PutStage(TStageDocument& doc, int stage, const TStagePlanes& planes);
+void PutStage(StageDocument& doc, int stage, const StagePlanes& planes);
 
 }  // namespace picoran

@@ -9,7 +9,7 @@ constexpr int kLast = kGridSize - 1;
 
 // The half left at the edge by a shift loses its partner and becomes a mini
 // block; the kind alone decides, so an empty cell of that kind is reset too.
-void CutAtEdge(TStageDocument& doc, int stage, int column, int row, int lostHalf,
+void CutAtEdge(StageDocument& doc, int stage, int column, int row, int lostHalf,
                const CellWritten& written) {
     if (doc.Kinds[stage][column][row] != lostHalf) return;
     doc.Kinds[stage][column][row] = ckMini;
@@ -18,7 +18,7 @@ void CutAtEdge(TStageDocument& doc, int stage, int column, int row, int lostHalf
 
 }  // namespace
 
-void ShiftUp(TStageDocument& doc, int stage, const CellWritten& written) {
+void ShiftUp(StageDocument& doc, int stage, const CellWritten& written) {
     if (!IsStageIndex(stage)) return;
     for (int c = 0; c < kGridSize; ++c) {
         for (int r = 1; r < kGridSize; ++r) {
@@ -33,7 +33,7 @@ void ShiftUp(TStageDocument& doc, int stage, const CellWritten& written) {
     }
 }
 
-void ShiftDown(TStageDocument& doc, int stage, const CellWritten& written) {
+void ShiftDown(StageDocument& doc, int stage, const CellWritten& written) {
     if (!IsStageIndex(stage)) return;
     for (int c = 0; c < kGridSize; ++c) {
         for (int r = kLast; r >= 1; --r) {

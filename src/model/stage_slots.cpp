@@ -5,7 +5,7 @@
 
 namespace picoran {
 
-void ExchangeStages(TStageDocument& doc, int stage, int other) {
+void ExchangeStages(StageDocument& doc, int stage, int other) {
     if (!IsStageIndex(stage) || !IsStageIndex(other) || stage == other) return;
     for (int r = 0; r < kGridSize; ++r) {
         for (int c = 0; c < kGridSize; ++c) {
@@ -16,7 +16,7 @@ void ExchangeStages(TStageDocument& doc, int stage, int other) {
     }
 }
 
-void ClearStage(TStageDocument& doc, int stage, const CellWritten& written) {
+void ClearStage(StageDocument& doc, int stage, const CellWritten& written) {
     if (!IsStageIndex(stage)) return;
     for (int r = 0; r < kGridSize; ++r) {
         for (int c = 0; c < kGridSize; ++c) {

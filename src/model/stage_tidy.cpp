@@ -8,7 +8,7 @@ namespace {
 constexpr int kLast = kGridSize - 1;
 
 // Two cells join when both are non-empty minis of one colour and one shade.
-bool CanJoin(const TStageDocument& doc, int stage, int c1, int r1, int c2, int r2) {
+bool CanJoin(const StageDocument& doc, int stage, int c1, int r1, int c2, int r2) {
     const auto& colors = doc.Colors[stage];
     const auto& shades = doc.Shades[stage];
     const auto& kinds = doc.Kinds[stage];
@@ -19,7 +19,7 @@ bool CanJoin(const TStageDocument& doc, int stage, int c1, int r1, int c2, int r
 // Visits the non-empty, non-black cells column by column; those are the cells
 // the point commands touch.
 template <class Change>
-void ForPointCells(TStageDocument& doc, int stage, const CellWritten& written, Change change) {
+void ForPointCells(StageDocument& doc, int stage, const CellWritten& written, Change change) {
     if (!IsStageIndex(stage)) return;
     for (int c = 0; c < kGridSize; ++c) {
         for (int r = 0; r < kGridSize; ++r) {
@@ -33,7 +33,7 @@ void ForPointCells(TStageDocument& doc, int stage, const CellWritten& written, C
 
 }  // namespace
 
-void TidyIntoYoko(TStageDocument& doc, int stage, const CellWritten& written) {
+void TidyIntoYoko(StageDocument& doc, int stage, const CellWritten& written) {
     if (!IsStageIndex(stage)) return;
     auto& kinds = doc.Kinds[stage];
     for (int r = 0; r < kGridSize; ++r) {
@@ -47,7 +47,7 @@ void TidyIntoYoko(TStageDocument& doc, int stage, const CellWritten& written) {
     }
 }
 
-void TidyIntoTate(TStageDocument& doc, int stage, const CellWritten& written) {
+void TidyIntoTate(StageDocument& doc, int stage, const CellWritten& written) {
     if (!IsStageIndex(stage)) return;
     auto& kinds = doc.Kinds[stage];
     for (int c = 0; c < kGridSize; ++c) {
@@ -61,7 +61,7 @@ void TidyIntoTate(TStageDocument& doc, int stage, const CellWritten& written) {
     }
 }
 
-void MakeAllMini(TStageDocument& doc, int stage, const CellWritten& written) {
+void MakeAllMini(StageDocument& doc, int stage, const CellWritten& written) {
     if (!IsStageIndex(stage)) return;
     for (int c = 0; c < kGridSize; ++c) {
         for (int r = 0; r < kGridSize; ++r) {
@@ -72,13 +72,13 @@ void MakeAllMini(TStageDocument& doc, int stage, const CellWritten& written) {
     }
 }
 
-void SetAllZeroPoint(TStageDocument& doc, int stage, const CellWritten& written) {
+void SetAllZeroPoint(StageDocument& doc, int stage, const CellWritten& written) {
     ForPointCells(doc, stage, written, [](std::int8_t& shade) {
         if (shade < kZeroPointShift) shade = static_cast<std::int8_t>(shade + kZeroPointShift);
     });
 }
 
-void SetAllOnePoint(TStageDocument& doc, int stage, const CellWritten& written) {
+void SetAllOnePoint(StageDocument& doc, int stage, const CellWritten& written) {
     ForPointCells(doc, stage, written, [](std::int8_t& shade) {
         if (shade >= kZeroPointShift) shade = static_cast<std::int8_t>(shade - kZeroPointShift);
     });

@@ -11,14 +11,14 @@ constexpr std::uint16_t kBitsPerPixel = 24;
 constexpr std::uint32_t kPixelsPerMetre = 3780;  // 96 dots per inch
 }  // namespace
 
-std::vector<std::uint8_t> EncodeBmp(const TRgbImage& picture) {
+std::vector<std::uint8_t> EncodeBmp(const RgbImage& picture) {
     const auto width = static_cast<std::uint32_t>(picture.Width());
     const auto height = static_cast<std::uint32_t>(picture.Height());
     const std::uint32_t rowBytes = (width * 3 + 3) / 4 * 4;  // rows are padded to 4 bytes
     const std::uint32_t pixelBytes = rowBytes * height;
     const std::uint32_t offset = kFileHeaderSize + kInfoHeaderSize;
 
-    TByteWriter out;
+    ByteWriter out;
     out.Bytes("BM");
     out.U32Le(offset + pixelBytes);
     out.U32Le(0);  // reserved
@@ -40,7 +40,7 @@ std::vector<std::uint8_t> EncodeBmp(const TRgbImage& picture) {
     for (int y = picture.Height() - 1; y >= 0; --y, row += rowBytes) {
         std::uint8_t* p = row;
         for (int x = 0; x < picture.Width(); ++x) {
-            const TRgb c = picture.At(x, y);
+            const Rgb c = picture.At(x, y);
             *p++ = c.blue;
             *p++ = c.green;
             *p++ = c.red;

@@ -8,6 +8,6 @@
 
 namespace picoran::render {
 
-std::vector<std::uint8_t> EncodeBmp(const TRgbImage& picture);
+std::vector<std::uint8_t> EncodeBmp(const RgbImage& picture);
 
 }  // namespace picoran::render

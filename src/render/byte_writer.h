@@ -8,7 +8,7 @@
 
 namespace picoran::render {
 
-class TByteWriter {
+class ByteWriter {
   public:
     void U8(std::uint8_t value) { bytes_.push_back(value); }
     void U16Le(std::uint16_t value) {

@@ -19,7 +19,7 @@ constexpr std::uint8_t kColorTypeRgb = 2;
 constexpr std::uint8_t kFilterNone = 0;
 constexpr std::uint8_t kFilterUp = 2;
 
-void WriteChunk(TByteWriter& out, std::string_view type, std::span<const std::uint8_t> data) {
+void WriteChunk(ByteWriter& out, std::string_view type, std::span<const std::uint8_t> data) {
     out.U32Be(static_cast<std::uint32_t>(data.size()));
     const std::size_t typeAt = out.View().size();
     out.Bytes(type);
@@ -34,11 +34,11 @@ void WriteChunk(TByteWriter& out, std::string_view type, std::span<const std::ui
 // are, except a row that repeats the one above: filtered by Up it turns to zeros,
 // which deflate packs far tighter than copies of a long row, and scaled pictures
 // are mostly such rows.
-std::vector<std::uint8_t> FilteredRows(const TRgbImage& picture) {
+std::vector<std::uint8_t> FilteredRows(const RgbImage& picture) {
     const auto width = static_cast<std::size_t>(picture.Width());
     const std::size_t rowBytes = 1 + 3 * width;
     std::vector<std::uint8_t> raw(static_cast<std::size_t>(picture.Height()) * rowBytes);
-    const TRgb* row = picture.Pixels().data();
+    const Rgb* row = picture.Pixels().data();
     std::uint8_t* p = raw.data();
     for (int y = 0; y < picture.Height(); ++y, row += width) {
         if (y > 0 && std::equal(row, row + width, row - width)) {
@@ -47,7 +47,7 @@ std::vector<std::uint8_t> FilteredRows(const TRgbImage& picture) {
             continue;
         }
         *p++ = kFilterNone;
-        for (const TRgb& c : std::span(row, width)) {
+        for (const Rgb& c : std::span(row, width)) {
             *p++ = c.red;
             *p++ = c.green;
             *p++ = c.blue;
@@ -68,8 +68,8 @@ std::vector<std::uint8_t> Deflate(const std::vector<std::uint8_t>& raw) {
 
 }  // namespace
 
-std::vector<std::uint8_t> EncodePng(const TRgbImage& picture) {
-    TByteWriter header;
+std::vector<std::uint8_t> EncodePng(const RgbImage& picture) {
+    ByteWriter header;
     header.U32Be(static_cast<std::uint32_t>(picture.Width()));
     header.U32Be(static_cast<std::uint32_t>(picture.Height()));
     header.U8(kBitDepth);
@@ -79,7 +79,7 @@ std::vector<std::uint8_t> EncodePng(const TRgbImage& picture) {
     header.U8(0);  // no interlace
 
     const std::vector<std::uint8_t> idat = Deflate(FilteredRows(picture));
-    TByteWriter out;
+    ByteWriter out;
     out.Reserve(kSignature.size() + 3 * 12 + header.View().size() + idat.size());
     out.Bytes(kSignature);
     WriteChunk(out, "IHDR", header.View());

@@ -9,6 +9,6 @@
 
 namespace picoran::render {
 
-std::vector<std::uint8_t> EncodePng(const TRgbImage& picture);
+std::vector<std::uint8_t> EncodePng(const RgbImage& picture);
 
 }  // namespace picoran::render

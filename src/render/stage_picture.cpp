@@ -2,39 +2,39 @@
 
 namespace picoran::render {
 
-TRgb EmptyCellFill(bool debugView, int kind) {
+Rgb EmptyCellFill(bool debugView, int kind) {
     if (debugView && kind >= ckMini && kind <= ckYokoRight) return kDebugEmptyFills[kind];
     return kEmptyCellFill;
 }
 
-TCellLook CellLook(int color, int shade, int kind, TRgb emptyFill) {
+CellLook LookOfCell(int color, int shade, int kind, Rgb emptyFill) {
     if (color == NoColor) return {.isFill = true, .fill = emptyFill};
     if (!IsColorCode(color) || !IsShadeCode(shade)) return {.isFill = true, .fill = kEmptyCellFill};
     const int shortStep = kCellPixels, longStep = kLongTileEdge;
     switch (kind) {
         case ckMini:
             return {.isFill = false,
-                    .sheet = TSheetKind::Mini,
+                    .sheet = SheetKind::Mini,
                     .x = color * shortStep,
                     .y = shade * shortStep};
         case ckTateTop:
             return {.isFill = false,
-                    .sheet = TSheetKind::Tate,
+                    .sheet = SheetKind::Tate,
                     .x = color * shortStep,
                     .y = shade * longStep};
         case ckTateBottom:
             return {.isFill = false,
-                    .sheet = TSheetKind::Tate,
+                    .sheet = SheetKind::Tate,
                     .x = color * shortStep,
                     .y = shade * longStep + kCellPixels};
         case ckYokoLeft:
             return {.isFill = false,
-                    .sheet = TSheetKind::Yoko,
+                    .sheet = SheetKind::Yoko,
                     .x = color * longStep,
                     .y = shade * shortStep};
         case ckYokoRight:
             return {.isFill = false,
-                    .sheet = TSheetKind::Yoko,
+                    .sheet = SheetKind::Yoko,
                     .x = color * longStep + kCellPixels,
                     .y = shade * shortStep};
         default:
@@ -42,22 +42,22 @@ TCellLook CellLook(int color, int shade, int kind, TRgb emptyFill) {
     }
 }
 
-void PaintCell(TRgbImage& picture, int x, int y, int color, int shade, int kind,
-               const TTileSheets& sheets, TRgb emptyFill) {
-    const TCellLook look = CellLook(color, shade, kind, emptyFill);
+void PaintCell(RgbImage& picture, int x, int y, int color, int shade, int kind,
+               const TileSheets& sheets, Rgb emptyFill) {
+    const CellLook look = LookOfCell(color, shade, kind, emptyFill);
     if (look.isFill) {
         picture.FillRect(x, y, kCellPixels, kCellPixels, look.fill);
         return;
     }
-    const TRgbImage& sheet = look.sheet == TSheetKind::Yoko   ? sheets.yoko
-                             : look.sheet == TSheetKind::Tate ? sheets.tate
-                                                              : sheets.mini;
+    const RgbImage& sheet = look.sheet == SheetKind::Yoko   ? sheets.yoko
+                            : look.sheet == SheetKind::Tate ? sheets.tate
+                                                            : sheets.mini;
     CopyRect(sheet, look.x, look.y, picture, x, y, kCellPixels, kCellPixels);
 }
 
-TRgbImage RenderStage(const TStageDocument& doc, int stage, const TTileSheets& sheets,
-                      bool debugView) {
-    TRgbImage picture(kStagePictureSize, kStagePictureSize, kEmptyCellFill);
+RgbImage RenderStage(const StageDocument& doc, int stage, const TileSheets& sheets,
+                     bool debugView) {
+    RgbImage picture(kStagePictureSize, kStagePictureSize, kEmptyCellFill);
     if (stage < 0 || stage >= kStageCount) return picture;
     for (int row = 0; row < kGridSize; ++row) {
         for (int column = 0; column < kGridSize; ++column) {

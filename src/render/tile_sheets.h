@@ -12,16 +12,16 @@ inline constexpr int kTileColumns = 10;                // colour codes
 inline constexpr int kTileRows = 10;                   // shade codes
 
 // One sheet of 10 x 10 tiles each: 16 x 8 horizontal, 8 x 16 vertical, 8 x 8 mini.
-TRgbImage DrawYokoSheet();  // 160 x 80
-TRgbImage DrawTateSheet();  // 80 x 160
-TRgbImage DrawMiniSheet();  // 80 x 80
+RgbImage DrawYokoSheet();  // 160 x 80
+RgbImage DrawTateSheet();  // 80 x 160
+RgbImage DrawMiniSheet();  // 80 x 80
 
 // The three sheets, drawn once and kept for the life of the program.
-struct TTileSheets {
-    TRgbImage yoko;
-    TRgbImage tate;
-    TRgbImage mini;
+struct TileSheets {
+    RgbImage yoko;
+    RgbImage tate;
+    RgbImage mini;
 };
-const TTileSheets& StandardTileSheets();
+const TileSheets& StandardTileSheets();
 
 }  // namespace picoran::render

@@ -6,8 +6,8 @@
 
 #include "ui/about_logo.h"
 #include "ui/editor_font.h"
-#include "ui/picture_view.h"
 #include "ui/label_place.h"
+#include "ui/picture_view.h"
 #include "ui/window_place.h"
 
 namespace picoran {

@@ -12,7 +12,7 @@ namespace picoran {
 
 namespace {
 
-using render::TRgbImage;
+using render::RgbImage;
 
 constexpr int kGlyphColumns = 4;
 constexpr int kGlyphRows = 5;
@@ -21,11 +21,11 @@ constexpr int kLetterGap = 3;
 constexpr int kLettersTop = 20;
 constexpr int kBricksTop = 42;
 constexpr int kBrickShade = 2;  // the brightest one-point step
-constexpr TRgb kSkyTop{12, 12, 40};
-constexpr TRgb kSkyBottom{36, 36, 96};
-constexpr TRgb kFrame{96, 96, 160};
-constexpr TRgb kBall{255, 255, 255};
-constexpr TRgb kPaddle{192, 192, 192};
+constexpr Rgb kSkyTop{12, 12, 40};
+constexpr Rgb kSkyBottom{36, 36, 96};
+constexpr Rgb kFrame{96, 96, 160};
+constexpr Rgb kBall{255, 255, 255};
+constexpr Rgb kPaddle{192, 192, 192};
 
 // "PICORAN", a row of four dots per glyph line, the leftmost dot in the high bit.
 constexpr std::array<std::array<std::uint8_t, kGlyphRows>, 7> kLetters = {{
@@ -42,11 +42,11 @@ std::uint8_t Blend(std::uint8_t a, std::uint8_t b, int step, int steps) {
     return static_cast<std::uint8_t>(a + (b - a) * step / steps);
 }
 
-void DrawDot(TRgbImage& logo, int x, int y, TRgb face) {
+void DrawDot(RgbImage& logo, int x, int y, Rgb face) {
     logo.FillRect(x, y, kDot, kDot, face);
-    const TRgb shadow{static_cast<std::uint8_t>(face.red / 2),
-                      static_cast<std::uint8_t>(face.green / 2),
-                      static_cast<std::uint8_t>(face.blue / 2)};
+    const Rgb shadow{static_cast<std::uint8_t>(face.red / 2),
+                     static_cast<std::uint8_t>(face.green / 2),
+                     static_cast<std::uint8_t>(face.blue / 2)};
     logo.FillRect(x, y + kDot - 1, kDot, 1, shadow);
     logo.FillRect(x + kDot - 1, y, 1, kDot, shadow);
 }
@@ -54,12 +54,12 @@ void DrawDot(TRgbImage& logo, int x, int y, TRgb face) {
 }  // namespace
 
 QImage DrawAboutLogo() {
-    TRgbImage logo(kLogoWidth, kLogoHeight);
+    RgbImage logo(kLogoWidth, kLogoHeight);
     for (int y = 0; y < kLogoHeight; ++y)
         logo.FillRect(0, y, kLogoWidth, 1,
-                      TRgb{Blend(kSkyTop.red, kSkyBottom.red, y, kLogoHeight),
-                           Blend(kSkyTop.green, kSkyBottom.green, y, kLogoHeight),
-                           Blend(kSkyTop.blue, kSkyBottom.blue, y, kLogoHeight)});
+                      Rgb{Blend(kSkyTop.red, kSkyBottom.red, y, kLogoHeight),
+                          Blend(kSkyTop.green, kSkyBottom.green, y, kLogoHeight),
+                          Blend(kSkyTop.blue, kSkyBottom.blue, y, kLogoHeight)});
 
     const int letterWidth = kGlyphColumns * kDot;
     const int lettersWidth =
@@ -67,7 +67,7 @@ QImage DrawAboutLogo() {
     int left = (kLogoWidth - lettersWidth) / 2;
     int color = 0;
     for (const auto& glyph : kLetters) {
-        const TRgb face = FaceColor(color++, kBrickShade);
+        const Rgb face = FaceColor(color++, kBrickShade);
         for (int row = 0; row < kGlyphRows; ++row)
             for (int column = 0; column < kGlyphColumns; ++column)
                 if (glyph[row] & (1 << (kGlyphColumns - 1 - column)))
@@ -76,7 +76,7 @@ QImage DrawAboutLogo() {
     }
 
     // A row of horizontal blocks, one of each colour, cut from the real tile sheet.
-    const TRgbImage& yoko = render::StandardTileSheets().yoko;
+    const RgbImage& yoko = render::StandardTileSheets().yoko;
     const int brick = render::kLongTileEdge;
     const int bricks = kLogoWidth / brick;
     const int bricksLeft = (kLogoWidth - bricks * brick) / 2;

@@ -6,7 +6,8 @@
 
 namespace picoran {
 
-ArrowSpinBox::ArrowSpinBox(int minValue, int maxValue, int value, QWidget* parent) : QSpinBox(parent) {
+ArrowSpinBox::ArrowSpinBox(int minValue, int maxValue, int value, QWidget* parent)
+    : QSpinBox(parent) {
     // The range first: a range of 0..0 would clamp the value.
     setRange(minValue, maxValue);
     setValue(value);

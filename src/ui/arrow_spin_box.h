@@ -7,10 +7,10 @@
 namespace picoran {
 
 class ArrowSpinBox : public QSpinBox {
-public:
+  public:
     ArrowSpinBox(int minValue, int maxValue, int value, QWidget* parent = nullptr);
 
-protected:
+  protected:
     void wheelEvent(QWheelEvent* event) override;
 };
 

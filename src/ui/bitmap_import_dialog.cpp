@@ -78,10 +78,12 @@ void BitmapImportDialog::EnsureControls() {
     MakeCaption(this, "placementCaption", 8, 8, QStringLiteral("配置位置を決めて下さい。"));
     MakeCaption(this, "startXCaption", 8, 36, QStringLiteral("X"));
     startXSpin_ = MakeSpin(this, "startXSpin", 24, 32);
-    rangeXLabel_ = MakeCaption(this, "rangeXLabel", 72, 36, QStringLiteral("(0-%1)").arg(kGridSize));
+    rangeXLabel_ =
+        MakeCaption(this, "rangeXLabel", 72, 36, QStringLiteral("(0-%1)").arg(kGridSize));
     MakeCaption(this, "startYCaption", 8, 68, QStringLiteral("Y"));
     startYSpin_ = MakeSpin(this, "startYSpin", 24, 64);
-    rangeYLabel_ = MakeCaption(this, "rangeYLabel", 72, 68, QStringLiteral("(0-%1)").arg(kGridSize));
+    rangeYLabel_ =
+        MakeCaption(this, "rangeYLabel", 72, 68, QStringLiteral("(0-%1)").arg(kGridSize));
 
     pictureView_ = new PictureView(this);
     pictureView_->setObjectName(QStringLiteral("pictureView"));
@@ -92,8 +94,9 @@ void BitmapImportDialog::EnsureControls() {
         RunGuarded(platform_, [&] { PickTransparentColor(x / kImportZoom, y / kImportZoom); });
     };
 
-    overwriteBox_ = MakeCheckBox(this, "overwriteBox", {8, 88, 81, 17}, QStringLiteral("上書きする"),
-                                 QStringLiteral("編集中のステージを消去しないで上書きする。"));
+    overwriteBox_ =
+        MakeCheckBox(this, "overwriteBox", {8, 88, 81, 17}, QStringLiteral("上書きする"),
+                     QStringLiteral("編集中のステージを消去しないで上書きする。"));
     transparentBox_ =
         MakeCheckBox(this, "transparentBox", {8, 108, 81, 17}, QStringLiteral("透過色有効"),
                      QStringLiteral("指定した色はブロックとして置かない。"));
@@ -146,8 +149,8 @@ void BitmapImportDialog::PreparePlacement() {
 int BitmapImportDialog::StartX() const { return startXSpin_ ? startXSpin_->value() : 0; }
 int BitmapImportDialog::StartY() const { return startYSpin_ ? startYSpin_->value() : 0; }
 
-TImportOptions BitmapImportDialog::Options() const {
-    TImportOptions options;
+ImportOptions BitmapImportDialog::Options() const {
+    ImportOptions options;
     options.overwrite = overwriteBox_ && overwriteBox_->isChecked();
     options.transparent = transparentBox_ && transparentBox_->isChecked();
     options.transparentColor = ToRgb(transparentColor_);

@@ -37,7 +37,7 @@ class BitmapImportDialog : public QDialog {
     int StartX() const;
     int StartY() const;
     // The options as the dialog was left, with the transparent colour.
-    TImportOptions Options() const;
+    ImportOptions Options() const;
     QRgb TransparentColor() const { return transparentColor_; }
 
   protected:

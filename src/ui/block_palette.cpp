@@ -9,13 +9,13 @@
 #include <string>
 
 #include "model/placement.h"
+#include "render/tile_sheets.h"
 #include "ui/editor_font.h"
 #include "ui/guard.h"
 #include "ui/hints.h"
-#include "ui/picture_view.h"
 #include "ui/label_place.h"
+#include "ui/picture_view.h"
 #include "ui/rgb_picture.h"
-#include "render/tile_sheets.h"
 
 namespace picoran {
 
@@ -26,7 +26,7 @@ constexpr int kShownScale = 2;  // the sheets and the swatch are shown at twice 
 constexpr int kShortTile = render::kCellPixels;
 constexpr int kLongTile = render::kLongTileEdge;
 constexpr int kSwatchSize = 16;
-constexpr TRgb kSwatchGrey{127, 127, 127};
+constexpr Rgb kSwatchGrey{127, 127, 127};
 // Frame and caption of the design's window, used where the platform draws none.
 const QSize kDesignFrame(8, 27);
 
@@ -43,7 +43,7 @@ BlockPalette::BlockPalette(Platform& platform, QWidget* owner)
     : QWidget(owner,
               Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       platform_(platform),
-      swatch_(ToQImage(render::TRgbImage(kSwatchSize, kSwatchSize, kSwatchGrey))) {
+      swatch_(ToQImage(render::RgbImage(kSwatchSize, kSwatchSize, kSwatchGrey))) {
     setWindowTitle(QStringLiteral("ブロック選択"));
     setFont(EditorFont());
     auto* layout = new QVBoxLayout(this);
@@ -72,8 +72,8 @@ BlockPalette::BlockPalette(Platform& platform, QWidget* owner)
     tabs_->setObjectName(QStringLiteral("tabs"));
     layout->addWidget(tabs_, 1);
 
-    const render::TTileSheets& sheets = render::StandardTileSheets();
-    const std::pair<TBlockShape, PictureView*> sheetViews[] = {
+    const render::TileSheets& sheets = render::StandardTileSheets();
+    const std::pair<BlockShape, PictureView*> sheetViews[] = {
         {shYoko, MakeSheetTab("yokoSheet", QStringLiteral("横長"), ToQImage(sheets.yoko),
                               kShortTile * kShownScale)},
         {shTate, MakeSheetTab("tateSheet", QStringLiteral("縦長"), ToQImage(sheets.tate),
@@ -124,31 +124,31 @@ PictureView* BlockPalette::MakeSheetTab(const char* name, const QString& caption
     return view;
 }
 
-void BlockPalette::HoverTile(TBlockShape shape, int x, int y) {
-    const TFootprint tile = Footprint(shape);
+void BlockPalette::HoverTile(BlockShape shape, int x, int y) {
+    const Footprint tile = FootprintOf(shape);
     hoveredColor_ = x / (tile.columns * kShortTile * kShownScale);
     hoveredShade_ = y / (tile.rows * kShortTile * kShownScale);
 }
 
-void BlockPalette::ChooseHoveredTile(TBlockShape shape) {
+void BlockPalette::ChooseHoveredTile(BlockShape shape) {
     SetBrush({shape, hoveredColor_, hoveredShade_});
 }
 
 void BlockPalette::ChooseEraser() { SetBrush({brush_.shape, NoColor, -1}); }
 
-void BlockPalette::SetBrush(const TBrush& brush) {
-    render::TRgbImage swatch(kSwatchSize, kSwatchSize, kSwatchGrey);
+void BlockPalette::SetBrush(const Brush& brush) {
+    render::RgbImage swatch(kSwatchSize, kSwatchSize, kSwatchGrey);
     if (brush.IsEraser()) {
         brush_ = {brush_.shape, NoColor, -1};
     } else {
         // The four crossed black tiles, and anything that is no tile at all, are ignored.
         if (!IsSelectableTile(brush.color, brush.shade)) return;
         brush_ = brush;
-        const render::TTileSheets& sheets = render::StandardTileSheets();
-        const render::TRgbImage& sheet = brush.shape == shYoko   ? sheets.yoko
-                                         : brush.shape == shTate ? sheets.tate
-                                                                 : sheets.mini;
-        const TFootprint tile = Footprint(brush.shape);
+        const render::TileSheets& sheets = render::StandardTileSheets();
+        const render::RgbImage& sheet = brush.shape == shYoko   ? sheets.yoko
+                                        : brush.shape == shTate ? sheets.tate
+                                                                : sheets.mini;
+        const Footprint tile = FootprintOf(brush.shape);
         const int width = tile.columns * kShortTile;
         const int height = tile.rows * kShortTile;
         render::CopyRect(sheet, brush.color * width, brush.shade * height, swatch, 0, 0, width,

@@ -24,8 +24,8 @@ class BlockPalette : public QWidget {
 
     // Shows the brush and reports it. A block whose tile the palette does not
     // offer is ignored; the eraser keeps the shape of the brush before it.
-    void SetBrush(const TBrush& brush);
-    const TBrush& Brush() const { return brush_; }
+    void SetBrush(const Brush& brush);
+    const Brush& CurrentBrush() const { return brush_; }
     // The brush's tile as shown (16 x 16), grey for the eraser.
     const QImage& Swatch() const { return swatch_; }
 
@@ -33,19 +33,19 @@ class BlockPalette : public QWidget {
     static QSize OuterSizeForTab(int tab);
 
   signals:
-    void brushChosen(const picoran::TBrush& brush);
+    void brushChosen(const picoran::Brush& brush);
 
   private:
     PictureView* MakeSheetTab(const char* name, const QString& caption, const QImage& sheet,
                               int scrollStep);
-    void HoverTile(TBlockShape shape, int x, int y);
-    void ChooseHoveredTile(TBlockShape shape);
+    void HoverTile(BlockShape shape, int x, int y);
+    void ChooseHoveredTile(BlockShape shape);
     void ChooseEraser();
     void FitTab();
     void SetOuterSize(QSize outer);
 
     Platform& platform_;
-    TBrush brush_;
+    Brush brush_;
     QImage swatch_;
     // The tile under the mouse: its column is a colour code, its row a shade code.
     int hoveredColor_ = -1;

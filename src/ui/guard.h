@@ -2,10 +2,9 @@
 // becomes the standard error report and ends the command where it failed.
 #pragma once
 
+#include <QString>
 #include <exception>
 #include <utility>
-
-#include <QString>
 
 #include "ui/platform.h"
 

@@ -3,12 +3,11 @@
 // menu item.
 #pragma once
 
-#include <functional>
-
 #include <QObject>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
+#include <functional>
 
 namespace picoran {
 
@@ -16,15 +15,15 @@ namespace picoran {
 // QStatusBar::showMessage, stop at the palette's window border, and stay put
 // when the mouse enters a control without a hint.
 class HintFilter : public QObject {
-public:
+  public:
     using HintHandler = std::function<void(const QString&)>;
 
     HintFilter(QWidget* mainWindow, HintHandler onHint);
 
-protected:
+  protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
+  private:
     bool Watches(const QWidget* widget) const;
 
     QPointer<QWidget> main_;

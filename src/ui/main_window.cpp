@@ -50,7 +50,7 @@ MainWindow::MainWindow(Platform& platform, QWidget* parent)
     // The palette is visible from the start: it appears right after this window.
     palette_ = new BlockPalette(platform_, this);
     connect(palette_, &BlockPalette::brushChosen, this,
-            [this](const TBrush& brush) { ChooseBrush(brush); });
+            [this](const Brush& brush) { ChooseBrush(brush); });
     bitmapDialog_ = new BitmapImportDialog(platform_, this);
     aboutBox_ = new AboutBox(this);
 }

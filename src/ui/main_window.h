@@ -5,13 +5,12 @@
 // by concern.
 #pragma once
 
-#include <array>
-#include <memory>
-#include <utility>
-
 #include <QImage>
 #include <QMainWindow>
 #include <QRgb>
+#include <array>
+#include <memory>
+#include <utility>
 
 #include "editor/working_document.h"
 #include "model/placement.h"
@@ -61,7 +60,7 @@ class MainWindow : public QMainWindow, private DocumentObserver {
 
     // The clean picture of the stage shown (192 x 192), without outlines.
     QImage StagePicture() const;
-    TBrush CurrentBrush() const { return brush_; }
+    Brush CurrentBrush() const { return brush_; }
 
   protected:
     void showEvent(QShowEvent* event) override;
@@ -133,7 +132,7 @@ class MainWindow : public QMainWindow, private DocumentObserver {
     void ShowHint(const QString& hint);
     void SetEditMode(EditMode mode);
     EditMode CurrentEditMode() const;
-    void ChooseBrush(const TBrush& brush);
+    void ChooseBrush(const Brush& brush);
     void ToggleDebugView();
     void TogglePalette();
 
@@ -184,8 +183,8 @@ class MainWindow : public QMainWindow, private DocumentObserver {
     FileDialogSpec openBitmapDialog_;
 
     // ---- View state.
-    render::TRgbImage stagePicture_;  // 192 x 192, the clean picture of the stage shown
-    TBrush brush_;
+    render::RgbImage stagePicture_;  // 192 x 192, the clean picture of the stage shown
+    Brush brush_;
     int cursorColumn_ = 0;
     int cursorRow_ = 0;
     bool dragging_ = false;

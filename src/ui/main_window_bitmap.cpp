@@ -14,9 +14,9 @@ namespace picoran {
 namespace {
 
 // The picture's pixels by their red, green and blue, whatever its format.
-TPixelGrid ToPixelGrid(const QImage& picture) {
+PixelGrid ToPixelGrid(const QImage& picture) {
     const QImage rgb = picture.convertToFormat(QImage::Format_RGB32);
-    TPixelGrid grid;
+    PixelGrid grid;
     grid.width = rgb.width();
     grid.height = rgb.height();
     grid.pixels.reserve(static_cast<std::size_t>(grid.width) * grid.height);

@@ -34,7 +34,7 @@ void MainWindow::ShowAbout() { platform_.ShowModal(*aboutBox_); }
 
 void MainWindow::WriteStagePictures() {
     // The header's stage count and theme name, as last stored there.
-    const TStageDocument& record = document_.Record();
+    const StageDocument& record = document_.Record();
     const int lastStage = ClampedLastStage(record);
     const std::string theme = NameText(ReadName(record.ThemeName)).toStdString();
     const QDir folder = QDir::current();

@@ -1,17 +1,17 @@
 // The main window's controls at their places, with captions and hints.
-#include <QFrame>
 #include <QAction>
+#include <QDir>
+#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "ui/main_window.h"
-#include <QDir>
-#include "ui/hints.h"
-#include "ui/picture_view.h"
-#include "ui/label_place.h"
 #include "ui/arrow_spin_box.h"
+#include "ui/hints.h"
+#include "ui/label_place.h"
+#include "ui/main_window.h"
 #include "ui/name_text.h"
+#include "ui/picture_view.h"
 #include "ui/status_bar.h"
 
 namespace picoran {
@@ -90,9 +90,9 @@ void MainWindow::CreateControls() {
     MakeCaption(client, "clearCaption", 408, 394, QStringLiteral("作成中のステージを消去"));
     clearButton_ = MakeButton(client, "clearButton", {544, 388, 75, 25}, QStringLiteral("Clear"),
                               QStringLiteral("作成中のステージのブロックを全て消去する。"));
-    paletteButton_ =
-        MakeButton(client, "paletteButton", {240, 388, 113, 25},
-                   QStringLiteral("ブロック選択パネル"), QStringLiteral("ブロック選択パネル表示/非表示"));
+    paletteButton_ = MakeButton(client, "paletteButton", {240, 388, 113, 25},
+                                QStringLiteral("ブロック選択パネル"),
+                                QStringLiteral("ブロック選択パネル表示/非表示"));
 
     statusBar_ = new PanelStatusBar({330, 45, 155, 50, 50}, client);
     statusBar_->setObjectName(QStringLiteral("statusBar"));
@@ -149,8 +149,9 @@ void MainWindow::CreateControls() {
     SetHint(exchangePreview_, QStringLiteral("交換の対象となるステージ"));
     exchangeTargetSpin_ = MakeSpin(panel, "exchangeTargetSpin", 80, 370,
                                    QStringLiteral("交換するステージを変更する。"));
-    exchangeButton_ = MakeButton(panel, "exchangeButton", {136, 368, 75, 25},
-                                 QStringLiteral("Change"), QStringLiteral("編集中のステージと交換する。"));
+    exchangeButton_ =
+        MakeButton(panel, "exchangeButton", {136, 368, 75, 25}, QStringLiteral("Change"),
+                   QStringLiteral("編集中のステージと交換する。"));
     versionLabel_ = MakeCaption(panel, "versionLabel", 8, 400, QStringLiteral("---"));
     SetHint(versionLabel_,
             QStringLiteral(
@@ -179,8 +180,9 @@ void MainWindow::CreateFileDialogs() {
     openBitmapDialog_.filter = filterOf("ビットマップ (*.bmp)|*.bmp");
 
     const QString here = QDir::currentPath();
-    for (FileDialogSpec* dialog : {&openWorkFileDialog_, &saveWorkFileDialog_, &openStageFileDialog_,
-                                   &saveStageFileDialog_, &exportThemeDialog_, &openBitmapDialog_})
+    for (FileDialogSpec* dialog :
+         {&openWorkFileDialog_, &saveWorkFileDialog_, &openStageFileDialog_, &saveStageFileDialog_,
+          &exportThemeDialog_, &openBitmapDialog_})
         dialog->initialDir = here;
 }
 
@@ -200,14 +202,11 @@ void MainWindow::ConnectControls() {
     connect(stageCountSpin_, &QSpinBox::valueChanged, this,
             [this](int value) { Guard([&] { document_.SetStageCount(value); }); });
     connect(themeNameEdit_, &QLineEdit::textChanged, this, [this](const QString& text) {
-        Guard([&] {
-            document_.SetThemeName(NameBytesForText(text, document_.ThemeNameAsRead()));
-        });
+        Guard([&] { document_.SetThemeName(NameBytesForText(text, document_.ThemeNameAsRead())); });
     });
     connect(authorNameEdit_, &QLineEdit::textChanged, this, [this](const QString& text) {
-        Guard([&] {
-            document_.SetAuthorName(NameBytesForText(text, document_.AuthorNameAsRead()));
-        });
+        Guard(
+            [&] { document_.SetAuthorName(NameBytesForText(text, document_.AuthorNameAsRead())); });
     });
     connect(exchangeTargetSpin_, &QSpinBox::valueChanged, this,
             guarded(&MainWindow::ShowExchangeTarget));

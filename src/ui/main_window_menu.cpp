@@ -62,15 +62,15 @@ void MainWindow::CreateMenu() {
     ConnectItem(AddItem(workFileMenu, "openWorkFileAction", QStringLiteral("開く(&O)...")),
                 &MainWindow::OpenWorkFile);
     workFileMenu->addSeparator();
-    ConnectItem(AddItem(workFileMenu, "saveAction", QStringLiteral("上書き保存(&S)"), {},
-                        Ctrl(Qt::Key_S)),
-                &MainWindow::SaveWorkFile);
+    ConnectItem(
+        AddItem(workFileMenu, "saveAction", QStringLiteral("上書き保存(&S)"), {}, Ctrl(Qt::Key_S)),
+        &MainWindow::SaveWorkFile);
     ConnectItem(AddItem(workFileMenu, "saveAsAction", QStringLiteral("名前を付けて保存(&A)...")),
                 &MainWindow::SaveWorkFileAs);
     fileMenu->addSeparator();
-    QMenu* stageFileMenu =
-        AddSubmenu(fileMenu, QStringLiteral("stageFileMenu"),
-                   QStringLiteral("単体ステージファイル(&U)"), QStringLiteral("1ステージのみの読み書き"));
+    QMenu* stageFileMenu = AddSubmenu(fileMenu, QStringLiteral("stageFileMenu"),
+                                      QStringLiteral("単体ステージファイル(&U)"),
+                                      QStringLiteral("1ステージのみの読み書き"));
     ConnectItem(AddItem(stageFileMenu, "openStageFileAction", QStringLiteral("開く(&O)...")),
                 &MainWindow::OpenStageFile);
     ConnectItem(
@@ -127,14 +127,13 @@ void MainWindow::CreateMenu() {
         submenus.push_back(AddSubmenu(editMenu, QString(), QString::fromUtf8(submenu.caption),
                                       QString::fromUtf8(submenu.hint)));
     for (const StageOperationEntry& operation : StageOperations()) {
-        QAction* item =
-            AddItem(submenus.at(static_cast<std::size_t>(operation.submenu)), "",
-                    QString::fromUtf8(operation.caption), QString::fromUtf8(operation.hint),
-                    QKeySequence(QString::fromLatin1(operation.shortcut), QKeySequence::PortableText));
+        QAction* item = AddItem(
+            submenus.at(static_cast<std::size_t>(operation.submenu)), "",
+            QString::fromUtf8(operation.caption), QString::fromUtf8(operation.hint),
+            QKeySequence(QString::fromLatin1(operation.shortcut), QKeySequence::PortableText));
         item->setObjectName(ActionName(operation.name));
-        connect(item, &QAction::triggered, this, [this, apply = operation.apply] {
-            Guard([&] { document_.Apply(apply); });
-        });
+        connect(item, &QAction::triggered, this,
+                [this, apply = operation.apply] { Guard([&] { document_.Apply(apply); }); });
     }
 
     QMenu* helpMenu = bar->addMenu(QStringLiteral("ヘルプ(&H)"));
@@ -143,8 +142,9 @@ void MainWindow::CreateMenu() {
                 &MainWindow::OpenHelp);
     ConnectItem(AddItem(helpMenu, "aboutAction", QStringLiteral("バージョン情報(&A)...")),
                 &MainWindow::ShowAbout);
-    QAction* pictures = AddItem(helpMenu, "writeStagePicturesAction", QStringLiteral("イメージ出力"),
-                                QStringLiteral("ステージのイメージをBMPで一括出力"));
+    QAction* pictures =
+        AddItem(helpMenu, "writeStagePicturesAction", QStringLiteral("イメージ出力"),
+                QStringLiteral("ステージのイメージをBMPで一括出力"));
     pictures->setVisible(false);
     ConnectItem(pictures, &MainWindow::WriteStagePictures);
     ConnectItem(AddItem(helpMenu, "debugViewAction", QStringLiteral("デバッグ")),

@@ -22,7 +22,7 @@ const QRgb kPlacementPen = qRgb(0, 255, 255);
 
 void MainWindow::DrawCell(int column, int row) {
     if (!InGrid(column, row)) return;
-    const TStageDocument& record = document_.Record();
+    const StageDocument& record = document_.Record();
     const int stage = document_.CurrentStage();
     const int kind = record.Kinds[stage][column][row];
     const int x = column * render::kCellPixels;
@@ -60,7 +60,7 @@ void MainWindow::StageShown() {
 QString MainWindow::CellStatusText(int column, int row) const {
     std::string color, shade;
     if (InGrid(column, row)) {
-        const TStageDocument& record = document_.Record();
+        const StageDocument& record = document_.Record();
         const int stage = document_.CurrentStage();
         ColorName(record.Colors[stage][column][row], color);
         ShadeName(record.Shades[stage][column][row], shade);
@@ -70,7 +70,7 @@ QString MainWindow::CellStatusText(int column, int row) const {
 }
 
 QRect MainWindow::OutlineRect(int column, int row) const {
-    const TFootprint footprint = Footprint(brush_.shape);
+    const Footprint footprint = FootprintOf(brush_.shape);
     return QRect(column * render::kCellPixels, row * render::kCellPixels,
                  footprint.columns * render::kCellPixels, footprint.rows * render::kCellPixels);
 }
@@ -155,14 +155,14 @@ void MainWindow::PlaceBrushAtCursor() {
 }
 
 void MainWindow::PickAtCursor() {
-    const TPick pick = document_.PickAt(cursorColumn_, cursorRow_);
+    const Pick pick = document_.PickAt(cursorColumn_, cursorRow_);
     if (pick.action == PickAction::Nothing) return;
     // The palette shows the picked block and reports it back as the brush.
     palette_->SetBrush(ApplyPick(brush_, pick));
 }
 
 void MainWindow::UpdateBlockCounts() {
-    const TBlockCounts counts = CountBlocks(document_.Record(), document_.CurrentStage());
+    const BlockCounts counts = CountBlocks(document_.Record(), document_.CurrentStage());
     for (int color = 0; color < kColorCount; ++color) {
         QLabel* label = counters_[static_cast<std::size_t>(color)];
         const QString text = QString::fromStdString(CounterText(counts, color));

@@ -33,7 +33,7 @@ MainWindow::EditMode MainWindow::CurrentEditMode() const {
     return EditMode::Place;
 }
 
-void MainWindow::ChooseBrush(const TBrush& brush) {
+void MainWindow::ChooseBrush(const Brush& brush) {
     brush_ = brush;
     // A block chosen is a block to place.
     SetEditMode(EditMode::Place);

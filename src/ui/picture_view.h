@@ -2,10 +2,9 @@
 // control without smoothing, and hands its mouse events to the window.
 #pragma once
 
-#include <functional>
-
 #include <QImage>
 #include <QWidget>
+#include <functional>
 
 namespace picoran {
 

@@ -15,12 +15,12 @@ struct FileDialogSpec {
     QString filter;      // "description|pattern;pattern|description|pattern"
     QString defaultExt;  // without the dot; empty for none
     QString initialDir;
-    QString fileName;    // offered name before, chosen name after a confirmed choice
+    QString fileName;  // offered name before, chosen name after a confirmed choice
     bool overwritePrompt = false;
 };
 
 class Platform {
-public:
+  public:
     virtual ~Platform() = default;
 
     // A plain message box.

@@ -10,7 +10,7 @@
 namespace picoran {
 
 class QtPlatform : public Platform {
-public:
+  public:
     // Dialogs are parented to this window so that the always-on-top palette
     // cannot hide them.
     void SetParentWindow(QWidget* window) { parent_ = window; }
@@ -23,7 +23,7 @@ public:
     QImage ClipboardImage() override;
     int ShowModal(QDialog& dialog) override;
 
-private:
+  private:
     bool ChooseFile(FileDialogSpec& dialog, bool save);
 
     QPointer<QWidget> parent_;

@@ -2,15 +2,15 @@
 
 namespace picoran {
 
-QImage ToQImage(const render::TRgbImage& picture) {
+QImage ToQImage(const render::RgbImage& picture) {
     QImage image(picture.Width(), picture.Height(), QImage::Format_RGB32);
     CopyPixels(picture, image, image.rect());
     return image;
 }
 
-render::TRgbImage ToRgbImage(const QImage& picture) {
+render::RgbImage ToRgbImage(const QImage& picture) {
     const QImage rgb = picture.convertToFormat(QImage::Format_RGB32);
-    render::TRgbImage result(rgb.width(), rgb.height());
+    render::RgbImage result(rgb.width(), rgb.height());
     for (int y = 0; y < rgb.height(); ++y) {
         const auto* line = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
         for (int x = 0; x < rgb.width(); ++x) result.Set(x, y, ToRgb(line[x]));
@@ -18,8 +18,8 @@ render::TRgbImage ToRgbImage(const QImage& picture) {
     return result;
 }
 
-void CopyPixels(const render::TRgbImage& from, QImage& to, const QRect& rect) {
-    const render::TCopyRect cut =
+void CopyPixels(const render::RgbImage& from, QImage& to, const QRect& rect) {
+    const render::CopyArea cut =
         render::ClipCopy({rect.x(), rect.y(), rect.x(), rect.y(), rect.width(), rect.height()},
                          from.Width(), from.Height(), to.width(), to.height());
     if (cut.Empty()) return;

@@ -11,20 +11,20 @@
 
 namespace picoran {
 
-inline QRgb ToQRgb(TRgb color) { return qRgb(color.red, color.green, color.blue); }
-inline TRgb ToRgb(QRgb color) {
+inline QRgb ToQRgb(Rgb color) { return qRgb(color.red, color.green, color.blue); }
+inline Rgb ToRgb(QRgb color) {
     return {static_cast<std::uint8_t>(qRed(color)), static_cast<std::uint8_t>(qGreen(color)),
             static_cast<std::uint8_t>(qBlue(color))};
 }
 
 // An RGB32 picture of the same pixels.
-QImage ToQImage(const render::TRgbImage& picture);
+QImage ToQImage(const render::RgbImage& picture);
 
 // The red, green and blue of every pixel, whatever the picture's format.
-render::TRgbImage ToRgbImage(const QImage& picture);
+render::RgbImage ToRgbImage(const QImage& picture);
 
 // Copies the rectangle's pixels to the same place of an RGB32 picture, cut to
 // both pictures' bounds.
-void CopyPixels(const render::TRgbImage& from, QImage& to, const QRect& rect);
+void CopyPixels(const render::RgbImage& from, QImage& to, const QRect& rect);
 
 }  // namespace picoran

@@ -2,25 +2,24 @@
 // line of text, drawn by the bar itself so that no message ever hides them.
 #pragma once
 
-#include <vector>
-
 #include <QString>
 #include <QWidget>
+#include <vector>
 
 namespace picoran {
 
 class PanelStatusBar : public QWidget {
-public:
+  public:
     PanelStatusBar(std::vector<int> panelWidths, QWidget* parent = nullptr);
 
     int PanelCount() const { return static_cast<int>(texts_.size()); }
     QString PanelText(int panel) const;
     void SetPanelText(int panel, const QString& text);
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
 
-private:
+  private:
     std::vector<int> widths_;
     std::vector<QString> texts_;
 };

@@ -39,8 +39,8 @@ TEST(ToolBadInput, FilesCutAtEachVersionsBoundariesAreRefused) {
     for (const auto& c : cases) {
         TempDir dir;
         WriteBytes(dir / "in.wr2", Header(c.version, c.size));
-        const auto r = RunTool({"convert", (dir / "in.wr2").string(), (dir / "out.wr2").string()},
-                               dir.path());
+        const auto r =
+            RunTool({"convert", (dir / "in.wr2").string(), (dir / "out.wr2").string()}, dir.path());
         EXPECT_EQ(r.status, c.status) << c.version << " / " << c.size << ": " << r.err;
         EXPECT_EQ(fs::exists(dir / "out.wr2"), c.status == 0) << c.version << " / " << c.size;
         if (c.status != 0) {

@@ -21,8 +21,8 @@ using test::RunTool;
 using test::TempDir;
 using test::WriteBytes;
 
-TStageDocument Document(const char* theme, int lastStage) {
-    TStageDocument doc{};
+StageDocument Document(const char* theme, int lastStage) {
+    StageDocument doc{};
     ResetDocument(doc);
     doc.Version = kCurrentVersion;
     doc.LastStage = lastStage;
@@ -34,7 +34,7 @@ TStageDocument Document(const char* theme, int lastStage) {
     return doc;
 }
 
-void WriteWork(const fs::path& path, const TStageDocument& doc) {
+void WriteWork(const fs::path& path, const StageDocument& doc) {
     WriteBytes(path, {Bytes(doc), Bytes(doc) + kDocumentSize});
 }
 
@@ -51,16 +51,16 @@ std::uint32_t Le32(const std::vector<std::uint8_t>& b, std::size_t at) {
 
 // The pixels of a 24-bit BMP: rows from the bottom, blue-green-red, each row
 // padded to 4 bytes.
-render::TRgbImage BmpPixels(const std::vector<std::uint8_t>& bmp) {
+render::RgbImage BmpPixels(const std::vector<std::uint8_t>& bmp) {
     if (bmp.size() < 54) return {};
     const int width = static_cast<int>(Le32(bmp, 18)), height = static_cast<int>(Le32(bmp, 22));
     const std::size_t offset = Le32(bmp, 10);
     const std::size_t rowBytes = (3 * static_cast<std::size_t>(width) + 3) / 4 * 4;
     if (bmp.size() < offset + rowBytes * static_cast<std::size_t>(height)) return {};
-    render::TRgbImage picture(width, height);
+    render::RgbImage picture(width, height);
     for (int y = 0; y < height; ++y) {
         const std::uint8_t* p = &bmp[offset + static_cast<std::size_t>(height - 1 - y) * rowBytes];
-        for (int x = 0; x < width; ++x, p += 3) picture.Set(x, y, TRgb{p[2], p[1], p[0]});
+        for (int x = 0; x < width; ++x, p += 3) picture.Set(x, y, Rgb{p[2], p[1], p[0]});
     }
     return picture;
 }
@@ -73,7 +73,7 @@ TEST(ToolRender, WritesOneBmpPerStageInUseNamedAfterTheTheme) {
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(FilesIn(dir / "out"),
               (std::set<std::string>{"Sample1.bmp", "Sample2.bmp", "Sample3.bmp"}));
-    TStageDocument doc = Document("Sample", 2);
+    StageDocument doc = Document("Sample", 2);
     EXPECT_EQ(ReadBytes(dir / "out" / "Sample2.bmp"),
               render::EncodeBmp(render::RenderStage(doc, 1)));
 }
@@ -128,7 +128,7 @@ TEST(ToolRender, ScaleAndPngFormat) {
 
 TEST(ToolRender, PngShowsTheSamePixelsAsBmp) {
     TempDir dir;
-    TStageDocument doc = Document("s", 1);
+    StageDocument doc = Document("s", 1);
     for (int x = 0; x + 1 < kGridSize; x += 2) {
         doc.Colors[0][x][5] = doc.Colors[0][x + 1][5] = static_cast<std::int8_t>(x % 10);
         doc.Shades[0][x][5] = doc.Shades[0][x + 1][5] = static_cast<std::int8_t>(x / 2 % 10);
@@ -147,7 +147,7 @@ TEST(ToolRender, PngShowsTheSamePixelsAsBmp) {
         for (const std::string name : {"s1", "s2"}) {
             const test::PngFile png = test::ReadPng(ReadBytes(dir / "png" / (name + ".png")));
             ASSERT_EQ(png.error, "") << name;
-            const render::TRgbImage bmp = BmpPixels(ReadBytes(dir / "bmp" / (name + ".bmp")));
+            const render::RgbImage bmp = BmpPixels(ReadBytes(dir / "bmp" / (name + ".bmp")));
             EXPECT_EQ(png.picture.Width(), 192 * std::stoi(scale));
             EXPECT_EQ(test::FirstDifference(png.picture, bmp), "") << name;
         }

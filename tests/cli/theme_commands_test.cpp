@@ -23,11 +23,10 @@ using test::RunTool;
 using test::TempDir;
 using test::WriteBytes;
 
-
 // A version-121 work file with a block on each of its first `stages` stages,
 // names of 17 bytes without a zero, and 20 as its last stage.
-TStageDocument WorkDocument(int stages) {
-    TStageDocument doc{};
+StageDocument WorkDocument(int stages) {
+    StageDocument doc{};
     ResetDocument(doc);
     doc.Version = 121;
     doc.LastStage = 20;
@@ -66,7 +65,7 @@ TEST_F(ThemeCommands, ExportWritesTheDocumentAsTheEditorPreparesIt) {
     const auto r = Run({"export", At("w.wr2"), At("t.bt2")});
     ASSERT_EQ(r.status, 0) << r.err;
 
-    TStageDocument expected{};
+    StageDocument expected{};
     ResetDocument(expected);
     LoadWorkFile(dir / "w.wr2", expected);
     FillHeader(expected, "ABCDEFGHIJKLMNOPQ", "\x82\xD2\x82\xB1\x82\xE7\x82\xF1", 15);
@@ -75,7 +74,7 @@ TEST_F(ThemeCommands, ExportWritesTheDocumentAsTheEditorPreparesIt) {
 }
 
 TEST_F(ThemeCommands, ExportRefusesAnEmptyStageInUseAndWritesNothing) {
-    TStageDocument doc = WorkDocument(16);
+    StageDocument doc = WorkDocument(16);
     doc.Colors[7][3][7] = NoColor;
     WriteBytes(dir / "w.wr2", ImageOf(doc));
     WriteBytes(dir / "t.bt2", {9, 9});
@@ -88,7 +87,7 @@ TEST_F(ThemeCommands, ExportRefusesAnEmptyStageInUseAndWritesNothing) {
 }
 
 TEST_F(ThemeCommands, ExportChecksOnlyTheStagesInUse) {
-    TStageDocument doc = WorkDocument(1);
+    StageDocument doc = WorkDocument(1);
     doc.LastStage = 0;
     WriteBytes(dir / "w.wr2", ImageOf(doc));
     EXPECT_EQ(Run({"export", At("w.wr2"), At("t.bt2")}).status, 0);
@@ -122,7 +121,7 @@ TEST_F(ThemeCommands, UnpackGivesBackTheWorkFileOfATheme) {
     const ByteVec archive = ReadBytes(dir / "t.bt2");
     const ArchiveDirectory d = ReadArchiveDirectory(archive, "t.bt2");
     EXPECT_EQ(ReadBytes(dir / "back.wr2"), ExtractMember(archive, d, d.entries[0], "t.bt2"));
-    TStageDocument reopened{};
+    StageDocument reopened{};
     ResetDocument(reopened);
     LoadWorkFile(dir / "back.wr2", reopened);
     EXPECT_EQ(reopened.Colors[15][3][15], 2);

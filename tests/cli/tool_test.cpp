@@ -17,8 +17,8 @@ using test::TempDir;
 using test::WriteBytes;
 
 // A version-121 work file with a few blocks, a Shift_JIS author name and 20 as its last stage.
-TStageDocument SampleDocument() {
-    TStageDocument doc{};
+StageDocument SampleDocument() {
+    StageDocument doc{};
     ResetDocument(doc);
     doc.Version = 121;
     doc.LastStage = 20;
@@ -53,16 +53,16 @@ TEST(ToolInfo, DescribesAWorkFile) {
 TEST(ToolConvert, WritesVersion122ThatLoadsBackToTheSameDocument) {
     TempDir dir;
     WriteBytes(dir / "a.wr2", ImageOf(SampleDocument()));
-    const auto r = RunTool({"convert", (dir / "a.wr2").string(), (dir / "b.wr2").string()},
-                           dir.path());
+    const auto r =
+        RunTool({"convert", (dir / "a.wr2").string(), (dir / "b.wr2").string()}, dir.path());
     ASSERT_EQ(r.status, 0) << r.err;
 
-    TStageDocument loaded{};
+    StageDocument loaded{};
     LoadWorkFile(dir / "a.wr2", loaded);
     FillHeader(loaded, ReadName(loaded.AuthorName), ReadName(loaded.ThemeName), 15);
     EXPECT_EQ(ReadBytes(dir / "b.wr2"), ImageOf(loaded));
 
-    TStageDocument again{};
+    StageDocument again{};
     LoadWorkFile(dir / "b.wr2", again);
     EXPECT_EQ(std::memcmp(&again, &loaded, kDocumentSize), 0);
 }
@@ -74,9 +74,11 @@ TEST(ToolConvert, LegacyFileBecomesAWorkFile) {
     legacy[56] = 2;
     legacy[60] = 4;
     WriteBytes(dir / "old.wrk", legacy);
-    ASSERT_EQ(RunTool({"convert", (dir / "old.wrk").string(), (dir / "new.wr2").string()},
-                      dir.path()).status, 0);
-    TStageDocument doc{};
+    ASSERT_EQ(
+        RunTool({"convert", (dir / "old.wrk").string(), (dir / "new.wr2").string()}, dir.path())
+            .status,
+        0);
+    StageDocument doc{};
     LoadWorkFile(dir / "new.wr2", doc);
     EXPECT_EQ(doc.Version, 122);
     EXPECT_EQ(doc.LastStage, 2);

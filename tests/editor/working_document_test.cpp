@@ -46,7 +46,7 @@ class WorkingDocumentTest : public ::testing::Test {
   protected:
     void SetUp() override { document.AddObserver(&recorder); }
 
-    TCell CellAt(int stage, int column, int row) const {
+    Cell CellAt(int stage, int column, int row) const {
         return GetCell(document.Record(), stage, column, row);
     }
 
@@ -54,7 +54,7 @@ class WorkingDocumentTest : public ::testing::Test {
     Recorder recorder;
 };
 
-bool SameCell(const TCell& a, const TCell& b) {
+bool SameCell(const Cell& a, const Cell& b) {
     return a.color == b.color && a.shade == b.shade && a.kind == b.kind;
 }
 
@@ -64,7 +64,7 @@ TEST_F(WorkingDocumentTest, StartsAsAnEmptyUnmodifiedDocumentShowingStageOne) {
     EXPECT_FALSE(document.IsModified());
     EXPECT_TRUE(document.FilePath().empty());
     EXPECT_FALSE(document.VersionRead().has_value());
-    TStageDocument empty{};
+    StageDocument empty{};
     ResetDocument(empty);
     EXPECT_EQ(ImageOf(document.Record()), ImageOf(empty));
 }
@@ -105,7 +105,7 @@ TEST_F(WorkingDocumentTest, StageEditsMarkAsTheCommandsAlwaysHave) {
         {"restore", [](WorkingDocument& d) { d.RestoreStage(0, d.CopyStage(5)); }, false, "shown"},
         {"picture",
          [](WorkingDocument& d) {
-             d.ImportPicture({1, 1, {TRgb{255, 0, 0}}}, 0, 0, {});
+             d.ImportPicture({1, 1, {Rgb{255, 0, 0}}}, 0, 0, {});
          },
          true, "edited"},
         {"count", [](WorkingDocument& d) { d.SetStageCount(3); }, true, "count"},
@@ -131,7 +131,7 @@ TEST_F(WorkingDocumentTest, ExchangeSwapsTheStageShownWithTheOther) {
 
 // A stage file is repaired as it comes in; a restore puts cells back as given.
 TEST_F(WorkingDocumentTest, PutStageRepairsAndRestoreKeepsCellsAsGiven) {
-    TStageBuffer lone = document.CopyStage(0);
+    StagePlanes lone = document.CopyStage(0);
     lone.Colors[4][4] = 2;
     lone.Shades[4][4] = 1;
     lone.Kinds[4][4] = ckYokoLeft;  // its right half is missing
@@ -161,7 +161,7 @@ class WorkingDocumentFileTest : public WorkingDocumentTest {
 // comes back unchanged, and the header takes the names and the count only
 // when the file is written.
 TEST_F(WorkingDocumentFileTest, OpenThenSaveKeepsNameBytesAndWritesTheHeader) {
-    TStageDocument written{};
+    StageDocument written{};
     ResetDocument(written);
     const std::string oddName = "\x81\xff\x82";
     WriteName(written.ThemeName, oddName);
@@ -190,7 +190,7 @@ TEST_F(WorkingDocumentFileTest, OpenThenSaveKeepsNameBytesAndWritesTheHeader) {
     document.SaveAs(dir / "b.wr2");
     EXPECT_FALSE(document.IsModified());
     EXPECT_EQ(document.FilePath(), dir / "b.wr2");
-    TStageDocument saved{};
+    StageDocument saved{};
     const std::vector<std::uint8_t> bytes = ReadBytes(dir / "b.wr2");
     ASSERT_EQ(bytes.size(), kDocumentSize);
     std::memcpy(Bytes(saved), bytes.data(), kDocumentSize);

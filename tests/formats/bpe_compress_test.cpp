@@ -200,7 +200,7 @@ TEST(CompressStream, StageDocumentsMatchThePlainMethod) {
     std::mt19937 rng(7);
     test::ReferenceCompressor reference;
     for (int i = 0; i < 6; ++i) {
-        TStageDocument doc{};
+        StageDocument doc{};
         ResetDocument(doc);
         const int blocks = i * 600;
         for (int k = 0; k < blocks; ++k) {

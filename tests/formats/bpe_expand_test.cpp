@@ -76,7 +76,8 @@ TEST(ExpandStream, RefusesABlockThatExpandsPastTheBlockSize) {
         ByteVec packed = {0xFE, 0x7F, static_cast<std::uint8_t>(depth - 1), 0x61, 0x61};
         for (int d = 1; d < depth; ++d) packed.insert(packed.end(), 2, 0x80 + d - 1);
         packed.push_back(static_cast<std::uint8_t>(0x7F + 256 - 128 - depth));
-        packed.insert(packed.end(), {0x01, 0x00, 0x00, 0x00, static_cast<std::uint8_t>(0x80 + depth - 1)});
+        packed.insert(packed.end(),
+                      {0x01, 0x00, 0x00, 0x00, static_cast<std::uint8_t>(0x80 + depth - 1)});
         return packed;
     };
     EXPECT_EQ(ExpandStream(nested(13), 1u << 30), ByteVec(8192, 0x61));

@@ -1,8 +1,9 @@
+#include "formats/file_io.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 
-#include "formats/file_io.h"
 #include "support/temp_dir.h"
 
 namespace picoran {
@@ -73,11 +74,12 @@ namespace {
 
 // A tiny file system of its own, so a write can run out of space (needs root; skipped otherwise).
 class FullDiskTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         mount_ = dir_ / "disk";
         fs::create_directory(mount_);
-        const std::string cmd = "mount -t tmpfs -o size=64k tmpfs '" + mount_.string() + "' 2>/dev/null";
+        const std::string cmd =
+            "mount -t tmpfs -o size=64k tmpfs '" + mount_.string() + "' 2>/dev/null";
         if (std::system(cmd.c_str()) != 0) GTEST_SKIP() << "cannot mount a small file system here";
         mounted_ = true;
     }

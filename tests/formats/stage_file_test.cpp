@@ -16,7 +16,7 @@ using test::WriteBytes;
 
 TEST(StageFile, SavedStageOpensIntoAnotherStageNormalised) {
     TempDir dir;
-    TStageDocument doc;
+    StageDocument doc;
     ResetDocument(doc);
     doc.Colors[3][4][5] = doc.Colors[3][4][6] = 2;
     doc.Shades[3][4][5] = 1;
@@ -25,7 +25,7 @@ TEST(StageFile, SavedStageOpensIntoAnotherStageNormalised) {
     doc.Kinds[3][4][6] = ckTateBottom;
     WriteStageFile(dir / "s.sd2", CopyStage(doc, 3));
 
-    const TStageDocument before = doc;
+    const StageDocument before = doc;
     PutStage(doc, 7, ReadStageFile(dir / "s.sd2"));
     EXPECT_EQ(doc.Shades[7][4][6], 1) << "normalised: the bottom half takes the top's shade";
     EXPECT_EQ(doc.Kinds[7][4][6], ckTateBottom);
@@ -36,7 +36,7 @@ TEST(StageFile, SavedStageOpensIntoAnotherStageNormalised) {
 
 TEST(StageFile, ClearedStageIsStoredAsItStandsInMemory) {
     TempDir dir;
-    TStageDocument doc;
+    StageDocument doc;
     ResetDocument(doc);
     WriteStageFile(dir / "s.sd2", CopyStage(doc, 0));
     const auto bytes = ReadBytes(dir / "s.sd2");

@@ -22,7 +22,7 @@ using test::ReadBytes;
 using test::TempDir;
 using test::WriteBytes;
 
-void Put(TStageDocument& doc, int stage, int column, int row, int color, int shade,
+void Put(StageDocument& doc, int stage, int column, int row, int color, int shade,
          int kind = ckMini) {
     doc.Colors[stage][column][row] = static_cast<std::int8_t>(color);
     doc.Shades[stage][column][row] = static_cast<std::int8_t>(shade);
@@ -30,8 +30,8 @@ void Put(TStageDocument& doc, int stage, int column, int row, int color, int sha
 }
 
 // A new document with `stages` in use, each holding one red block.
-TStageDocument Document(int stages) {
-    TStageDocument doc{};
+StageDocument Document(int stages) {
+    StageDocument doc{};
     ResetDocument(doc);
     for (int s = 0; s < stages; ++s) Put(doc, s, s, s, 0, 2);
     FillHeader(doc, "author", "theme", stages - 1);
@@ -64,7 +64,7 @@ TEST(IsThemeBlock, CountsWhatTheGameShowsAsABlock) {
 }
 
 TEST(FindEmptyStageInUse, ExaminesOnlyTheStagesInUse) {
-    TStageDocument doc = Document(1);
+    StageDocument doc = Document(1);
     EXPECT_EQ(FindEmptyStageInUse(doc, 0), std::nullopt)
         << "empty stages beyond the count are fine";
     EXPECT_EQ(FindEmptyStageInUse(doc, 3), 1);
@@ -78,7 +78,7 @@ TEST(FindEmptyStageInUse, ExaminesOnlyTheStagesInUse) {
 }
 
 TEST(FindEmptyStageInUse, BlackOnePointBlocksDoNotCount) {
-    TStageDocument doc = Document(2);
+    StageDocument doc = Document(2);
     Put(doc, 1, 1, 1, NoColor, 0);
     for (int c = 0; c < kGridSize; ++c) Put(doc, 1, c, 10, kBlack, c % 5);
     EXPECT_EQ(FindEmptyStageInUse(doc, 1), 1);
@@ -87,7 +87,7 @@ TEST(FindEmptyStageInUse, BlackOnePointBlocksDoNotCount) {
 }
 
 TEST(BuildThemeFile, HoldsTheWholeDocumentImageAsItsOneMember) {
-    TStageDocument doc = Document(2);
+    StageDocument doc = Document(2);
     doc.Gap1[1] = 0x5A;
     doc.Gap2[0] = 0x33;
     Put(doc, 15, 7, 7, 4, 1);  // beyond the stages in use, written all the same
@@ -104,7 +104,7 @@ TEST(BuildThemeFile, HoldsTheWholeDocumentImageAsItsOneMember) {
 }
 
 TEST(BuildThemeFile, RefusesAStageInUseWithoutBlocks) {
-    TStageDocument doc = Document(3);
+    StageDocument doc = Document(3);
     Put(doc, 2, 2, 2, NoColor, 0);
     try {
         BuildThemeFile(doc);
@@ -143,7 +143,7 @@ class WriteThemeFileTest : public ::testing::Test {
 };
 
 TEST_F(WriteThemeFileTest, WritesTheArchiveAndReportsTheMember) {
-    const TStageDocument doc = Document(4);
+    const StageDocument doc = Document(4);
     std::vector<std::tuple<int, int, fs::path>> calls;
     WriteThemeFile(out / "t.bt2", doc,
                    [&](int i, int n, const fs::path& source) { calls.emplace_back(i, n, source); });
@@ -153,7 +153,7 @@ TEST_F(WriteThemeFileTest, WritesTheArchiveAndReportsTheMember) {
 
 TEST_F(WriteThemeFileTest, RefusalLeavesAnEarlierThemeFile) {
     WriteBytes(out / "t.bt2", {1, 2, 3});
-    TStageDocument doc = Document(1);
+    StageDocument doc = Document(1);
     Put(doc, 0, 0, 0, kBlack, 3);
     EXPECT_THROW(WriteThemeFile(out / "t.bt2", doc), EmptyStageError);
     EXPECT_EQ(ReadBytes(out / "t.bt2"), ByteVec({1, 2, 3}));

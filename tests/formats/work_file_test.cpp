@@ -1,9 +1,10 @@
+#include "formats/work_file.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
 
 #include "formats/file_io.h"
-#include "formats/work_file.h"
 #include "support/document_image.h"
 #include "support/temp_dir.h"
 
@@ -15,8 +16,8 @@ using test::ReadBytes;
 using test::TempDir;
 using test::WriteBytes;
 
-TStageDocument NewDocument() {
-    TStageDocument doc{};
+StageDocument NewDocument() {
+    StageDocument doc{};
     ResetDocument(doc);
     return doc;
 }
@@ -31,7 +32,7 @@ std::vector<std::uint8_t> FileOfVersion(std::int32_t version, std::size_t size) 
     return bytes;
 }
 
-FileErrorKind LoadErrorKind(const std::filesystem::path& path, TStageDocument& doc) {
+FileErrorKind LoadErrorKind(const std::filesystem::path& path, StageDocument& doc) {
     try {
         LoadWorkFile(path, doc);
     } catch (const FileError& e) {
@@ -43,7 +44,7 @@ FileErrorKind LoadErrorKind(const std::filesystem::path& path, TStageDocument& d
 
 TEST(WorkFile, NewDocumentSavesAsItsExactImage) {
     TempDir dir;
-    const TStageDocument doc = NewDocument();
+    const StageDocument doc = NewDocument();
     WriteWorkFile(dir / "a.wr2", doc);
     const auto bytes = ReadBytes(dir / "a.wr2");
     ASSERT_EQ(bytes.size(), 27708u);
@@ -55,13 +56,14 @@ TEST(WorkFile, NewDocumentSavesAsItsExactImage) {
     EXPECT_EQ(header, expected);
     EXPECT_TRUE(std::all_of(bytes.begin() + 60, bytes.begin() + 60 + 2 * 9216,
                             [](auto b) { return b == 255; }));
-    EXPECT_TRUE(std::all_of(bytes.begin() + 60 + 2 * 9216, bytes.end(), [](auto b) { return b == 0; }));
+    EXPECT_TRUE(
+        std::all_of(bytes.begin() + 60 + 2 * 9216, bytes.end(), [](auto b) { return b == 0; }));
 }
 
 TEST(WorkFile, ReadingBackNormalisesEmptyCellsToShadeZero) {
     TempDir dir;
     WriteWorkFile(dir / "a.wr2", NewDocument());
-    TStageDocument doc = NewDocument();
+    StageDocument doc = NewDocument();
     LoadWorkFile(dir / "a.wr2", doc);
     EXPECT_EQ(doc.Shades[7][3][4], 0);
     EXPECT_EQ(doc.Colors[7][3][4], NoColor);
@@ -78,13 +80,13 @@ TEST(WorkFile, OlderVersionsGiveBlackCellsShadeNine) {
     };
     for (const Case c : {Case{120, 9}, Case{121, 9}, Case{122, 0}}) {
         TempDir dir;
-        TStageDocument src = NewDocument();
+        StageDocument src = NewDocument();
         src.Version = c.version;
         src.Colors[4][2][2] = kBlack;
         src.Shades[4][2][2] = 0;
         src.Kinds[4][2][2] = ckMini;
         WriteBytes(dir / "a.wr2", ImageOf(src));
-        TStageDocument doc = NewDocument();
+        StageDocument doc = NewDocument();
         LoadWorkFile(dir / "a.wr2", doc);
         EXPECT_EQ(doc.Shades[4][2][2], c.expectedShade) << c.version;
         EXPECT_EQ(doc.Version, c.version) << "the file's version stays until the next save";
@@ -93,13 +95,13 @@ TEST(WorkFile, OlderVersionsGiveBlackCellsShadeNine) {
 
 TEST(WorkFile, LongerFileLoadsItsFirstImage) {
     TempDir dir;
-    TStageDocument src = NewDocument();
+    StageDocument src = NewDocument();
     src.Colors[0][0][0] = 3;
     src.Shades[0][0][0] = 4;
     auto bytes = ImageOf(src);
     bytes.resize(30000, 0x77);
     WriteBytes(dir / "a.wr2", bytes);
-    TStageDocument doc = NewDocument();
+    StageDocument doc = NewDocument();
     LoadWorkFile(dir / "a.wr2", doc);
     EXPECT_EQ(doc.Colors[0][0][0], 3);
     EXPECT_EQ(doc.Shades[0][0][0], 4);
@@ -122,9 +124,9 @@ TEST(WorkFile, RefusedFilesLeaveTheDocumentUnchanged) {
     for (const auto& c : cases) {
         TempDir dir;
         WriteBytes(dir / "a.wr2", c.bytes);
-        TStageDocument doc = NewDocument();
+        StageDocument doc = NewDocument();
         doc.Colors[1][1][1] = 5;
-        const TStageDocument before = doc;
+        const StageDocument before = doc;
         EXPECT_EQ(LoadErrorKind(dir / "a.wr2", doc), c.kind) << c.what;
         EXPECT_EQ(std::memcmp(&doc, &before, kDocumentSize), 0) << c.what;
     }
@@ -133,7 +135,7 @@ TEST(WorkFile, RefusedFilesLeaveTheDocumentUnchanged) {
 TEST(WorkFile, UnknownVersionCarriesTheEditorsMessage) {
     TempDir dir;
     WriteBytes(dir / "a.wr2", FileOfVersion(123, 27708));
-    TStageDocument doc = NewDocument();
+    StageDocument doc = NewDocument();
     try {
         LoadWorkFile(dir / "a.wr2", doc);
         FAIL();
@@ -144,7 +146,7 @@ TEST(WorkFile, UnknownVersionCarriesTheEditorsMessage) {
 
 TEST(WorkFile, MissingFileCannotBeOpened) {
     TempDir dir;
-    TStageDocument doc = NewDocument();
+    StageDocument doc = NewDocument();
     EXPECT_EQ(LoadErrorKind(dir / "none.wr2", doc), FileErrorKind::CannotOpen);
     EXPECT_THROW(ReadFileHeader(dir / "none.wr2"), FileError);
 }
@@ -163,18 +165,20 @@ std::vector<std::uint8_t> LegacyFile() {
     std::memcpy(bytes.data() + 20, "AUTHOR", 7);
     std::memcpy(bytes.data() + 37, "0123456789ABCDEFG", 17);  // no terminator
     bytes[56] = 4;
-    auto at = [&](int s, int k, int r) -> std::uint8_t& { return bytes[60 + s * 192 + k * 16 + r]; };
-    at(0, 0, 0) = 10;  // black
+    auto at = [&](int s, int k, int r) -> std::uint8_t& {
+        return bytes[60 + s * 192 + k * 16 + r];
+    };
+    at(0, 0, 0) = 10;   // black
     at(0, 11, 15) = 3;  // blue, at the last block column and row
-    at(5, 2, 7) = 1;  // red
-    at(6, 1, 1) = 12;  // names no colour: passed on as byte - 1
+    at(5, 2, 7) = 1;    // red
+    at(6, 1, 1) = 12;   // names no colour: passed on as byte - 1
     return bytes;
 }
 
 TEST(WorkFile, LegacyFileIsConvertedIntoHorizontalBlocks) {
     TempDir dir;
     WriteBytes(dir / "a.wrk", LegacyFile());
-    TStageDocument doc = NewDocument();
+    StageDocument doc = NewDocument();
     LoadWorkFile(dir / "a.wrk", doc);
 
     EXPECT_EQ(std::memcmp(doc.Signature, "ZUZ4\0\0\0\0\0", 9), 0);
@@ -183,15 +187,15 @@ TEST(WorkFile, LegacyFileIsConvertedIntoHorizontalBlocks) {
     EXPECT_EQ(ReadName(doc.AuthorName), "AUTHOR");
     EXPECT_EQ(ReadName(doc.ThemeName), "0123456789ABCDEFG");
 
-    struct Cell {
+    struct PlacedCell {
         int s, c, r, color, shade, kind;
     };
-    const Cell cells[] = {
-        {0, 0, 0, 9, 9, ckYokoLeft},    {0, 1, 0, 9, 9, ckYokoRight},
-        {0, 22, 15, 2, 2, ckYokoLeft},  {0, 23, 15, 2, 2, ckYokoRight},
-        {5, 4, 7, 0, 2, ckYokoLeft},    {5, 5, 7, 0, 2, ckYokoRight},
-        {6, 2, 1, 11, 2, ckYokoLeft},   {6, 3, 1, 11, 2, ckYokoRight},
-        {0, 2, 0, -1, 0, ckMini},       {0, 3, 0, -1, 0, ckMini},
+    const PlacedCell cells[] = {
+        {0, 0, 0, 9, 9, ckYokoLeft},   {0, 1, 0, 9, 9, ckYokoRight},
+        {0, 22, 15, 2, 2, ckYokoLeft}, {0, 23, 15, 2, 2, ckYokoRight},
+        {5, 4, 7, 0, 2, ckYokoLeft},   {5, 5, 7, 0, 2, ckYokoRight},
+        {6, 2, 1, 11, 2, ckYokoLeft},  {6, 3, 1, 11, 2, ckYokoRight},
+        {0, 2, 0, -1, 0, ckMini},      {0, 3, 0, -1, 0, ckMini},
     };
     for (const auto& x : cells) {
         EXPECT_EQ(doc.Colors[x.s][x.c][x.r], x.color) << x.s << "," << x.c << "," << x.r;
@@ -210,7 +214,7 @@ TEST(WorkFile, LegacyFileIsConvertedIntoHorizontalBlocks) {
 TEST(WorkFile, LegacyConversionWritesOnlyTheFieldsItSets) {
     TempDir dir;
     WriteBytes(dir / "a.wrk", LegacyFile());
-    TStageDocument doc = NewDocument();
+    StageDocument doc = NewDocument();
     doc.Gap1[1] = 0x5A;
     doc.Reserved = 77;
     std::memset(doc.AuthorName, 'q', kNameFieldSize);
@@ -221,7 +225,7 @@ TEST(WorkFile, LegacyConversionWritesOnlyTheFieldsItSets) {
 }
 
 TEST(WorkFile, FillHeaderSetsNamesCountAndVersion) {
-    TStageDocument doc = NewDocument();
+    StageDocument doc = NewDocument();
     doc.Version = 120;
     doc.Reserved = 9;
     FillHeader(doc, "author", "0123456789ABCDEFG", 3);
@@ -234,12 +238,12 @@ TEST(WorkFile, FillHeaderSetsNamesCountAndVersion) {
 
 TEST(WorkFile, NamesAndFillerSurviveALoadAndSaveByteForByte) {
     TempDir dir;
-    TStageDocument src = NewDocument();
+    StageDocument src = NewDocument();
     std::memcpy(src.AuthorName, "\x82\xA0\xFF\x80zzzzzzzzzzzzz", 17);  // not valid text, no zero
     src.Gap2[0] = 0x11;
     src.Signature[8] = 0x22;
     WriteBytes(dir / "a.wr2", ImageOf(src));
-    TStageDocument doc = NewDocument();
+    StageDocument doc = NewDocument();
     LoadWorkFile(dir / "a.wr2", doc);
     FillHeader(doc, ReadName(doc.AuthorName), ReadName(doc.ThemeName), ClampedLastStage(doc));
     WriteWorkFile(dir / "b.wr2", doc);

@@ -14,20 +14,20 @@ using test::StageBuilder;
 
 TEST(ReferenceColors, AreTheTileFacesThenBlack) {
     ASSERT_EQ(ReferenceColors.size(), 46u);
-    EXPECT_EQ(ReferenceColors[0].rgb, (TRgb{128, 0, 0}));
-    EXPECT_EQ(ReferenceColors[25].rgb, (TRgb{128, 128, 128}));
+    EXPECT_EQ(ReferenceColors[0].rgb, (Rgb{128, 0, 0}));
+    EXPECT_EQ(ReferenceColors[25].rgb, (Rgb{128, 128, 128}));
     EXPECT_EQ(ReferenceColors[25].color, 5);
     EXPECT_EQ(ReferenceColors[25].shade, 0);
-    EXPECT_EQ(ReferenceColors[37].rgb, (TRgb{255, 128, 0}));
+    EXPECT_EQ(ReferenceColors[37].rgb, (Rgb{255, 128, 0}));
     EXPECT_EQ(ReferenceColors[37].shade, 2);
-    EXPECT_EQ(ReferenceColors[44].rgb, (TRgb{192, 224, 255}));
+    EXPECT_EQ(ReferenceColors[44].rgb, (Rgb{192, 224, 255}));
     EXPECT_EQ(ReferenceColors[44].color, 8);
-    EXPECT_EQ(ReferenceColors[45].rgb, (TRgb{0, 0, 0}));
+    EXPECT_EQ(ReferenceColors[45].rgb, (Rgb{0, 0, 0}));
     EXPECT_EQ(ReferenceColors[45].color, kBlack);
     EXPECT_EQ(ReferenceColors[45].shade, 9);
     // Every entry is its own nearest colour: no entry hides another.
-    for (const TReferenceColor& entry : ReferenceColors) {
-        const TReferenceColor m = MatchBlockColor(entry.rgb);
+    for (const ReferenceColor& entry : ReferenceColors) {
+        const ReferenceColor m = MatchBlockColor(entry.rgb);
         EXPECT_EQ(m.color, entry.color);
         EXPECT_EQ(m.shade, entry.shade);
     }
@@ -35,7 +35,7 @@ TEST(ReferenceColors, AreTheTileFacesThenBlack) {
 
 TEST(MatchBlockColor, TakesTheNearestAndTheEarlierOnATie) {
     struct Case {
-        TRgb pixel;
+        Rgb pixel;
         int color, shade, zeroPointShade, onePointShade;
     };
     const Case cases[] = {
@@ -49,7 +49,7 @@ TEST(MatchBlockColor, TakesTheNearestAndTheEarlierOnATie) {
     for (const Case& k : cases) {
         SCOPED_TRACE(std::to_string(k.pixel.red) + "," + std::to_string(k.pixel.green) + "," +
                      std::to_string(k.pixel.blue));
-        const TReferenceColor m = MatchBlockColor(k.pixel);
+        const ReferenceColor m = MatchBlockColor(k.pixel);
         EXPECT_EQ(m.color, k.color);
         EXPECT_EQ(m.shade, k.shade);
         EXPECT_EQ(PixelBlockShade(m, false), k.zeroPointShade);
@@ -70,18 +70,18 @@ TEST(ImportPlacement, RangesAndCentring) {
     EXPECT_EQ(CenteredImportStart(1), 11);
 }
 
-TPixelGrid Picture(int width, int height, TRgb fill) {
-    return {width, height, std::vector<TRgb>(static_cast<std::size_t>(width * height), fill)};
+PixelGrid Picture(int width, int height, Rgb fill) {
+    return {width, height, std::vector<Rgb>(static_cast<std::size_t>(width * height), fill)};
 }
 
-constexpr TRgb kRed{255, 0, 0};
-constexpr TRgb kWhite{255, 255, 255};
-constexpr TRgb kBlackPixel{0, 0, 0};
+constexpr Rgb kRed{255, 0, 0};
+constexpr Rgb kWhite{255, 255, 255};
+constexpr Rgb kBlackPixel{0, 0, 0};
 
 TEST(ImportPixelGrid, EmptiesTheStageThenWritesPixelsColumnByColumn) {
     StageBuilder b;
     b.Yoko(0, 0, 3, 3);
-    TPixelGrid picture = Picture(2, 2, kRed);
+    PixelGrid picture = Picture(2, 2, kRed);
     picture.pixels[1] = kWhite;  // pixel (1, 0)
     Recorder rec;
     ASSERT_EQ(ImportPixelGrid(b.doc, b.stage(), picture, CenteredImportStart(2),
@@ -103,9 +103,9 @@ TEST(ImportPixelGrid, EmptiesTheStageThenWritesPixelsColumnByColumn) {
 }
 
 TEST(ImportPixelGrid, TransparentPixelsLeaveTheirCellsAlone) {
-    TPixelGrid picture = Picture(3, 1, kBlackPixel);
+    PixelGrid picture = Picture(3, 1, kBlackPixel);
     picture.pixels[1] = kRed;
-    TImportOptions options;
+    ImportOptions options;
     options.transparent = true;
     options.transparentColor = kBlackPixel;
     options.onePoint = true;
@@ -130,7 +130,7 @@ TEST(ImportPixelGrid, OverwriteKeepsTheStageAndMayLeaveALoneHalf) {
     StageBuilder b;
     b.Yoko(3, 3, 2, 2);
     b.Mini(20, 20, 1, 1);
-    TImportOptions options;
+    ImportOptions options;
     options.overwrite = true;
     Recorder rec;
     ImportPixelGrid(b.doc, b.stage(), Picture(1, 1, kWhite), 3, 3, options, rec.Callback());
@@ -143,7 +143,7 @@ TEST(ImportPixelGrid, OverwriteKeepsTheStageAndMayLeaveALoneHalf) {
 
 TEST(ImportPixelGrid, HoldsThePlacementInsideItsRange) {
     StageBuilder b;
-    const TPixelGrid picture = Picture(10, 7, kRed);
+    const PixelGrid picture = Picture(10, 7, kRed);
     ImportPixelGrid(b.doc, b.stage(), picture, 30, -4, {});
     EXPECT_EQ(b.Color(14, 0), 0);
     EXPECT_EQ(b.Color(23, 6), 0);
@@ -159,15 +159,15 @@ TEST(ImportPixelGrid, HoldsThePlacementInsideItsRange) {
 TEST(ImportPixelGrid, RefusesPicturesThatDoNotFitOrDoNotAddUp) {
     StageBuilder b;
     b.Mini(1, 1, 1, 1);
-    const TStagePlanes before = CopyStage(b.doc, b.stage());
+    const StagePlanes before = CopyStage(b.doc, b.stage());
     Recorder rec;
     EXPECT_EQ(ImportPixelGrid(b.doc, b.stage(), Picture(25, 1, kRed), 0, 0, {}, rec.Callback()),
               ImportResult::TooLarge);
-    TPixelGrid broken = Picture(2, 2, kRed);
+    PixelGrid broken = Picture(2, 2, kRed);
     broken.pixels.pop_back();
     EXPECT_EQ(ImportPixelGrid(b.doc, b.stage(), broken, 0, 0, {}, rec.Callback()),
               ImportResult::BadPicture);
-    EXPECT_EQ(ImportPixelGrid(b.doc, b.stage(), TPixelGrid{-1, 0, {}}, 0, 0, {}, rec.Callback()),
+    EXPECT_EQ(ImportPixelGrid(b.doc, b.stage(), PixelGrid{-1, 0, {}}, 0, 0, {}, rec.Callback()),
               ImportResult::BadPicture);
     EXPECT_TRUE(rec.cells.empty());
     EXPECT_TRUE(CopyStage(b.doc, b.stage()) == before);

@@ -1,15 +1,15 @@
+#include "model/document.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <vector>
 
-#include "model/document.h"
-
 namespace picoran {
 namespace {
 
 TEST(DocumentLayout, CellAddressesFollowStageColumnRow) {
-    TStageDocument doc{};
+    StageDocument doc{};
     const auto* base = Bytes(doc);
     EXPECT_EQ(reinterpret_cast<const std::uint8_t*>(&doc.Colors[2][5][7]) - base, 1339);
     EXPECT_EQ(reinterpret_cast<const std::uint8_t*>(&doc.Shades[2][5][7]) - base, 1339 + 9216);
@@ -17,7 +17,7 @@ TEST(DocumentLayout, CellAddressesFollowStageColumnRow) {
 }
 
 TEST(DocumentLayout, IntegersAreLittleEndianBytes) {
-    TStageDocument doc{};
+    StageDocument doc{};
     doc.Version = 122;
     doc.LastStage = -2;
     const auto* b = Bytes(doc);
@@ -27,7 +27,7 @@ TEST(DocumentLayout, IntegersAreLittleEndianBytes) {
 }
 
 TEST(ResetDocument, EmptiesPlanesAndSetsOnlyItsHeaderFields) {
-    TStageDocument doc;
+    StageDocument doc;
     std::memset(&doc, 0xAA, sizeof doc);
     ResetDocument(doc);
     const auto* b = Bytes(doc);
@@ -41,12 +41,14 @@ TEST(ResetDocument, EmptiesPlanesAndSetsOnlyItsHeaderFields) {
     EXPECT_EQ(doc.AuthorName[0], 0);
     EXPECT_EQ(doc.AuthorName[1], 0xAA) << "only the terminator of an empty name is written";
     EXPECT_EQ(doc.ThemeName[0], 0);
-    for (std::size_t i = kHeaderSize; i < kHeaderSize + 2 * kPlaneSize; ++i) ASSERT_EQ(b[i], 255) << i;
-    for (std::size_t i = kHeaderSize + 2 * kPlaneSize; i < kDocumentSize; ++i) ASSERT_EQ(b[i], 0) << i;
+    for (std::size_t i = kHeaderSize; i < kHeaderSize + 2 * kPlaneSize; ++i)
+        ASSERT_EQ(b[i], 255) << i;
+    for (std::size_t i = kHeaderSize + 2 * kPlaneSize; i < kDocumentSize; ++i)
+        ASSERT_EQ(b[i], 0) << i;
 }
 
 TEST(ClampedLastStage, LimitsStoredValueToStageRange) {
-    TStageDocument doc{};
+    StageDocument doc{};
     for (auto [stored, expected] : std::vector<std::pair<int, int>>{
              {0, 0}, {15, 15}, {20, 15}, {-1, 0}, {INT32_MIN, 0}, {INT32_MAX, 15}}) {
         doc.LastStage = stored;
@@ -55,7 +57,7 @@ TEST(ClampedLastStage, LimitsStoredValueToStageRange) {
 }
 
 TEST(Names, ReadStopsAtFirstZeroOrAfterSeventeenBytes) {
-    TNameField field;
+    NameField field;
     std::memcpy(field, "ABC\0XYZ\0\0\0\0\0\0\0\0\0\0", 17);
     EXPECT_EQ(ReadName(field), "ABC");
     std::memcpy(field, "0123456789ABCDEFG", 17);
@@ -63,10 +65,11 @@ TEST(Names, ReadStopsAtFirstZeroOrAfterSeventeenBytes) {
 }
 
 TEST(Names, WriteKeepsBytesAfterTheTerminator) {
-    TNameField field;
+    NameField field;
     std::memset(field, 'x', sizeof field);
     WriteName(field, "ab");
-    EXPECT_EQ(std::string(reinterpret_cast<char*>(field), 17), std::string("ab\0xxxxxxxxxxxxxx", 17));
+    EXPECT_EQ(std::string(reinterpret_cast<char*>(field), 17),
+              std::string("ab\0xxxxxxxxxxxxxx", 17));
     WriteName(field, "0123456789ABCDEFGHIJ");  // longer than the field: 17 bytes, no terminator
     EXPECT_EQ(std::string(reinterpret_cast<char*>(field), 17), "0123456789ABCDEFG");
 }
@@ -78,9 +81,9 @@ TEST(Names, ColorAndShadeNamesFollowTheirTables) {
         const char* expected;
     };
     const Case cases[] = {
-        {ColorName, -1, "----"},  {ColorName, 0, "赤"},       {ColorName, 8, "群青"},
-        {ColorName, 9, "黒"},     {ColorName, 255, "keep"},   {ColorName, 10, "keep"},
-        {ShadeName, -1, "----"},  {ShadeName, 0, "暗い"},     {ShadeName, 3, "やや明るい"},
+        {ColorName, -1, "----"},    {ColorName, 0, "赤"},         {ColorName, 8, "群青"},
+        {ColorName, 9, "黒"},       {ColorName, 255, "keep"},     {ColorName, 10, "keep"},
+        {ShadeName, -1, "----"},    {ShadeName, 0, "暗い"},       {ShadeName, 3, "やや明るい"},
         {ShadeName, 7, "普通(0p)"}, {ShadeName, 9, "明るい(0p)"}, {ShadeName, 10, "keep"},
         {ShadeName, -2, "keep"},
     };

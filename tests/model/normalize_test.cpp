@@ -7,20 +7,20 @@ namespace {
 
 // A stage of empty cells as a loaded file gives them, and a helper to place cells.
 class NormalizeStageTest : public ::testing::Test {
-protected:
+  protected:
     static constexpr int kStage = 3;
     void SetUp() override {
         ResetDocument(doc);
         NormalizeStage(doc, kStage);
     }
-    void Put(int c, int r, int color, int shade, TCellKind kind) {
+    void Put(int c, int r, int color, int shade, CellKind kind) {
         doc.Colors[kStage][c][r] = static_cast<std::int8_t>(color);
         doc.Shades[kStage][c][r] = static_cast<std::int8_t>(shade);
         doc.Kinds[kStage][c][r] = kind;
     }
     int Kind(int c, int r) const { return doc.Kinds[kStage][c][r]; }
     int Shade(int c, int r) const { return doc.Shades[kStage][c][r]; }
-    TStageDocument doc;
+    StageDocument doc;
 };
 
 TEST_F(NormalizeStageTest, EmptyCellsGetShadeZeroAndMiniKind) {
@@ -80,7 +80,7 @@ TEST_F(NormalizeStageTest, HalvesAtTheEdgeWithoutRoomForAPartner) {
 }
 
 TEST_F(NormalizeStageTest, TouchesOnlyItsStage) {
-    TStageDocument before = doc;
+    StageDocument before = doc;
     before.Colors[kStage + 1][0][0] = 1;
     before.Kinds[kStage + 1][0][0] = ckTateTop;
     doc = before;

@@ -20,31 +20,31 @@ using test::StageBuilder;
 
 TEST(Reach, LongBlocksNeverReachThePastEdge) {
     struct Case {
-        TBlockShape shape;
+        BlockShape shape;
         int c, r;
         bool inReach;
     };
     const Case cases[] = {
         {shYoko, 22, 23, true}, {shYoko, 23, 0, false}, {shYoko, -1, 0, false},
         {shTate, 23, 22, true}, {shTate, 0, 23, false}, {shTate, 0, -1, false},
-        {shMini, 23, 23, true}, {shMini, 24, 0, false}, {static_cast<TBlockShape>(3), 0, 0, false},
+        {shMini, 23, 23, true}, {shMini, 24, 0, false}, {static_cast<BlockShape>(3), 0, 0, false},
     };
     for (const Case& k : cases)
         EXPECT_EQ(InReach(k.shape, k.c, k.r), k.inReach)
             << int(k.shape) << " " << k.c << "," << k.r;
-    EXPECT_EQ(Footprint(shYoko).columns, 2);
-    EXPECT_EQ(Footprint(shYoko).rows, 1);
-    EXPECT_EQ(Footprint(shTate).columns, 1);
-    EXPECT_EQ(Footprint(shTate).rows, 2);
-    EXPECT_EQ(Footprint(shMini).columns, 1);
-    EXPECT_EQ(Footprint(shMini).rows, 1);
+    EXPECT_EQ(FootprintOf(shYoko).columns, 2);
+    EXPECT_EQ(FootprintOf(shYoko).rows, 1);
+    EXPECT_EQ(FootprintOf(shTate).columns, 1);
+    EXPECT_EQ(FootprintOf(shTate).rows, 2);
+    EXPECT_EQ(FootprintOf(shMini).columns, 1);
+    EXPECT_EQ(FootprintOf(shMini).rows, 1);
 }
 
 // Every shape placed over every kind of neighbour it can cut, with the cells
 // reported: cut partners first, in the fixed order, then the covered cells.
 struct PlaceCase {
     const char* name;
-    TBlockShape shape;
+    BlockShape shape;
     std::function<void(StageBuilder&)> setup;
     CellList reported;
     CellList cutToMini;  // partners that keep their colour 1, shade 6
@@ -166,7 +166,7 @@ TEST(PlaceBlock, BreaksUpTheBlocksItCutsInOrder) {
         StageBuilder b;
         k.setup(b);
         Recorder rec;
-        const TBrush brush{k.shape, 0, 2};
+        const Brush brush{k.shape, 0, 2};
         ASSERT_TRUE(PlaceBlock(b.doc, b.stage(), brush, c, r, rec.Callback()));
         EXPECT_EQ(rec.cells, k.reported);
         for (const auto& [mc, mr] : k.cutToMini) {
@@ -195,7 +195,7 @@ TEST(PlaceBlock, WritesTheKindsOfTheShape) {
 TEST(PlaceBlock, OutOfReachChangesNothing) {
     StageBuilder b;
     b.Mini(23, 4, 2, 2);
-    const TStagePlanes before = CopyStage(b.doc, b.stage());
+    const StagePlanes before = CopyStage(b.doc, b.stage());
     Recorder rec;
     EXPECT_FALSE(PlaceBlock(b.doc, b.stage(), {shYoko, 0, 0}, 23, 4, rec.Callback()));
     EXPECT_FALSE(PlaceBlock(b.doc, b.stage(), {shTate, 0, 0}, 4, 23, rec.Callback()));
@@ -208,7 +208,7 @@ TEST(PlaceBlock, EraserEmptiesTheFootprintWithTheShapesKinds) {
     StageBuilder b;
     b.Yoko(0, 1, 4, 4);
     Recorder rec;
-    ASSERT_TRUE(PlaceBlock(b.doc, b.stage(), TBrush{shTate, NoColor, -1}, 0, 0, rec.Callback()));
+    ASSERT_TRUE(PlaceBlock(b.doc, b.stage(), Brush{shTate, NoColor, -1}, 0, 0, rec.Callback()));
     EXPECT_EQ(rec.cells, (CellList{{1, 1}, {0, 0}, {0, 1}}));
     EXPECT_EQ(b.Color(0, 0), NoColor);
     EXPECT_EQ(b.Shade(0, 0), -1);
@@ -220,7 +220,7 @@ TEST(PlaceBlock, EraserEmptiesTheFootprintWithTheShapesKinds) {
 
     // A later block over half of the erased pair resets the other empty half.
     rec.cells.clear();
-    ASSERT_TRUE(PlaceBlock(b.doc, b.stage(), TBrush{shMini, 2, 2}, 0, 1, rec.Callback()));
+    ASSERT_TRUE(PlaceBlock(b.doc, b.stage(), Brush{shMini, 2, 2}, 0, 1, rec.Callback()));
     EXPECT_EQ(rec.cells, (CellList{{0, 0}, {0, 1}}));
     EXPECT_EQ(b.Kind(0, 0), ckMini);
     EXPECT_EQ(b.Color(0, 0), NoColor);
@@ -349,7 +349,7 @@ TEST(Pick, TakesTheBlockOrTheEraserOrNothing) {
     struct Case {
         int c, r;
         PickAction action;
-        TBlockShape shape;
+        BlockShape shape;
         int color, shade;
     };
     const Case cases[] = {
@@ -367,7 +367,7 @@ TEST(Pick, TakesTheBlockOrTheEraserOrNothing) {
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(std::to_string(k.c) + "," + std::to_string(k.r));
-        const TPick pick = PickAt(b.doc, b.stage(), k.c, k.r);
+        const Pick pick = PickAt(b.doc, b.stage(), k.c, k.r);
         EXPECT_EQ(pick.action, k.action);
         if (k.action != PickAction::Block) continue;
         EXPECT_EQ(pick.shape, k.shape);
@@ -375,9 +375,9 @@ TEST(Pick, TakesTheBlockOrTheEraserOrNothing) {
         EXPECT_EQ(pick.shade, k.shade);
     }
 
-    const TBrush brush{shTate, 1, 1};
-    EXPECT_EQ(ApplyPick(brush, PickAt(b.doc, b.stage(), 12, 12)), (TBrush{shTate, NoColor, -1}));
-    EXPECT_EQ(ApplyPick(brush, PickAt(b.doc, b.stage(), 6, 5)), (TBrush{shYoko, 0, 1}));
+    const Brush brush{shTate, 1, 1};
+    EXPECT_EQ(ApplyPick(brush, PickAt(b.doc, b.stage(), 12, 12)), (Brush{shTate, NoColor, -1}));
+    EXPECT_EQ(ApplyPick(brush, PickAt(b.doc, b.stage(), 6, 5)), (Brush{shYoko, 0, 1}));
     EXPECT_EQ(ApplyPick(brush, PickAt(b.doc, b.stage(), 8, 8)), brush);
 }
 
@@ -403,7 +403,7 @@ TEST(Placement, SoundStagesStaySound) {
         StageBuilder b;
         test::FillRandomStage(b, rng);
         for (int step = 0; step < 200; ++step) {
-            const TStagePlanes before = CopyStage(b.doc, b.stage());
+            const StagePlanes before = CopyStage(b.doc, b.stage());
             const int c = cell(rng), r = cell(rng);
             Recorder rec;
             const int w = what(rng);
@@ -413,12 +413,12 @@ TEST(Placement, SoundStagesStaySound) {
                 OnePointAt(b.doc, b.stage(), c, r, rec.Callback());
             } else {
                 const int k = color(rng);
-                const TBrush brush{static_cast<TBlockShape>(shape(rng)), k,
-                                   k == NoColor ? -1 : shade(rng)};
+                const Brush brush{static_cast<BlockShape>(shape(rng)), k,
+                                  k == NoColor ? -1 : shade(rng)};
                 PlaceBlock(b.doc, b.stage(), brush, c, r, rec.Callback());
             }
             ASSERT_EQ(BlockStructureFault(b.doc, b.stage()), "") << "round " << round;
-            const TStagePlanes after = CopyStage(b.doc, b.stage());
+            const StagePlanes after = CopyStage(b.doc, b.stage());
             for (int x = 0; x < kGridSize; ++x) {
                 for (int y = 0; y < kGridSize; ++y) {
                     if (test::SameCell(after, before, x, y)) continue;

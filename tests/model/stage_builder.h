@@ -50,14 +50,14 @@ class StageBuilder {
     int Shade(int c, int r) const { return doc.Shades[stage_][c][r]; }
     int Kind(int c, int r) const { return doc.Kinds[stage_][c][r]; }
 
-    TStageDocument doc;
+    StageDocument doc;
 
   private:
     int stage_;
 };
 
 // Whether one cell holds the same three codes in both stages.
-inline bool SameCell(const TStagePlanes& a, const TStagePlanes& b, int c, int r) {
+inline bool SameCell(const StagePlanes& a, const StagePlanes& b, int c, int r) {
     return a.Colors[c][r] == b.Colors[c][r] && a.Shades[c][r] == b.Shades[c][r] &&
            a.Kinds[c][r] == b.Kinds[c][r];
 }

@@ -78,7 +78,7 @@ TEST(MirrorBottomToTop, FillsTheTopHalf) {
 }
 
 TEST(Mirrors, KeepABlockAcrossTheAxisWhole) {
-    using Op = void (*)(TStageDocument&, int, const CellWritten&);
+    using Op = void (*)(StageDocument&, int, const CellWritten&);
     for (Op op : {&MirrorLeftToRight, &MirrorRightToLeft}) {
         StageBuilder b;
         b.Yoko(11, 9, 4, 3);
@@ -101,7 +101,7 @@ TEST(Mirrors, SymmetricStageIsUnchanged) {
     StageBuilder b;
     test::FillRandomStage(b, rng);
     MirrorLeftToRight(b.doc, b.stage());
-    const TStagePlanes symmetric = CopyStage(b.doc, b.stage());
+    const StagePlanes symmetric = CopyStage(b.doc, b.stage());
     MirrorLeftToRight(b.doc, b.stage());
     MirrorRightToLeft(b.doc, b.stage());
     EXPECT_TRUE(CopyStage(b.doc, b.stage()) == symmetric);
@@ -130,7 +130,7 @@ TEST(Flips, MoveBlocksAcrossTheStageKeepingTheirShape) {
 }
 
 TEST(Flips, ReportEveryCellColumnByColumn) {
-    using Op = void (*)(TStageDocument&, int, const CellWritten&);
+    using Op = void (*)(StageDocument&, int, const CellWritten&);
     for (Op op : {&FlipVertical, &FlipHorizontal}) {
         StageBuilder b;
         Recorder rec;
@@ -148,7 +148,7 @@ TEST(Flips, TwiceGiveTheOriginal) {
         StageBuilder b;
         test::FillRandomStage(b, rng);
         b.Put(5, 5, 12, 40, 7);  // codes no editor writes travel unchanged
-        const TStagePlanes before = CopyStage(b.doc, b.stage());
+        const StagePlanes before = CopyStage(b.doc, b.stage());
         FlipVertical(b.doc, b.stage());
         EXPECT_EQ(b.Kind(5, 18), 7);
         FlipVertical(b.doc, b.stage());

@@ -38,15 +38,15 @@ TEST(StageOperations, KeepSoundStagesSoundAndReportEveryChange) {
     for (int round = 0; round < 10; ++round) {
         StageBuilder b;
         test::FillRandomStage(b, rng);
-        const TStageDocument original = b.doc;
+        const StageDocument original = b.doc;
         for (const NamedOp& op : AllStageOperations()) {
             SCOPED_TRACE(op.name);
             b.doc = original;
             Recorder rec;
             op.apply(b.doc, b.stage(), rec.Callback());
             EXPECT_EQ(BlockStructureFault(b.doc, b.stage()), "");
-            const TStagePlanes before = CopyStage(original, b.stage());
-            const TStagePlanes after = CopyStage(b.doc, b.stage());
+            const StagePlanes before = CopyStage(original, b.stage());
+            const StagePlanes after = CopyStage(b.doc, b.stage());
             for (int c = 0; c < kGridSize; ++c) {
                 for (int r = 0; r < kGridSize; ++r) {
                     if (test::SameCell(after, before, c, r)) continue;
@@ -66,7 +66,7 @@ TEST(StageOperations, KeepSoundStagesSoundAndReportEveryChange) {
 TEST(StageOperations, BadStageIndexChangesNothing) {
     StageBuilder b;
     b.Mini(0, 0, 1, 1);
-    const TStageDocument original = b.doc;
+    const StageDocument original = b.doc;
     for (const NamedOp& op : AllStageOperations()) {
         Recorder rec;
         op.apply(b.doc, -1, rec.Callback());

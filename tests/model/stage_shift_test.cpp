@@ -87,10 +87,10 @@ TEST(Shifts, UpThenDownRestoresRowsOneToTwentyThree) {
     for (int round = 0; round < 20; ++round) {
         StageBuilder b;
         test::FillRandomStage(b, rng);
-        const TStagePlanes before = CopyStage(b.doc, b.stage());
+        const StagePlanes before = CopyStage(b.doc, b.stage());
         ShiftUp(b.doc, b.stage());
         ShiftDown(b.doc, b.stage());
-        const TStagePlanes after = CopyStage(b.doc, b.stage());
+        const StagePlanes after = CopyStage(b.doc, b.stage());
         EXPECT_TRUE(RowIsEmpty(b, 0));
         for (int c = 0; c < kGridSize; ++c) {
             for (int r = 1; r < kGridSize; ++r) {

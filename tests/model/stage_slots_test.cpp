@@ -20,10 +20,10 @@ TEST(ExchangeStages, SwapsTheTwoStagesOnly) {
     StageBuilder fourth(3);
     fourth.doc = first.doc;
     test::FillRandomStage(fourth, rng);
-    TStageDocument doc = fourth.doc;
-    const TStagePlanes s0 = CopyStage(doc, 0);
-    const TStagePlanes s3 = CopyStage(doc, 3);
-    const TStagePlanes s1 = CopyStage(doc, 1);
+    StageDocument doc = fourth.doc;
+    const StagePlanes s0 = CopyStage(doc, 0);
+    const StagePlanes s3 = CopyStage(doc, 3);
+    const StagePlanes s1 = CopyStage(doc, 1);
 
     ExchangeStages(doc, 0, 3);
     EXPECT_TRUE(CopyStage(doc, 0) == s3);

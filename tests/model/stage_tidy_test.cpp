@@ -92,7 +92,7 @@ TEST(TidyThenMakeAllMini, RestoresAStageOfMinis) {
     for (int round = 0; round < 20; ++round) {
         StageBuilder b;
         test::FillRandomStage(b, rng, /*minisOnly=*/true);
-        const TStagePlanes before = CopyStage(b.doc, b.stage());
+        const StagePlanes before = CopyStage(b.doc, b.stage());
         TidyIntoYoko(b.doc, b.stage());
         EXPECT_EQ(BlockStructureFault(b.doc, b.stage()), "");
         MakeAllMini(b.doc, b.stage());
@@ -141,10 +141,10 @@ TEST(SetAllPoints, ChangesShadesOfColouredBlocksAndReportsEachOne) {
 }
 
 TEST(StageOperations, EmptyStageReportsNothingAndStaysEmpty) {
-    using Op = void (*)(TStageDocument&, int, const CellWritten&);
+    using Op = void (*)(StageDocument&, int, const CellWritten&);
     for (Op op : {&TidyIntoYoko, &TidyIntoTate, &MakeAllMini, &SetAllZeroPoint, &SetAllOnePoint}) {
         StageBuilder b;
-        const TStagePlanes before = CopyStage(b.doc, b.stage());
+        const StagePlanes before = CopyStage(b.doc, b.stage());
         Recorder rec;
         op(b.doc, b.stage(), rec.Callback());
         EXPECT_TRUE(rec.cells.empty());

@@ -21,11 +21,11 @@ std::uint32_t Le32(const Bytes& b, std::size_t at) {
 }
 
 TEST(Bmp, TwoByTwoPictureHasExactBytes) {
-    TRgbImage picture(2, 2);
-    picture.Set(0, 0, TRgb{1, 2, 3});
-    picture.Set(1, 0, TRgb{4, 5, 6});
-    picture.Set(0, 1, TRgb{7, 8, 9});
-    picture.Set(1, 1, TRgb{10, 11, 12});
+    RgbImage picture(2, 2);
+    picture.Set(0, 0, Rgb{1, 2, 3});
+    picture.Set(1, 0, Rgb{4, 5, 6});
+    picture.Set(0, 1, Rgb{7, 8, 9});
+    picture.Set(1, 1, Rgb{10, 11, 12});
     // clang-format off
     const Bytes expected = {
         'B', 'M', 70, 0, 0, 0, 0, 0, 0, 0, 54, 0, 0, 0,  // file header: size 54 + 2 rows of 8
@@ -39,7 +39,7 @@ TEST(Bmp, TwoByTwoPictureHasExactBytes) {
 }
 
 TEST(Bmp, StagePictureRowsNeedNoPadding) {
-    const Bytes bmp = EncodeBmp(TRgbImage(192, 192, TRgb{127, 127, 127}));
+    const Bytes bmp = EncodeBmp(RgbImage(192, 192, Rgb{127, 127, 127}));
     EXPECT_EQ(bmp.size(), 54u + 192u * 192u * 3u);
     EXPECT_EQ(Le32(bmp, 2), bmp.size());
     EXPECT_EQ(Le32(bmp, 18), 192u);
@@ -48,8 +48,8 @@ TEST(Bmp, StagePictureRowsNeedNoPadding) {
 
 // A block in every cell, of every kind and many colours: the most a stage
 // picture holds.
-TRgbImage FullStage() {
-    TStageDocument doc{};
+RgbImage FullStage() {
+    StageDocument doc{};
     ResetDocument(doc);
     for (int x = 0; x < kGridSize; ++x) {
         for (int y = 0; y < kGridSize; ++y) {
@@ -65,8 +65,8 @@ TRgbImage FullStage() {
 
 // How stages usually look: rows of wide blocks in changing colours with rows of
 // tall ones between them, above an empty floor.
-TRgbImage TypicalStage() {
-    TStageDocument doc{};
+RgbImage TypicalStage() {
+    StageDocument doc{};
     ResetDocument(doc);
     for (int x = 0; x < kGridSize - 2; ++x) {
         for (int y = 0; y < kGridSize - 3; ++y) {
@@ -85,45 +85,45 @@ TRgbImage TypicalStage() {
 
 // Rows given by letter, each letter a row of its own colours; repeated letters
 // make rows equal to the one above or to one further up.
-TRgbImage RowsOf(std::string_view rows, int width) {
-    TRgbImage picture(width, static_cast<int>(rows.size()));
+RgbImage RowsOf(std::string_view rows, int width) {
+    RgbImage picture(width, static_cast<int>(rows.size()));
     for (int y = 0; y < picture.Height(); ++y) {
         const int seed = rows[static_cast<std::size_t>(y)];
         for (int x = 0; x < width; ++x)
             picture.Set(x, y,
-                        TRgb{static_cast<std::uint8_t>(seed * 7 + x),
-                             static_cast<std::uint8_t>(seed), static_cast<std::uint8_t>(x)});
+                        Rgb{static_cast<std::uint8_t>(seed * 7 + x),
+                            static_cast<std::uint8_t>(seed), static_cast<std::uint8_t>(x)});
     }
     return picture;
 }
 
 // Pixels with no pattern, which deflate cannot shrink.
-TRgbImage Noise(int width, int height) {
-    TRgbImage picture(width, height);
+RgbImage Noise(int width, int height) {
+    RgbImage picture(width, height);
     std::uint32_t state = 12345;
     auto next = [&state] {
         state = state * 1664525u + 1013904223u;
         return static_cast<std::uint8_t>(state >> 24);
     };
     for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x) picture.Set(x, y, TRgb{next(), next(), next()});
+        for (int x = 0; x < width; ++x) picture.Set(x, y, Rgb{next(), next(), next()});
     return picture;
 }
 
 TEST(Png, ReadsBackPixelForPixel) {
-    TRgbImage twoByTwo(2, 2);
-    twoByTwo.Set(1, 0, TRgb{255, 0, 128});
-    twoByTwo.Set(0, 1, TRgb{1, 2, 3});
+    RgbImage twoByTwo(2, 2);
+    twoByTwo.Set(1, 0, Rgb{255, 0, 128});
+    twoByTwo.Set(0, 1, Rgb{1, 2, 3});
     const struct {
         const char* name;
-        TRgbImage picture;
+        RgbImage picture;
     } cases[] = {
-        {"one pixel", TRgbImage(1, 1, TRgb{9, 8, 7})},
+        {"one pixel", RgbImage(1, 1, Rgb{9, 8, 7})},
         {"two by two", twoByTwo},
         {"repeated rows", RowsOf("aabbbacaa", 5)},
         {"one column", RowsOf("abba", 1)},
         {"noise", Noise(97, 61)},
-        {"large and flat", TRgbImage(1000, 700, TRgb{10, 20, 30})},
+        {"large and flat", RgbImage(1000, 700, Rgb{10, 20, 30})},
         {"full stage", FullStage()},
         {"scaled stage", ScaleNearest(FullStage(), 3)},
     };

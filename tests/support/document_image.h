@@ -8,7 +8,7 @@
 
 namespace picoran::test {
 
-inline std::vector<std::uint8_t> ImageOf(const TStageDocument& doc) {
+inline std::vector<std::uint8_t> ImageOf(const StageDocument& doc) {
     return {Bytes(doc), Bytes(doc) + kDocumentSize};
 }
 

@@ -24,7 +24,7 @@ struct PngChunk {
 struct PngFile {
     std::string error;  // empty when the file reads
     std::vector<PngChunk> chunks;
-    render::TRgbImage picture;
+    render::RgbImage picture;
 };
 
 namespace png_detail {
@@ -114,7 +114,7 @@ inline PngFile ReadPng(const std::vector<std::uint8_t>& file) {
     if (size != expected) return Fail("image data of " + std::to_string(size) + " bytes");
     if (!png_detail::Unfilter(raw, width, height)) return Fail("unknown row filter");
 
-    png.picture = render::TRgbImage(static_cast<int>(width), static_cast<int>(height));
+    png.picture = render::RgbImage(static_cast<int>(width), static_cast<int>(height));
     for (std::uint32_t y = 0; y < height; ++y) {
         const std::uint8_t* p = raw.data() + y * (1 + 3 * static_cast<std::size_t>(width)) + 1;
         for (std::uint32_t x = 0; x < width; ++x, p += 3)
@@ -124,11 +124,11 @@ inline PngFile ReadPng(const std::vector<std::uint8_t>& file) {
 }
 
 // Empty when the pictures are equal, else where they first differ.
-inline std::string FirstDifference(const render::TRgbImage& a, const render::TRgbImage& b) {
-    auto size = [](const render::TRgbImage& p) {
+inline std::string FirstDifference(const render::RgbImage& a, const render::RgbImage& b) {
+    auto size = [](const render::RgbImage& p) {
         return std::to_string(p.Width()) + " x " + std::to_string(p.Height());
     };
-    auto rgb = [](TRgb c) {
+    auto rgb = [](Rgb c) {
         return std::to_string(c.red) + "," + std::to_string(c.green) + "," + std::to_string(c.blue);
     };
     if (a.Width() != b.Width() || a.Height() != b.Height()) return size(a) + " against " + size(b);

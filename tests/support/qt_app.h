@@ -10,8 +10,8 @@
 
 namespace picoran::test {
 
-class TQtEnvironment : public ::testing::Environment {
-public:
+class QtEnvironment : public ::testing::Environment {
+  public:
     void SetUp() override {
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
         static int argc = 1;
@@ -25,11 +25,11 @@ public:
         app_ = nullptr;
     }
 
-private:
+  private:
     QApplication* app_ = nullptr;
 };
 
 inline ::testing::Environment* const kQtEnvironment =
-    ::testing::AddGlobalTestEnvironment(new TQtEnvironment);
+    ::testing::AddGlobalTestEnvironment(new QtEnvironment);
 
 }  // namespace picoran::test

@@ -32,7 +32,8 @@ inline std::string Slurp(const std::filesystem::path& path) {
 }
 
 // `scratch` receives the captured output files.
-inline ToolResult RunTool(const std::vector<std::string>& args, const std::filesystem::path& scratch) {
+inline ToolResult RunTool(const std::vector<std::string>& args,
+                          const std::filesystem::path& scratch) {
     std::string command = Quote(PICORAN_TOOL);
     for (const auto& a : args) command += " " + Quote(a);
     const auto out = scratch / "stdout.txt";

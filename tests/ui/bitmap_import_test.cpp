@@ -103,7 +103,7 @@ class BitmapImportTest : public EditorTest {
             for (int r = 0; r < kGridSize; ++r) {
                 bool listed = false;
                 for (const QPoint& p : cells) listed = listed || p == QPoint(c, r);
-                if (!listed && Cell(c, r).color != NoColor) return false;
+                if (!listed && CellAt(c, r).color != NoColor) return false;
             }
         return true;
     }
@@ -138,10 +138,11 @@ TEST_F(BitmapImportTest, PlacementRangeAndCentreFollowThePictureSize) {
         EXPECT_EQ(view.imageGeometry, QRect(128, 21, 7 * c.width, 7 * c.height));
         EXPECT_EQ(Dialog().StartX(), c.x);
         EXPECT_EQ(Dialog().StartY(), c.y);
-        EXPECT_EQ(Cell(c.x, c.y).color, 0) << "the red top-left pixel";
+        EXPECT_EQ(CellAt(c.x, c.y).color, 0) << "the red top-left pixel";
         if (c.width > 1) {
-            EXPECT_EQ(Cell(c.x + c.width - 1, c.y + c.height - 1).color, 1) << "the green last one";
-            EXPECT_EQ(Cell(c.x + 1, c.y).color, 2);
+            EXPECT_EQ(CellAt(c.x + c.width - 1, c.y + c.height - 1).color, 1)
+                << "the green last one";
+            EXPECT_EQ(CellAt(c.x + 1, c.y).color, 2);
         }
         EXPECT_EQ(PictureOf(Dialog())->size(), QSize(c.width, c.height)) << "own size when hidden";
     }
@@ -178,7 +179,7 @@ TEST_F(BitmapImportTest, WholeStagePictureCoversEveryCellAndCannotMove) {
     EXPECT_EQ(Dialog().StartX(), 0);
     EXPECT_EQ(Dialog().StartY(), 0);
     for (int c = 0; c < kGridSize; ++c)
-        for (int r = 0; r < kGridSize; ++r) ASSERT_EQ(Cell(c, r).color, 0) << c << "," << r;
+        for (int r = 0; r < kGridSize; ++r) ASSERT_EQ(CellAt(c, r).color, 0) << c << "," << r;
 }
 
 TEST_F(BitmapImportTest, SpinArrowsMoveThePicture) {
@@ -189,7 +190,7 @@ TEST_F(BitmapImportTest, SpinArrowsMoveThePicture) {
     });
     EXPECT_EQ(Dialog().StartX(), 13);
     EXPECT_EQ(Dialog().StartY(), 10);
-    EXPECT_EQ(Cell(13, 10).color, 0);
+    EXPECT_EQ(CellAt(13, 10).color, 0);
     EXPECT_TRUE(StageEmptyExcept({{13, 10}}));
 }
 
@@ -208,7 +209,7 @@ TEST_F(BitmapImportTest, ColoursAndShadesWithAndWithoutOnePointBlocks) {
                          [&](BitmapImportDialog& d) { Options(d, false, false, c.onePoint); });
         const int colors[3] = {kBlack, 5, 0};
         for (int x = 0; x < 3; ++x) {
-            const TCell cell = Cell(10 + x, 11);
+            const Cell cell = CellAt(10 + x, 11);
             EXPECT_EQ(cell.color, colors[x]) << x;
             EXPECT_EQ(cell.shade, c.shades[x]) << x;
             EXPECT_EQ(cell.kind, ckMini) << x;
@@ -224,8 +225,8 @@ TEST_F(BitmapImportTest, TransparentColourComesFromTheTopLeftPixelOrAClick) {
     ConvertClipboard(picture, [](BitmapImportDialog& d) { Options(d, false, true, false); });
     EXPECT_EQ(view.swatch, kGreen);
     EXPECT_EQ(Dialog().TransparentColor(), kGreen);
-    EXPECT_EQ(Cell(11, 12).color, 0);
-    EXPECT_EQ(Cell(12, 12).color, 2);
+    EXPECT_EQ(CellAt(11, 12).color, 0);
+    EXPECT_EQ(CellAt(12, 12).color, 2);
     EXPECT_TRUE(StageEmptyExcept({{11, 12}, {12, 12}})) << "green pixels leave their cells";
 
     // A press on the enlarged picture takes the colour of the pixel under it.
@@ -236,14 +237,14 @@ TEST_F(BitmapImportTest, TransparentColourComesFromTheTopLeftPixelOrAClick) {
         EXPECT_EQ(SwatchOf(d)->Picture().pixel(0, 0), kBlue);
         EXPECT_EQ(SwatchOf(d)->Picture().size(), QSize(24, 24));
     });
-    EXPECT_EQ(Cell(11, 11).color, 1);
-    EXPECT_EQ(Cell(12, 11).color, 1);
-    EXPECT_EQ(Cell(11, 12).color, 0);
-    EXPECT_EQ(Cell(12, 12).color, NoColor);
+    EXPECT_EQ(CellAt(11, 11).color, 1);
+    EXPECT_EQ(CellAt(12, 11).color, 1);
+    EXPECT_EQ(CellAt(11, 12).color, 0);
+    EXPECT_EQ(CellAt(12, 12).color, NoColor);
 
     ConvertClipboard(picture, [](BitmapImportDialog& d) { Options(d, false, false, false); });
-    EXPECT_EQ(Cell(11, 11).color, 1) << "without transparency every pixel is a block";
-    EXPECT_EQ(Cell(12, 12).color, 2);
+    EXPECT_EQ(CellAt(11, 11).color, 1) << "without transparency every pixel is a block";
+    EXPECT_EQ(CellAt(12, 12).color, 2);
 }
 
 TEST_F(BitmapImportTest, WithoutOverwriteTheStageIsEmptiedFirst) {
@@ -254,8 +255,8 @@ TEST_F(BitmapImportTest, WithoutOverwriteTheStageIsEmptiedFirst) {
     picture.setPixel(1, 1, kRed);
     ConvertClipboard(picture, [](BitmapImportDialog& d) { Options(d, false, true, false); });
     EXPECT_TRUE(StageEmptyExcept({{12, 12}}));
-    EXPECT_EQ(Cell(0, 0).shade, -1);
-    EXPECT_EQ(Cell(0, 0).kind, ckMini);
+    EXPECT_EQ(CellAt(0, 0).shade, -1);
+    EXPECT_EQ(CellAt(0, 0).kind, ckMini);
     EXPECT_EQ(ViewPixel(0, 0), kGrey);
     EXPECT_EQ(ViewPixel(11 * 8 + 4, 11 * 8 + 4), kGrey);
 }
@@ -268,14 +269,14 @@ TEST_F(BitmapImportTest, OverwriteChangesOnlyTheCellsUnderBlockPixels) {
     QImage picture = Picture(2, 2, kGreen);
     picture.setPixel(0, 1, kRed);
     ConvertClipboard(picture, [](BitmapImportDialog& d) { Options(d, true, true, true); });
-    EXPECT_EQ(Cell(0, 0).kind, ckYokoLeft);
-    EXPECT_EQ(Cell(1, 0).kind, ckYokoRight);
-    EXPECT_EQ(Cell(11, 11).color, 4);
-    const TCell placed = Cell(11, 12);
+    EXPECT_EQ(CellAt(0, 0).kind, ckYokoLeft);
+    EXPECT_EQ(CellAt(1, 0).kind, ckYokoRight);
+    EXPECT_EQ(CellAt(11, 11).color, 4);
+    const Cell placed = CellAt(11, 12);
     EXPECT_EQ(placed.color, 0);
     EXPECT_EQ(placed.shade, 2);
     EXPECT_EQ(placed.kind, ckMini);
-    EXPECT_EQ(Cell(12, 12).kind, ckYokoRight) << "the other half is left as it was";
+    EXPECT_EQ(CellAt(12, 12).kind, ckYokoRight) << "the other half is left as it was";
     EXPECT_EQ(StageView()->Picture(), ExpectedStagePicture());
 }
 
@@ -313,7 +314,7 @@ TEST_F(BitmapImportTest, ClosingTheDialogWithEscStillConverts) {
         EXPECT_FALSE(dialog.isVisible());
     });
     Action("importClipboardBitmapAction")->trigger();
-    EXPECT_EQ(Cell(11, 11).color, 0);
+    EXPECT_EQ(CellAt(11, 11).color, 0);
 }
 
 TEST_F(BitmapImportTest, PictureTooLargeIsRefusedBeforeTheDialog) {
@@ -325,7 +326,7 @@ TEST_F(BitmapImportTest, PictureTooLargeIsRefusedBeforeTheDialog) {
     }
     EXPECT_EQ(platform.Messages, std::vector<QString>(3, kTooLarge));
     EXPECT_TRUE(platform.ShownDialogs.empty());
-    EXPECT_EQ(Cell(0, 0).kind, ckYokoLeft);
+    EXPECT_EQ(CellAt(0, 0).kind, ckYokoLeft);
     EXPECT_FALSE(Document().IsModified());
 }
 
@@ -374,7 +375,7 @@ TEST_F(BitmapFileTest, PicturesOfAnyDepthConvertByTheirColours) {
         platform.FileChoices.push_back(Save(c.picture, c.name));
         ExpectDialog();
         Action("importBitmapFileAction")->trigger();
-        for (int x = 0; x < 4; ++x) EXPECT_EQ(Cell(10 + x, 11).color, c.colors[x]) << x;
+        for (int x = 0; x < 4; ++x) EXPECT_EQ(CellAt(10 + x, 11).color, c.colors[x]) << x;
         EXPECT_EQ(Dialog().TransparentColor(),
                   qRgb(qRed(c.picture.pixel(0, 0)), qGreen(c.picture.pixel(0, 0)),
                        qBlue(c.picture.pixel(0, 0))));
@@ -399,7 +400,7 @@ TEST_F(BitmapFileTest, CancelledChoiceAndUnreadableFileChangeNothing) {
     ASSERT_EQ(platform.Errors.size(), 1u);
     EXPECT_TRUE(platform.Errors[0].startsWith(broken)) << platform.Errors[0].toStdString();
     EXPECT_TRUE(platform.ShownDialogs.empty());
-    EXPECT_EQ(Cell(0, 0).kind, ckYokoLeft);
+    EXPECT_EQ(CellAt(0, 0).kind, ckYokoLeft);
     EXPECT_FALSE(Document().IsModified());
     EXPECT_EQ(NextBitmapFolder(), before) << "the folder of the unreadable file is not kept";
 }
@@ -412,9 +413,9 @@ TEST_F(BitmapImportTest, OnePixelOverABlockBecomesOneMiniBlockAndIsDrawn) {
         StartXSpin(d)->setValue(4);
         StartYSpin(d)->setValue(4);
     });
-    EXPECT_EQ(Cell(4, 4).color, kBlack);
-    EXPECT_EQ(Cell(4, 4).shade, 9);
-    EXPECT_EQ(Cell(4, 4).kind, ckMini);
+    EXPECT_EQ(CellAt(4, 4).color, kBlack);
+    EXPECT_EQ(CellAt(4, 4).shade, 9);
+    EXPECT_EQ(CellAt(4, 4).kind, ckMini);
     EXPECT_EQ(window->StagePicture().copy(32, 32, 8, 8),
               ToQImage(render::StandardTileSheets().mini).copy(9 * 8, 9 * 8, 8, 8));
 }

@@ -12,9 +12,9 @@
 
 #include "model/document.h"
 #include "model/stage_cells.h"
+#include "render/stage_picture.h"
 #include "support/qt_app.h"
 #include "support/scripted_platform.h"
-#include "render/stage_picture.h"
 #include "ui/about_box.h"
 #include "ui/bitmap_import_dialog.h"
 #include "ui/block_palette.h"
@@ -26,10 +26,10 @@
 namespace picoran {
 
 // Cells compare by their three codes; printed as colour/shade/kind.
-inline bool operator==(const TCell& a, const TCell& b) {
+inline bool operator==(const Cell& a, const Cell& b) {
     return a.color == b.color && a.shade == b.shade && a.kind == b.kind;
 }
-inline void PrintTo(const TCell& cell, std::ostream* out) {
+inline void PrintTo(const Cell& cell, std::ostream* out) {
     *out << int(cell.color) << "/" << int(cell.shade) << "/" << int(cell.kind);
 }
 
@@ -59,7 +59,7 @@ class EditorTest : public ::testing::Test {
     }
 
     WorkingDocument& Document() { return window->Document(); }
-    const TStageDocument& Record() const { return window->Document().Record(); }
+    const StageDocument& Record() const { return window->Document().Record(); }
     int CurrentStage() const { return window->Document().CurrentStage(); }
     QAction* Action(const char* name) const { return Find<QAction>(window, name); }
     PictureView* StageView() const { return Find<PictureView>(window, "stageView"); }
@@ -85,13 +85,13 @@ class EditorTest : public ::testing::Test {
     }
 
     // ---- The document of the current stage.
-    TCell Cell(int column, int row) const {
+    Cell CellAt(int column, int row) const {
         return GetCell(Record(), CurrentStage(), column, row);
     }
     // Writes a cell straight into the current stage, as it is, without marking
     // the document modified; the stage is shown again.
     void Put(int column, int row, int color, int shade, int kind) {
-        TStageBuffer cells = Document().CopyStage(CurrentStage());
+        StagePlanes cells = Document().CopyStage(CurrentStage());
         cells.Colors[column][row] = static_cast<std::int8_t>(color);
         cells.Shades[column][row] = static_cast<std::int8_t>(shade);
         cells.Kinds[column][row] = static_cast<std::int8_t>(kind);
@@ -109,10 +109,10 @@ class EditorTest : public ::testing::Test {
     void Redraw() { Document().ShowStage(CurrentStage()); }
 
     // ---- The brush, through the palette's real controls.
-    void ChooseTile(TBlockShape shape, int color, int shade) {
+    void ChooseTile(BlockShape shape, int color, int shade) {
         PictureView* sheet = Find<PictureView>(palette, shape == shYoko   ? "yokoSheet"
-                                                      : shape == shTate ? "tateSheet"
-                                                                        : "miniSheet");
+                                                        : shape == shTate ? "tateSheet"
+                                                                          : "miniSheet");
         Find<QTabWidget>(palette, "tabs")->setCurrentIndex(static_cast<int>(shape));
         QCoreApplication::processEvents();  // the tab's new size and layout
         const int w = shape == shYoko ? 32 : 16;
@@ -123,7 +123,7 @@ class EditorTest : public ::testing::Test {
         QTest::mouseMove(sheet, point);
         QTest::mouseClick(sheet, Qt::LeftButton, {}, point);
     }
-    TBrush Brush() const { return window->CurrentBrush(); }
+    Brush CurrentBrush() const { return window->CurrentBrush(); }
 
     // ---- What is shown.
     QString Panel(int panel) const {
@@ -133,8 +133,8 @@ class EditorTest : public ::testing::Test {
     QRgb ViewPixel(int x, int y) const { return StageView()->Picture().pixel(x, y); }
     // The clean stage picture as the tile sheets make it, for comparison.
     QImage ExpectedStagePicture(bool debugView = false) const {
-        return ToQImage(render::RenderStage(Record(), CurrentStage(),
-                                            render::StandardTileSheets(), debugView));
+        return ToQImage(
+            render::RenderStage(Record(), CurrentStage(), render::StandardTileSheets(), debugView));
     }
 
     ScriptedPlatform platform;

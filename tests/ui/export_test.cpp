@@ -42,16 +42,15 @@ class ThemeExport : public FileTest {
     QLineEdit* Edit(const char* name) const { return Find<QLineEdit>(window, name); }
 
     // Puts the cells of the given stages into the document as they are.
-    void RestoreFrom(const TStageDocument& doc, std::initializer_list<int> stages) {
-        for (const int stage : stages)
-            Document().RestoreStage(stage, CopyStageToBuffer(doc, stage));
+    void RestoreFrom(const StageDocument& doc, std::initializer_list<int> stages) {
+        for (const int stage : stages) Document().RestoreStage(stage, CopyStage(doc, stage));
     }
 
     // Opens a work file whose stages in use each have a block, so that the
     // document is unmodified. The file is removed again: the folder holds only
     // what the export writes.
     void FillStages(int count) {
-        TStageDocument doc = EmptyDocument();
+        StageDocument doc = EmptyDocument();
         for (int stage = 0; stage < count; ++stage) PutIn(doc, stage, 0, stage, 1, 2);
         doc.LastStage = count - 1;
         if (Document().IsModified()) platform.YesNoAnswers.push_back(false);
@@ -62,7 +61,7 @@ class ThemeExport : public FileTest {
         ASSERT_FALSE(Document().IsModified());
     }
 
-    static TStageDocument ThemeMember(const fs::path& path) {
+    static StageDocument ThemeMember(const fs::path& path) {
         const std::vector<std::uint8_t> archive = ReadArchiveFile(path);
         const ArchiveDirectory directory = ReadArchiveDirectory(archive, path);
         EXPECT_TRUE(directory.compressed);
@@ -78,7 +77,7 @@ class ThemeExport : public FileTest {
     fs::path previous_;
 };
 
-struct TStageCheckCase {
+struct StageCheckCase {
     const char* name;
     int stagesInUse;
     int blackShade;  // -1: stage 2 gets a coloured block instead
@@ -86,12 +85,12 @@ struct TStageCheckCase {
 };
 
 class ExportStageCheck : public ThemeExport,
-                         public ::testing::WithParamInterface<TStageCheckCase> {};
+                         public ::testing::WithParamInterface<StageCheckCase> {};
 
 TEST_P(ExportStageCheck, RefusesAStageInUseWithoutABlock) {
-    const TStageCheckCase c = GetParam();
+    const StageCheckCase c = GetParam();
     // Stage 1 has a block; stage 2 holds only what the case gives; 3 and 4 are empty.
-    TStageDocument doc = Record();
+    StageDocument doc = Record();
     PutIn(doc, 0, 5, 5, 3, 3);
     if (c.blackShade >= 0) {
         PutIn(doc, 1, 0, 0, kBlack, c.blackShade);
@@ -116,16 +115,16 @@ TEST_P(ExportStageCheck, RefusesAStageInUseWithoutABlock) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, ExportStageCheck,
-                         ::testing::Values(TStageCheckCase{"OneStageInUse", 1, 0, false},
-                                           TStageCheckCase{"BlackOnePointOnly", 2, 4, true},
-                                           TStageCheckCase{"BlackZeroPointCounts", 2, 5, false},
-                                           TStageCheckCase{"SeveralEmptyStagesOneMessage", 4, -1,
-                                                           true}),
+                         ::testing::Values(StageCheckCase{"OneStageInUse", 1, 0, false},
+                                           StageCheckCase{"BlackOnePointOnly", 2, 4, true},
+                                           StageCheckCase{"BlackZeroPointCounts", 2, 5, false},
+                                           StageCheckCase{"SeveralEmptyStagesOneMessage", 4, -1,
+                                                          true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ThemeExport, WritesTheDocumentAsItsOneMember) {
     // A new document with edits that reach the header only at a save or export.
-    TStageDocument doc = Record();
+    StageDocument doc = Record();
     for (int stage = 0; stage < 3; ++stage) PutIn(doc, stage, 0, stage, 1, 2);
     PutIn(doc, 14, 3, 3, 7, 8);  // beyond the stages in use, still written
     RestoreFrom(doc, {0, 1, 2, 14});
@@ -150,7 +149,7 @@ TEST_F(ThemeExport, WritesTheDocumentAsItsOneMember) {
     EXPECT_EQ(dialog.fileName, Q(cwd / ".bt2"));
     EXPECT_EQ(platform.Messages, std::vector<QString>{kExported});
 
-    const TStageDocument member = ThemeMember(dir / "theme.bt2");
+    const StageDocument member = ThemeMember(dir / "theme.bt2");
     EXPECT_TRUE(SameDocument(member, Record()));
     EXPECT_EQ(static_cast<std::int32_t>(member.LastStage), 2);
     EXPECT_EQ(static_cast<std::int32_t>(member.Version), 122);
@@ -176,7 +175,7 @@ TEST_F(ThemeExport, WritesTheDocumentAsItsOneMember) {
 }
 
 TEST_F(ThemeExport, ProposesTheWorkFileNameInTheLastExportFolder) {
-    TStageDocument doc = SampleDocument();
+    StageDocument doc = SampleDocument();
     doc.LastStage = 0;
     fs::create_directory(dir / "work");
     const fs::path work = dir / "work" / "mine.wrk";

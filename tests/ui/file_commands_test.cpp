@@ -38,16 +38,16 @@ class WorkFileCommands : public FileTest {
 
 // ---- New
 
-struct TNewCase {
+struct NewCase {
     const char* name;
     bool answer;
     bool saveDialogConfirmed;
 };
 
-class NewWithChanges : public WorkFileCommands, public ::testing::WithParamInterface<TNewCase> {};
+class NewWithChanges : public WorkFileCommands, public ::testing::WithParamInterface<NewCase> {};
 
 TEST_P(NewWithChanges, AsksThenGivesAnEmptyDocument) {
-    const TNewCase c = GetParam();
+    const NewCase c = GetParam();
     // A named document: Yes still shows the save dialog.
     const fs::path opened = WriteWork("named.wr2", SampleDocument());
     OpenWork(opened);
@@ -70,7 +70,7 @@ TEST_P(NewWithChanges, AsksThenGivesAnEmptyDocument) {
     EXPECT_EQ(fs::exists(target), c.answer && c.saveDialogConfirmed);
     EXPECT_TRUE(platform.Errors.empty());
     // The header bytes that the reset does not set keep what the file brought.
-    const TStageDocument empty = EmptyDocument();
+    const StageDocument empty = EmptyDocument();
     for (int stage = 0; stage < kStageCount; ++stage)
         EXPECT_TRUE(SameStage(Record(), stage, empty, stage)) << stage;
     EXPECT_TRUE(ReadName(Record().ThemeName).empty());
@@ -95,9 +95,9 @@ TEST_P(NewWithChanges, AsksThenGivesAnEmptyDocument) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, NewWithChanges,
-                         ::testing::Values(TNewCase{"No", false, false},
-                                           TNewCase{"YesCancelled", true, false},
-                                           TNewCase{"YesSaved", true, true}),
+                         ::testing::Values(NewCase{"No", false, false},
+                                           NewCase{"YesCancelled", true, false},
+                                           NewCase{"YesSaved", true, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(WorkFileCommands, NewWithoutChangesAsksNothing) {
@@ -108,7 +108,7 @@ TEST_F(WorkFileCommands, NewWithoutChangesAsksNothing) {
 
 TEST_F(WorkFileCommands, NewStopsWhenTheSaveBeforeItFails) {
     EditSomething();
-    const TStageDocument edited = Record();
+    const StageDocument edited = Record();
     fs::create_directory(dir / "folder.wr2");
     platform.YesNoAnswers.push_back(true);
     platform.FileChoices.push_back(Q(dir / "folder.wr2"));
@@ -124,7 +124,7 @@ TEST_F(WorkFileCommands, NewStopsWhenTheSaveBeforeItFails) {
 // ---- Open
 
 TEST_F(WorkFileCommands, OpenShowsTheFileKeepsTheStageNumberAndMovesTheDialogs) {
-    const TStageDocument sample = SampleDocument();
+    const StageDocument sample = SampleDocument();
     const fs::path path = WriteWork("sample.wr2", sample);
     Spin("stageSpin")->setValue(5);
     Spin("exchangeTargetSpin")->setValue(3);
@@ -181,8 +181,8 @@ TEST_F(WorkFileCommands, LegacyFileOpensAsVersion122AndSavesBesideItself) {
     const fs::path wr2 = dir / "old.wr2";
     EXPECT_EQ(window->windowTitle(), TitleOf(wr2));
     EXPECT_EQ(Spin("stageCountSpin")->value(), 3);
-    EXPECT_EQ(Cell(0, 0).color, 9);
-    EXPECT_EQ(Cell(0, 0).shade, 9);
+    EXPECT_EQ(CellAt(0, 0).color, 9);
+    EXPECT_EQ(CellAt(0, 0).shade, 9);
 
     window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window));
@@ -192,13 +192,13 @@ TEST_F(WorkFileCommands, LegacyFileOpensAsVersion122AndSavesBesideItself) {
     EXPECT_EQ(platform.Messages,
               std::vector<QString>{Q(wr2) + QStringLiteral("\nに保存しました。")});
     EXPECT_EQ(ReadBytes(wrk), legacy);
-    const TStageDocument saved = DocumentFromBytes(ReadBytes(wr2));
+    const StageDocument saved = DocumentFromBytes(ReadBytes(wr2));
     EXPECT_EQ(static_cast<std::int32_t>(saved.Version), 122);
     EXPECT_EQ(static_cast<std::int32_t>(saved.LastStage), 2);
 }
 
 TEST_F(WorkFileCommands, Version121IsShownAsReadAndSavedAs122) {
-    TStageDocument doc = SampleDocument();
+    StageDocument doc = SampleDocument();
     doc.Version = 121;
     const fs::path path = WriteWork("v121.wr2", doc);
     OpenWork(path);
@@ -217,7 +217,7 @@ TEST_F(WorkFileCommands, StageCountFromTheFileIsKeptInRange) {
     } const cases[] = {{20, 16}, {15, 16}, {0, 1}, {-3, 1}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.lastStage);
-        TStageDocument doc = SampleDocument();
+        StageDocument doc = SampleDocument();
         doc.LastStage = c.lastStage;
         const fs::path path = WriteWork("count.wr2", doc);
         OpenWork(path);
@@ -259,7 +259,7 @@ TEST_F(WorkFileCommands, CancelledOpenChangesNothing) {
     EditSomething();
     platform.YesNoAnswers.push_back(false);
     platform.FileChoices.push_back(std::nullopt);
-    const TStageDocument before = Record();
+    const StageDocument before = Record();
 
     Action("openWorkFileAction")->trigger();
 
@@ -270,14 +270,14 @@ TEST_F(WorkFileCommands, CancelledOpenChangesNothing) {
 }
 
 // A file that fails to open leaves the document, the window and the flag as they were.
-struct TBadOpenCase {
+struct BadOpenCase {
     const char* name;
     std::vector<std::uint8_t> (*bytes)();  // nothing: the file is gone by the time it is read
     bool formatMessage;
 };
 
 std::vector<std::uint8_t> Version123() {
-    TStageDocument doc = EmptyDocument();
+    StageDocument doc = EmptyDocument();
     doc.Version = 123;
     return ImageOf(doc);
 }
@@ -288,14 +288,14 @@ std::vector<std::uint8_t> CutShort() {
     return bytes;
 }
 
-class BadOpen : public WorkFileCommands, public ::testing::WithParamInterface<TBadOpenCase> {};
+class BadOpen : public WorkFileCommands, public ::testing::WithParamInterface<BadOpenCase> {};
 
 TEST_P(BadOpen, ChangesNothing) {
-    const TBadOpenCase c = GetParam();
+    const BadOpenCase c = GetParam();
     OpenWork(WriteWork("first.wr2", SampleDocument()));
     Spin("stageSpin")->setValue(2);
     EditSomething();
-    const TStageDocument before = Record();
+    const StageDocument before = Record();
     const QString title = window->windowTitle();
     const QImage view = StageView()->Picture();
     const fs::path path = dir / "bad.wr2";
@@ -324,16 +324,16 @@ TEST_P(BadOpen, ChangesNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, BadOpen,
-                         ::testing::Values(TBadOpenCase{"Vanished", nullptr, false},
-                                           TBadOpenCase{"Version123", Version123, true},
-                                           TBadOpenCase{"TenBytes", TenBytes, true},
-                                           TBadOpenCase{"CutShort", CutShort, false}),
+                         ::testing::Values(BadOpenCase{"Vanished", nullptr, false},
+                                           BadOpenCase{"Version123", Version123, true},
+                                           BadOpenCase{"TenBytes", TenBytes, true},
+                                           BadOpenCase{"CutShort", CutShort, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // ---- Names
 
 TEST_F(WorkFileCommands, NamesFromAFileGoBackByteForByteUntilEdited) {
-    TStageDocument doc = SampleDocument();
+    StageDocument doc = SampleDocument();
     // 17 bytes with no terminator, and bytes that are no valid code page 932 text.
     const std::string theme = "ABCDEFGHIJKLMNOP\x81";
     const std::string author = "\x82\xa0\x82\xff\x81";
@@ -344,7 +344,7 @@ TEST_F(WorkFileCommands, NamesFromAFileGoBackByteForByteUntilEdited) {
     EXPECT_EQ(Edit("themeNameEdit")->text(), QStringLiteral("ABCDEFGHIJKLMNOP"));
 
     Action("saveAction")->trigger();
-    TStageDocument saved = DocumentFromBytes(ReadBytes(path));
+    StageDocument saved = DocumentFromBytes(ReadBytes(path));
     EXPECT_EQ(ReadName(saved.ThemeName), theme);
     EXPECT_EQ(ReadName(saved.AuthorName), author);
 
@@ -392,7 +392,7 @@ TEST_F(WorkFileCommands, SaveOfANewDocumentAsksForANameThenWrites) {
               std::vector<QString>{Q(written) + QStringLiteral("\nに保存しました。")});
     EXPECT_EQ(window->windowTitle(), TitleOf(written));
     EXPECT_FALSE(Document().IsModified());
-    const TStageDocument saved = DocumentFromBytes(ReadBytes(written));
+    const StageDocument saved = DocumentFromBytes(ReadBytes(written));
     EXPECT_TRUE(SameDocument(saved, Record()));
     EXPECT_EQ(ReadName(saved.ThemeName), "edited");
     EXPECT_EQ(static_cast<std::int32_t>(saved.LastStage), 3);
@@ -499,7 +499,7 @@ TEST_F(FailingSave, FullDisk) {
 
 // ---- Closing
 
-struct TCloseCase {
+struct CloseCase {
     const char* name;
     bool modified;
     bool named;
@@ -507,10 +507,10 @@ struct TCloseCase {
     bool dialogConfirmed;
 };
 
-class CloseWindow : public WorkFileCommands, public ::testing::WithParamInterface<TCloseCase> {};
+class CloseWindow : public WorkFileCommands, public ::testing::WithParamInterface<CloseCase> {};
 
 TEST_P(CloseWindow, AlwaysClosesAfterTheQuestion) {
-    const TCloseCase c = GetParam();
+    const CloseCase c = GetParam();
     const fs::path path = WriteWork("work.wr2", SampleDocument());
     if (c.named) OpenWork(path);
     const std::vector<std::uint8_t> before = ReadBytes(path);
@@ -539,11 +539,11 @@ TEST_P(CloseWindow, AlwaysClosesAfterTheQuestion) {
 
 INSTANTIATE_TEST_SUITE_P(
     , CloseWindow,
-    ::testing::Values(TCloseCase{"Unmodified", false, true, false, false},
-                      TCloseCase{"No", true, true, false, false},
-                      TCloseCase{"YesNamedSavesWithoutDialog", true, true, true, false},
-                      TCloseCase{"YesUnnamedCancelled", true, false, true, false},
-                      TCloseCase{"YesUnnamedSaved", true, false, true, true}),
+    ::testing::Values(CloseCase{"Unmodified", false, true, false, false},
+                      CloseCase{"No", true, true, false, false},
+                      CloseCase{"YesNamedSavesWithoutDialog", true, true, true, false},
+                      CloseCase{"YesUnnamedCancelled", true, false, true, false},
+                      CloseCase{"YesUnnamedSaved", true, false, true, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(WorkFileCommands, CloseStaysOpenWhenTheSaveFails) {

@@ -25,30 +25,30 @@ inline const QString kUnsavedQuestion =
 
 inline QString Q(const fs::path& path) { return QString::fromStdString(path.string()); }
 
-inline TStageDocument EmptyDocument() {
-    TStageDocument doc{};
+inline StageDocument EmptyDocument() {
+    StageDocument doc{};
     ResetDocument(doc);
     return doc;
 }
 
-inline TStageDocument DocumentFromBytes(const std::vector<std::uint8_t>& bytes) {
-    TStageDocument doc{};
+inline StageDocument DocumentFromBytes(const std::vector<std::uint8_t>& bytes) {
+    StageDocument doc{};
     EXPECT_EQ(bytes.size(), kDocumentSize);
     std::memcpy(Bytes(doc), bytes.data(), std::min(bytes.size(), kDocumentSize));
     return doc;
 }
 
-inline bool SameStage(const TStageDocument& a, int stageA, const TStageDocument& b, int stageB) {
+inline bool SameStage(const StageDocument& a, int stageA, const StageDocument& b, int stageB) {
     return std::memcmp(a.Colors[stageA], b.Colors[stageB], kCellsPerStage) == 0 &&
            std::memcmp(a.Shades[stageA], b.Shades[stageB], kCellsPerStage) == 0 &&
            std::memcmp(a.Kinds[stageA], b.Kinds[stageB], kCellsPerStage) == 0;
 }
 
-inline bool SameDocument(const TStageDocument& a, const TStageDocument& b) {
+inline bool SameDocument(const StageDocument& a, const StageDocument& b) {
     return std::memcmp(&a, &b, kDocumentSize) == 0;
 }
 
-inline void PutIn(TStageDocument& doc, int stage, int column, int row, int color, int shade,
+inline void PutIn(StageDocument& doc, int stage, int column, int row, int color, int shade,
                   int kind = ckMini) {
     SetCell(doc, stage, column, row,
             {static_cast<std::int8_t>(color), static_cast<std::int8_t>(shade),
@@ -79,8 +79,8 @@ class FileTest : public EditorTest {
     }
 
     // A work file of version 122 holding a few blocks on several stages.
-    TStageDocument SampleDocument() const {
-        TStageDocument doc = EmptyDocument();
+    StageDocument SampleDocument() const {
+        StageDocument doc = EmptyDocument();
         for (int stage = 0; stage < kStageCount; ++stage) {
             PutIn(doc, stage, stage, 0, stage % kColorCount, 1);
             PutIn(doc, stage, 23, stage, 4, 6, ckMini);
@@ -95,7 +95,7 @@ class FileTest : public EditorTest {
         return doc;
     }
 
-    fs::path WriteWork(const std::string& name, const TStageDocument& doc) const {
+    fs::path WriteWork(const std::string& name, const StageDocument& doc) const {
         const fs::path path = dir / name;
         WriteBytes(path, ImageOf(doc));
         return path;

@@ -22,7 +22,7 @@ std::set<std::string> FilesIn(const fs::path& folder) {
     return names;
 }
 
-void SetName(TNameField& field, const char* bytes) {
+void SetName(NameField& field, const char* bytes) {
     std::memset(field, 0, kNameFieldSize);
     std::memcpy(field, bytes, std::strlen(bytes));
 }
@@ -44,21 +44,21 @@ class ImageOutputTest : public FileTest {
 
     // A few blocks on stages 1 to 3, each stage different.
     void FillStages() {
-        TStageDocument doc = Record();
+        StageDocument doc = Record();
         for (int stage = 0; stage < 3; ++stage) {
             SetCell(doc, stage, stage, 0, {3, 7, ckMini});
             SetCell(doc, stage, 5, 5, {static_cast<std::int8_t>(stage), 1, ckYokoLeft});
             SetCell(doc, stage, 6, 5, {static_cast<std::int8_t>(stage), 1, ckYokoRight});
             SetCell(doc, stage, 9, 9, {kBlack, 9, ckTateTop});
             SetCell(doc, stage, 9, 10, {kBlack, 9, ckTateBottom});
-            Document().RestoreStage(stage, CopyStageToBuffer(doc, stage));
+            Document().RestoreStage(stage, CopyStage(doc, stage));
         }
     }
 
     // Gives the header a theme name and a last stage, as a work file opened
     // brings them; the cells stay as they are. Unsaved edits are dropped.
     void OpenWithHeader(const char* theme, std::int32_t lastStage) {
-        TStageDocument doc = Record();
+        StageDocument doc = Record();
         SetName(doc.ThemeName, theme);
         doc.LastStage = lastStage;
         if (Document().IsModified()) platform.YesNoAnswers.push_back(false);
@@ -170,7 +170,7 @@ TEST_F(ImageOutputTest, ReplacesEarlierFilesAndStopsAtAFailedWrite) {
 
 TEST_F(ImageOutputTest, RenderToolDrawsTheSamePicturesPixelForPixel) {
     // Every colour, shade and kind, and codes that no editing writes.
-    TStageDocument doc{};
+    StageDocument doc{};
     ResetDocument(doc);
     for (int color = 0; color < kColorCount; ++color)
         for (int shade = 0; shade < kShadeCount; ++shade) {

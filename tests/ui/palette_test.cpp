@@ -26,7 +26,7 @@ class PaletteTest : public EditorTest {
 TEST_F(PaletteTest, ClickingATileSetsBrushSwatchLabelsAndNormalMode) {
     Action("zeroPointModeAction")->trigger();
     ChooseTile(shYoko, 3, 7);
-    EXPECT_EQ(Brush(), (TBrush{shYoko, 3, 7}));
+    EXPECT_EQ(CurrentBrush(), (Brush{shYoko, 3, 7}));
     const QImage& swatch = SwatchView()->Picture();
     EXPECT_EQ(swatch.copy(0, 0, 16, 8), Sheet("yokoSheet").copy(48, 56, 16, 8));
     for (int x = 0; x < 16; ++x) EXPECT_EQ(swatch.pixel(x, 12), kGrey);
@@ -48,17 +48,17 @@ TEST_F(PaletteTest, ClickingATileSetsBrushSwatchLabelsAndNormalMode) {
 TEST_F(PaletteTest, CrossedBlackTilesAreIgnoredAndOtherBlackTilesChosen) {
     ChooseTile(shMini, 1, 1);
     Action("onePointModeAction")->trigger();
-    for (TBlockShape shape : {shYoko, shTate, shMini})
+    for (BlockShape shape : {shYoko, shTate, shMini})
         for (int shade = 1; shade <= 4; ++shade) {
             ChooseTile(shape, 9, shade);
-            EXPECT_EQ(Brush(), (TBrush{shMini, 1, 1})) << shape << "," << shade;
+            EXPECT_EQ(CurrentBrush(), (Brush{shMini, 1, 1})) << shape << "," << shade;
             EXPECT_TRUE(Action("onePointModeAction")->isChecked());
             EXPECT_EQ(LabelText("colorLabel"), QStringLiteral("緑"));
         }
     ChooseTile(shYoko, 9, 0);
-    EXPECT_EQ(Brush(), (TBrush{shYoko, 9, 0}));
+    EXPECT_EQ(CurrentBrush(), (Brush{shYoko, 9, 0}));
     ChooseTile(shTate, 9, 7);
-    EXPECT_EQ(Brush(), (TBrush{shTate, 9, 7}));
+    EXPECT_EQ(CurrentBrush(), (Brush{shTate, 9, 7}));
     EXPECT_EQ(LabelText("colorLabel"), QStringLiteral("黒"));
 }
 
@@ -66,7 +66,7 @@ TEST_F(PaletteTest, CrossedBlackTilesAreIgnoredAndOtherBlackTilesChosen) {
 // changes nothing, a click there chooses it.
 TEST_F(PaletteTest, TheTileUnderTheMouseIsTheOneChosen) {
     const struct {
-        TBlockShape shape;
+        BlockShape shape;
         const char* sheet;
         QPoint point;
         int color, shade;
@@ -81,12 +81,12 @@ TEST_F(PaletteTest, TheTileUnderTheMouseIsTheOneChosen) {
         PictureView* sheet = Find<PictureView>(palette, c.sheet);
         qobject_cast<QScrollArea*>(sheet->parentWidget()->parentWidget())
             ->ensureVisible(c.point.x(), c.point.y(), 0, 0);
-        const TBrush before = Brush();
+        const Brush before = CurrentBrush();
         QTest::mouseMove(sheet, c.point);
         // Moving over a sheet never changes the brush.
-        EXPECT_EQ(Brush(), before) << c.sheet << " " << c.point.x() << "," << c.point.y();
+        EXPECT_EQ(CurrentBrush(), before) << c.sheet << " " << c.point.x() << "," << c.point.y();
         QTest::mouseClick(sheet, Qt::LeftButton, {}, c.point);
-        EXPECT_EQ(Brush(), (TBrush{c.shape, c.color, c.shade}))
+        EXPECT_EQ(CurrentBrush(), (Brush{c.shape, c.color, c.shade}))
             << c.sheet << " " << c.point.x() << "," << c.point.y();
     }
 }
@@ -96,7 +96,7 @@ TEST_F(PaletteTest, EraserKeepsTheShapeAndGreysTheSwatch) {
     Action("zeroPointModeAction")->trigger();
     Tabs()->setCurrentIndex(3);
     QTest::mouseClick(Find<QPushButton>(palette, "eraserButton"), Qt::LeftButton);
-    EXPECT_EQ(Brush(), (TBrush{shTate, -1, -1}));
+    EXPECT_EQ(CurrentBrush(), (Brush{shTate, -1, -1}));
     EXPECT_EQ(LabelText("shapeLabel"), QStringLiteral("縦長"));
     EXPECT_EQ(LabelText("colorLabel"), QStringLiteral("----"));
     EXPECT_EQ(LabelText("shadeLabel"), QStringLiteral("----"));
@@ -108,7 +108,7 @@ TEST_F(PaletteTest, EraserKeepsTheShapeAndGreysTheSwatch) {
 TEST_F(PaletteTest, ClickingTheSwatchIsTheEraser) {
     ChooseTile(shMini, 6, 3);
     QTest::mouseClick(SwatchView(), Qt::LeftButton, {}, QPoint(16, 16));
-    EXPECT_EQ(Brush(), (TBrush{shMini, -1, -1}));
+    EXPECT_EQ(CurrentBrush(), (Brush{shMini, -1, -1}));
     EXPECT_EQ(LabelText("colorLabel"), QStringLiteral("----"));
 }
 
@@ -123,7 +123,7 @@ TEST_F(PaletteTest, WindowSizeFollowsTheTab) {
         EXPECT_EQ(palette->frameGeometry().size(), outer) << tab;
         EXPECT_EQ(palette->pos(), place);
     }
-    EXPECT_EQ(Brush(), (TBrush{shYoko, -1, -1}));
+    EXPECT_EQ(CurrentBrush(), (Brush{shYoko, -1, -1}));
 }
 
 TEST_F(PaletteTest, MainWindowButtonTogglesThePalette) {
@@ -152,7 +152,7 @@ TEST(TileArt, FacesComeFromTheColourTableWithBevelAndOnePointOutline) {
     ASSERT_EQ(sheet.format(), QImage::Format_RGB32);
     for (int color = 0; color < kFaceColorCount; ++color)
         for (int shade = 0; shade < kShadeCount; ++shade) {
-            const TRgb f = FaceColor(color, shade);
+            const Rgb f = FaceColor(color, shade);
             const QRgb face = qRgb(f.red, f.green, f.blue);
             // Inside the bevel: the face, except where the one-point outline runs.
             EXPECT_EQ(Face(sheet, 16, 8, color, shade, 1, 1), face) << color << "," << shade;

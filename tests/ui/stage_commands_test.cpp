@@ -80,7 +80,7 @@ TEST_P(StageCommand, MenuItemShowsTheTableEntryInItsSubmenu) {
 TEST_P(StageCommand, RewritesTheCurrentStageRedrawsMarksAndRecounts) {
     const StageOperationEntry& entry = Entry(GetParam());
     ASSERT_NO_FATAL_FAILURE(Arrange());
-    TStageDocument expected = Record();
+    StageDocument expected = Record();
     entry.apply(expected, 2, {});
     ASSERT_NE(std::memcmp(&expected, &Record(), kDocumentSize), 0) << entry.name;
 
@@ -89,7 +89,7 @@ TEST_P(StageCommand, RewritesTheCurrentStageRedrawsMarksAndRecounts) {
     EXPECT_EQ(window->StagePicture(), ExpectedStagePicture()) << entry.name;
     EXPECT_EQ(StageView()->Picture(), window->StagePicture()) << entry.name;
     EXPECT_EQ(Panel(3), QStringLiteral("変更あり")) << entry.name;
-    const TBlockCounts counts = CountBlocks(Record(), 2);
+    const BlockCounts counts = CountBlocks(Record(), 2);
     for (int color = 0; color < kColorCount; ++color)
         EXPECT_EQ(CounterLabel(window, color)->text(),
                   QString::fromStdString(CounterText(counts, color)))
@@ -139,10 +139,10 @@ TEST_F(ShortcutTest, MenuShortcutsActFromThePaletteToo) {
     palette->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(palette));
     QTest::keyClick(palette, Qt::Key_H, Qt::ControlModifier);
-    EXPECT_EQ(Cell(0, 0).kind, ckYokoLeft);
+    EXPECT_EQ(CellAt(0, 0).kind, ckYokoLeft);
     EXPECT_EQ(Panel(3), QStringLiteral("変更あり"));
     QTest::keyClick(palette, Qt::Key_M, Qt::ControlModifier);
-    EXPECT_EQ(Cell(0, 0).kind, ckMini);
+    EXPECT_EQ(CellAt(0, 0).kind, ckMini);
 }
 
 TEST_F(ShortcutTest, TextFieldsKeepCtrlCAndCtrlV) {
@@ -159,12 +159,12 @@ TEST_F(ShortcutTest, TextFieldsKeepCtrlCAndCtrlV) {
     themeName->end(false);
     QTest::keyClick(themeName, Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(themeName->text(), QStringLiteral("abcabc"));
-    EXPECT_EQ(Cell(3, 3).kind, ckMini);  // Ctrl+V did not tidy
+    EXPECT_EQ(CellAt(3, 3).kind, ckMini);  // Ctrl+V did not tidy
 
     StageView()->setFocus();
     QTest::keyClick(StageView(), Qt::Key_V, Qt::ControlModifier);
-    EXPECT_EQ(Cell(3, 3).kind, ckTateTop);
-    EXPECT_EQ(Cell(3, 4).kind, ckTateBottom);
+    EXPECT_EQ(CellAt(3, 3).kind, ckTateTop);
+    EXPECT_EQ(CellAt(3, 4).kind, ckTateBottom);
 }
 
 }  // namespace

@@ -13,8 +13,8 @@ class StageFiles : public FileTest {
     ArrowSpinBox* Spin(const char* name) const { return Find<ArrowSpinBox>(window, name); }
 
     // Puts the cells of the given stage into the document as they are.
-    void RestoreFrom(const TStageDocument& doc, int stage) {
-        Document().RestoreStage(stage, CopyStageToBuffer(doc, stage));
+    void RestoreFrom(const StageDocument& doc, int stage) {
+        Document().RestoreStage(stage, CopyStage(doc, stage));
     }
 
     // What the next dialog of a menu item offers; the dialog is cancelled.
@@ -34,11 +34,11 @@ class StageFiles : public FileTest {
 };
 
 TEST_F(StageFiles, SavedStageOpensIntoAnotherStage) {
-    const TStageDocument sample = SampleDocument();
+    const StageDocument sample = SampleDocument();
     OpenWork(WriteWork("work.wr2", sample));
     const QString title = window->windowTitle();
     // A broken half that the open repairs.
-    TStageDocument broken = Record();
+    StageDocument broken = Record();
     PutIn(broken, 2, 7, 7, 5, 3, ckTateTop);
     RestoreFrom(broken, 2);
     Spin("stageSpin")->setValue(3);
@@ -62,7 +62,7 @@ TEST_F(StageFiles, SavedStageOpensIntoAnotherStage) {
     Spin("stageSpin")->setValue(7);
     Spin("exchangeTargetSpin")->setValue(7);
     const QImage preview = Find<PictureView>(window, "exchangePreview")->Picture();
-    const TStageDocument before = Record();
+    const StageDocument before = Record();
     platform.FileChoices.push_back(Q(written));
 
     Action("openStageFileAction")->trigger();
@@ -72,10 +72,10 @@ TEST_F(StageFiles, SavedStageOpensIntoAnotherStage) {
     // The open dialog started where the save dialog had been.
     EXPECT_EQ(platform.OpenDialogs[1].initialDir, saveFolder);
     EXPECT_EQ(platform.OpenDialogs[1].defaultExt, QStringLiteral("sd2"));
-    TStageDocument expected = before;
-    PutStage(expected, 6, CopyStageToBuffer(before, 2));
+    StageDocument expected = before;
+    PutStage(expected, 6, CopyStage(before, 2));
     EXPECT_TRUE(SameDocument(Record(), expected));
-    EXPECT_EQ(Cell(7, 7).kind, ckMini);
+    EXPECT_EQ(CellAt(7, 7).kind, ckMini);
     EXPECT_TRUE(SameStage(Record(), 2, before, 2));
     EXPECT_TRUE(Document().IsModified());
     EXPECT_EQ(window->windowTitle(), title);
@@ -100,18 +100,18 @@ TEST_F(StageFiles, ClearedStageIsStoredAsEditedAndReadAsEmpty) {
 
     platform.FileChoices.push_back(Q(dir / "empty.sd2"));
     Action("openStageFileAction")->trigger();
-    EXPECT_EQ(Cell(5, 5).color, NoColor);
-    EXPECT_EQ(Cell(5, 5).shade, 0);
+    EXPECT_EQ(CellAt(5, 5).color, NoColor);
+    EXPECT_EQ(CellAt(5, 5).shade, 0);
 }
 
 TEST_F(StageFiles, WorkFileOpenedAsAStageTakesItsFirstBytes) {
-    const TStageDocument sample = SampleDocument();
+    const StageDocument sample = SampleDocument();
     const fs::path path = WriteWork("work.wr2", sample);
     platform.FileChoices.push_back(Q(path));
     Action("openStageFileAction")->trigger();
-    TStageBuffer buffer;
+    StagePlanes buffer;
     std::memcpy(&buffer, Bytes(sample), kStageFileSize);
-    TStageDocument expected = EmptyDocument();
+    StageDocument expected = EmptyDocument();
     PutStage(expected, 0, buffer);
     EXPECT_TRUE(SameStage(Record(), 0, expected, 0));
 }
@@ -120,7 +120,7 @@ TEST_F(StageFiles, WorkFileOpenedAsAStageTakesItsFirstBytes) {
 TEST_F(StageFiles, ShortOrVanishedFileChangesNothing) {
     Put(1, 1, 3, 3, ckMini);
     Redraw();
-    const TStageDocument before = Record();
+    const StageDocument before = Record();
     WriteBytes(dir / "short.sd2", std::vector<std::uint8_t>(kStageFileSize - 1, 0));
     for (const char* name : {"short.sd2", "gone.sd2"}) {
         SCOPED_TRACE(name);
@@ -137,7 +137,7 @@ TEST_F(StageFiles, ShortOrVanishedFileChangesNothing) {
 }
 
 TEST_F(StageFiles, CancelledDialogsDoNothing) {
-    const TStageDocument before = Record();
+    const StageDocument before = Record();
     platform.FileChoices = {std::nullopt, std::nullopt};
     Action("saveStageFileAction")->trigger();
     Action("openStageFileAction")->trigger();

@@ -25,14 +25,13 @@ class StageManagement : public FileTest {
         QTest::mouseClick(Find<QPushButton>(window, name), Qt::LeftButton);
     }
     // Puts the cells of the given stages into the document as they are.
-    void RestoreFrom(const TStageDocument& doc, std::initializer_list<int> stages) {
-        for (const int stage : stages)
-            Document().RestoreStage(stage, CopyStageToBuffer(doc, stage));
+    void RestoreFrom(const StageDocument& doc, std::initializer_list<int> stages) {
+        for (const int stage : stages) Document().RestoreStage(stage, CopyStage(doc, stage));
     }
 };
 
 TEST_F(StageManagement, LoweringTheStageCountKeepsTheLaterStages) {
-    TStageDocument sample = SampleDocument();
+    StageDocument sample = SampleDocument();
     sample.LastStage = 15;
     OpenWork(WriteWork("work.wr2", sample));
     ASSERT_EQ(Spin("stageCountSpin")->value(), 16);
@@ -44,14 +43,14 @@ TEST_F(StageManagement, LoweringTheStageCountKeepsTheLaterStages) {
     EXPECT_TRUE(Document().IsModified());
     EXPECT_EQ(Panel(3), QStringLiteral("変更あり"));
     Action("saveAction")->trigger();
-    const TStageDocument saved = DocumentFromBytes(ReadBytes(dir / "work.wr2"));
+    const StageDocument saved = DocumentFromBytes(ReadBytes(dir / "work.wr2"));
     EXPECT_EQ(static_cast<std::int32_t>(saved.LastStage), 9);
     for (int stage = 10; stage < kStageCount; ++stage)
         EXPECT_EQ(saved.Colors[stage][stage][0], stage % kColorCount) << stage;
 }
 
 TEST_F(StageManagement, ExchangeSwapsTheStagesAndShowsBoth) {
-    TStageDocument before = Record();
+    StageDocument before = Record();
     PutIn(before, 0, 1, 1, 2, 3);
     PutIn(before, 3, 20, 20, 6, 1, ckYokoLeft);
     PutIn(before, 3, 21, 20, 6, 1, ckYokoRight);
@@ -74,7 +73,7 @@ TEST_F(StageManagement, ExchangeSwapsTheStagesAndShowsBoth) {
 }
 
 TEST_F(StageManagement, ExchangeWithItselfOnlyMarksTheDocument) {
-    TStageDocument before = Record();
+    StageDocument before = Record();
     PutIn(before, 0, 1, 1, 2, 3);
     RestoreFrom(before, {0});
     ClickButton("exchangeButton");
@@ -88,7 +87,7 @@ TEST_F(StageManagement, ClearEmptiesTheStageWithoutMarkingIt) {
         // An unmodified document: a new one, whose stage 2 gets blocks as they are.
         Action("newAction")->trigger();
         Spin("stageSpin")->setValue(2);
-        TStageDocument cells = Record();
+        StageDocument cells = Record();
         PutIn(cells, 1, 4, 4, 0, 0);
         PutIn(cells, 1, 5, 9, 8, 7);
         RestoreFrom(cells, {1});
@@ -102,9 +101,9 @@ TEST_F(StageManagement, ClearEmptiesTheStageWithoutMarkingIt) {
 
         for (int c = 0; c < kGridSize; ++c)
             for (int r = 0; r < kGridSize; ++r) {
-                ASSERT_EQ(Cell(c, r).color, NoColor);
-                ASSERT_EQ(Cell(c, r).shade, -1);
-                ASSERT_EQ(Cell(c, r).kind, ckMini);
+                ASSERT_EQ(CellAt(c, r).color, NoColor);
+                ASSERT_EQ(CellAt(c, r).shade, -1);
+                ASSERT_EQ(CellAt(c, r).kind, ckMini);
             }
         for (int color = 0; color < kColorCount; ++color)
             EXPECT_EQ(Counter(color)->text(), QStringLiteral("0/0")) << color;

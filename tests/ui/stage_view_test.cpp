@@ -30,20 +30,20 @@ bool AllGrey(const QImage& picture) {
     return true;
 }
 
-struct TPlaceCase {
+struct PlaceCase {
     const char* name;
-    TBlockShape shape;
+    BlockShape shape;
     int column, row;
     std::function<void(EditorTest&)> arrange;
-    std::vector<std::pair<QPoint, TCell>> expected;
+    std::vector<std::pair<QPoint, Cell>> expected;
 };
 
 class PlaceOverLongBlocks : public StageViewTest, public ::testing::WithParamInterface<int> {};
 
 // Placing each shape cuts the long blocks it covers half of; the cut-off half
 // becomes a mini block of its old colour and shade.
-const std::vector<TPlaceCase>& PlaceCases() {
-    static const std::vector<TPlaceCase> cases = {
+const std::vector<PlaceCase>& PlaceCases() {
+    static const std::vector<PlaceCase> cases = {
         {"YokoOverTateTop",
          shYoko,
          5,
@@ -112,13 +112,13 @@ const std::vector<TPlaceCase>& PlaceCases() {
 }
 
 TEST_P(PlaceOverLongBlocks, CutsTheHalvesItCovers) {
-    const TPlaceCase& c = PlaceCases()[static_cast<std::size_t>(GetParam())];
+    const PlaceCase& c = PlaceCases()[static_cast<std::size_t>(GetParam())];
     c.arrange(*this);
     Redraw();
     ChooseTile(c.shape, 0, 2);
     ClickCell(c.column, c.row);
     for (const auto& [at, cell] : c.expected) {
-        EXPECT_EQ(Cell(at.x(), at.y()), cell) << c.name << " at " << at.x() << "," << at.y();
+        EXPECT_EQ(CellAt(at.x(), at.y()), cell) << c.name << " at " << at.x() << "," << at.y();
     }
     EXPECT_EQ(Panel(3), QStringLiteral("変更あり"));
     EXPECT_EQ(Panel(2), QStringLiteral("[色：赤/明暗：普通]"));
@@ -139,11 +139,11 @@ TEST_F(StageViewTest, EraserCoversItsShapeAndKeepsTheKinds) {
     ChooseTile(shTate, 1, 1);
     Find<QTabWidget>(palette, "tabs")->setCurrentIndex(3);
     QTest::mouseClick(Find<QPushButton>(palette, "eraserButton"), Qt::LeftButton);
-    ASSERT_EQ(Brush(), (TBrush{shTate, -1, -1}));
+    ASSERT_EQ(CurrentBrush(), (Brush{shTate, -1, -1}));
     ClickCell(0, 0);
-    EXPECT_EQ(Cell(0, 0), (TCell{NoColor, -1, ckTateTop}));
-    EXPECT_EQ(Cell(0, 1), (TCell{NoColor, -1, ckTateBottom}));
-    EXPECT_EQ(Cell(1, 1), (TCell{3, 3, ckMini}));
+    EXPECT_EQ(CellAt(0, 0), (Cell{NoColor, -1, ckTateTop}));
+    EXPECT_EQ(CellAt(0, 1), (Cell{NoColor, -1, ckTateBottom}));
+    EXPECT_EQ(CellAt(1, 1), (Cell{3, 3, ckMini}));
     EXPECT_EQ(window->StagePicture().pixel(3, 3), kGrey);
     EXPECT_EQ(window->StagePicture().pixel(3, 11), kGrey);
     EXPECT_EQ(Panel(2), QStringLiteral("[色：----/明暗：----]"));
@@ -156,23 +156,23 @@ TEST_F(StageViewTest, RightClickPicksEitherHalfOfABlock) {
     Action("zeroPointModeAction")->trigger();
 
     ClickCell(4, 5, Qt::RightButton);
-    EXPECT_EQ(Brush(), (TBrush{shTate, 4, 8}));
+    EXPECT_EQ(CurrentBrush(), (Brush{shTate, 4, 8}));
     EXPECT_TRUE(Action("placeModeAction")->isChecked());
     EXPECT_EQ(Panel(4), QStringLiteral("通常"));
     EXPECT_EQ(Find<QLabel>(palette, "shapeLabel")->text(), QStringLiteral("縦長"));
     EXPECT_FALSE(Document().IsModified());
     // A right press starts no drag: moving on places nothing.
     MoveToCell(7, 7);
-    EXPECT_EQ(Cell(7, 7), kEmptyCell);
+    EXPECT_EQ(CellAt(7, 7), kEmptyCell);
 
     ClickCell(11, 10, Qt::RightButton);
-    EXPECT_EQ(Brush(), (TBrush{shYoko, 6, 0}));
+    EXPECT_EQ(CurrentBrush(), (Brush{shYoko, 6, 0}));
     ClickCell(10, 10, Qt::RightButton);
-    EXPECT_EQ(Brush(), (TBrush{shYoko, 6, 0}));
+    EXPECT_EQ(CurrentBrush(), (Brush{shYoko, 6, 0}));
 
     // An empty cell gives the eraser and keeps the shape.
     ClickCell(20, 20, Qt::RightButton);
-    EXPECT_EQ(Brush(), (TBrush{shYoko, -1, -1}));
+    EXPECT_EQ(CurrentBrush(), (Brush{shYoko, -1, -1}));
     EXPECT_TRUE(AllGrey(palette->Swatch()));
     EXPECT_EQ(Find<QLabel>(palette, "colorLabel")->text(), QStringLiteral("----"));
     EXPECT_FALSE(Document().IsModified());
@@ -187,7 +187,7 @@ TEST_F(StageViewTest, PickOfACellThePaletteCannotOfferChangesNothing) {
     Action("onePointModeAction")->trigger();
     for (int i = 1; i <= 3; ++i) {
         ClickCell(i, i, Qt::RightButton);
-        EXPECT_EQ(Brush(), (TBrush{shMini, 5, 5})) << i;
+        EXPECT_EQ(CurrentBrush(), (Brush{shMini, 5, 5})) << i;
         EXPECT_TRUE(Action("onePointModeAction")->isChecked()) << i;
     }
     // Out-of-range codes draw as an empty grey cell and count nowhere.
@@ -206,13 +206,13 @@ TEST_F(StageViewTest, DragWithYokoBrushLaysMiniBlocksAndOneYokoAtTheEnd) {
     }
     Release(Qt::LeftButton, CellPoint(5, 0));
     for (int column = 0; column < 5; ++column)
-        EXPECT_EQ(Cell(column, 0), (TCell{2, 1, ckMini})) << column;
-    EXPECT_EQ(Cell(5, 0), (TCell{2, 1, ckYokoLeft}));
-    EXPECT_EQ(Cell(6, 0), (TCell{2, 1, ckYokoRight}));
-    EXPECT_EQ(Cell(7, 0), kEmptyCell);
+        EXPECT_EQ(CellAt(column, 0), (Cell{2, 1, ckMini})) << column;
+    EXPECT_EQ(CellAt(5, 0), (Cell{2, 1, ckYokoLeft}));
+    EXPECT_EQ(CellAt(6, 0), (Cell{2, 1, ckYokoRight}));
+    EXPECT_EQ(CellAt(7, 0), kEmptyCell);
     // The release ends the drag: moving on places nothing.
     MoveToCell(9, 0);
-    EXPECT_EQ(Cell(9, 0), kEmptyCell);
+    EXPECT_EQ(CellAt(9, 0), kEmptyCell);
     EXPECT_EQ(Counter(window, 2), QStringLiteral("6/12"));
 }
 
@@ -229,7 +229,7 @@ TEST_F(StageViewTest, DragPlacesOncePerCellAndRecountsEachTime) {
     MoveTo(QPoint(-5, 8 + 16));
     Release(Qt::LeftButton, QPoint(-5, 8 + 16));
     EXPECT_EQ(counts, QStringList({"1/2", "2/4", "3/6", "4/8", "5/10", "6/12"}));
-    EXPECT_EQ(Cell(0, 1), (TCell{0, 0, ckMini}));
+    EXPECT_EQ(CellAt(0, 1), (Cell{0, 0, ckMini}));
     EXPECT_EQ(Panel(1), QStringLiteral("(0,1)"));
     EXPECT_EQ(Counter(window, 0), QStringLiteral("7/14"));
 }
@@ -242,14 +242,14 @@ TEST_F(StageViewTest, DragLeavingTheViewKeepsPaintingOnlyInsideTheGrid) {
     MoveTo(CellPoint(24, 3));  // right of the view: column 24
     MoveTo(CellPoint(25, 3));
     Release(Qt::LeftButton, CellPoint(25, 3));
-    EXPECT_EQ(Cell(22, 3).color, 1);
-    EXPECT_EQ(Cell(23, 3).color, 1);
+    EXPECT_EQ(CellAt(22, 3).color, 1);
+    EXPECT_EQ(CellAt(23, 3).color, 1);
     // The mouse is off the view: the last cell in reach stays on show, and the
     // outline of the release falls outside the picture.
     EXPECT_EQ(Panel(1), QStringLiteral("(23,3)"));
     EXPECT_EQ(StageView()->Picture(), window->StagePicture());
     MoveToCell(20, 3);
-    EXPECT_EQ(Cell(20, 3), kEmptyCell);
+    EXPECT_EQ(CellAt(20, 3), kEmptyCell);
 }
 
 TEST_F(StageViewTest, YokoBrushDoesNotReachColumn23) {
@@ -262,8 +262,8 @@ TEST_F(StageViewTest, YokoBrushDoesNotReachColumn23) {
     // No outline: the view shows exactly the clean picture.
     EXPECT_EQ(StageView()->Picture(), window->StagePicture());
     Press(Qt::LeftButton, CellPoint(23, 5));
-    EXPECT_EQ(Cell(23, 5), kEmptyCell);
-    EXPECT_EQ(Cell(22, 5), kEmptyCell);
+    EXPECT_EQ(CellAt(23, 5), kEmptyCell);
+    EXPECT_EQ(CellAt(22, 5), kEmptyCell);
     EXPECT_EQ(Panel(3), QStringLiteral("変更あり"));
     // The release draws the hover outline without a reach test, cut at the edge.
     Release(Qt::LeftButton, CellPoint(23, 5));
@@ -273,14 +273,14 @@ TEST_F(StageViewTest, YokoBrushDoesNotReachColumn23) {
 TEST_F(StageViewTest, TateBrushDoesNotReachRow23) {
     ChooseTile(shTate, 3, 2);
     ClickCell(4, 23);
-    EXPECT_EQ(Cell(4, 23), kEmptyCell);
+    EXPECT_EQ(CellAt(4, 23), kEmptyCell);
     ClickCell(4, 22);
-    EXPECT_EQ(Cell(4, 22), (TCell{3, 2, ckTateTop}));
-    EXPECT_EQ(Cell(4, 23), (TCell{3, 2, ckTateBottom}));
+    EXPECT_EQ(CellAt(4, 22), (Cell{3, 2, ckTateTop}));
+    EXPECT_EQ(CellAt(4, 23), (Cell{3, 2, ckTateBottom}));
     // A mini brush reaches the corner.
     ChooseTile(shMini, 3, 2);
     ClickCell(23, 23);
-    EXPECT_EQ(Cell(23, 23), (TCell{3, 2, ckMini}));
+    EXPECT_EQ(CellAt(23, 23), (Cell{3, 2, ckMini}));
 }
 
 TEST_F(StageViewTest, HoverAndPlacementOutlinesAreHatchedAndRemovable) {
@@ -334,15 +334,15 @@ TEST_F(StageViewTest, ZeroPointModeTurnsTheWholeBlockEitherHalfClicked) {
     // A click marks the document even where it changes nothing.
     ClickCell(9, 9);    // black
     ClickCell(15, 15);  // empty
-    EXPECT_EQ(Cell(9, 9).shade, 0);
+    EXPECT_EQ(CellAt(9, 9).shade, 0);
     EXPECT_EQ(Panel(3), QStringLiteral("変更あり"));
 
     ClickCell(3, 2);
     ClickCell(2, 4);
-    EXPECT_EQ(Cell(2, 2).shade, 6);
-    EXPECT_EQ(Cell(3, 2).shade, 6);
-    EXPECT_EQ(Cell(2, 4).shade, 6);
-    EXPECT_EQ(Cell(3, 4).shade, 6);
+    EXPECT_EQ(CellAt(2, 2).shade, 6);
+    EXPECT_EQ(CellAt(3, 2).shade, 6);
+    EXPECT_EQ(CellAt(2, 4).shade, 6);
+    EXPECT_EQ(CellAt(3, 4).shade, 6);
     EXPECT_EQ(window->StagePicture(), ExpectedStagePicture());
     // The panel shows the new shade only once the mouse comes back.
     EXPECT_EQ(Panel(2), QStringLiteral("[色：緑/明暗：やや暗い]"));
@@ -359,10 +359,10 @@ TEST_F(StageViewTest, OnePointModeSubtractsFiveWhereItCan) {
     ClickCell(1, 1);
     ClickCell(2, 1);
     ClickCell(5, 6);
-    EXPECT_EQ(Cell(1, 1).shade, 4);
-    EXPECT_EQ(Cell(2, 1).shade, 3);
-    EXPECT_EQ(Cell(5, 5).shade, 2);
-    EXPECT_EQ(Cell(5, 6).shade, 2);
+    EXPECT_EQ(CellAt(1, 1).shade, 4);
+    EXPECT_EQ(CellAt(2, 1).shade, 3);
+    EXPECT_EQ(CellAt(5, 5).shade, 2);
+    EXPECT_EQ(CellAt(5, 6).shade, 2);
     EXPECT_EQ(Counter(window, 2), QStringLiteral("2/4"));
 }
 
@@ -370,15 +370,15 @@ TEST_F(StageViewTest, PointModeClickReachesColumn23ButADragDoesNot) {
     Put(23, 0, 0, 1, ckMini);
     Put(23, 1, 0, 1, ckMini);
     Redraw();
-    ASSERT_EQ(Brush().shape, shYoko);
+    ASSERT_EQ(CurrentBrush().shape, shYoko);
     Action("zeroPointModeAction")->trigger();
     ClickCell(23, 0);  // the press acts on the cell under the mouse
-    EXPECT_EQ(Cell(23, 0).shade, 6);
+    EXPECT_EQ(CellAt(23, 0).shade, 6);
     MoveToCell(22, 1);
     Press(Qt::LeftButton, CellPoint(22, 1));
     MoveToCell(23, 1);
     Release(Qt::LeftButton, CellPoint(23, 1));
-    EXPECT_EQ(Cell(23, 1).shade, 1);
+    EXPECT_EQ(CellAt(23, 1).shade, 1);
 }
 
 TEST_F(StageViewTest, PointModeOnALoneHalfAtTheEdgeStaysInsideTheGrid) {
@@ -387,7 +387,7 @@ TEST_F(StageViewTest, PointModeOnALoneHalfAtTheEdgeStaysInsideTheGrid) {
     ChooseTile(shMini, 0, 0);
     Action("zeroPointModeAction")->trigger();
     ClickCell(23, 4);
-    EXPECT_EQ(Cell(23, 4).shade, 7);
+    EXPECT_EQ(CellAt(23, 4).shade, 7);
     EXPECT_TRUE(platform.Errors.empty());
 }
 
@@ -434,7 +434,7 @@ TEST_F(StageViewTest, CellsComeFromTheirTilePieces) {
     Redraw();
     const auto piece = [](const QImage& picture, int x, int y) { return picture.copy(x, y, 8, 8); };
     const QImage stage = window->StagePicture();
-    const render::TTileSheets& sheets = render::StandardTileSheets();
+    const render::TileSheets& sheets = render::StandardTileSheets();
     const QImage yoko = ToQImage(sheets.yoko);
     const QImage tate = ToQImage(sheets.tate);
     const QImage mini = ToQImage(sheets.mini);
@@ -450,7 +450,7 @@ TEST_F(StageViewTest, CellsComeFromTheirTilePieces) {
 }
 
 TEST_F(StageViewTest, ChangingTheStageRedrawsAndRecountsIt) {
-    TStageBuffer cells = Document().CopyStage(4);
+    StagePlanes cells = Document().CopyStage(4);
     cells.Colors[0][0] = 0;
     cells.Shades[0][0] = 2;
     cells.Kinds[0][0] = ckMini;

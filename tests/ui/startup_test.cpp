@@ -41,7 +41,7 @@ TEST_F(StartupTest, ShowsAnEmptyNewDocument) {
     EXPECT_EQ(Document().StageCount() - 1, 15);
     EXPECT_FALSE(Document().IsModified());
 
-    TStageDocument fresh{};
+    StageDocument fresh{};
     ResetDocument(fresh);
     EXPECT_EQ(std::memcmp(&fresh, &Record(), kDocumentSize), 0);
 
@@ -62,9 +62,9 @@ TEST_F(StartupTest, ShowsAnEmptyNewDocument) {
     EXPECT_EQ(Panel(4), QStringLiteral("通常"));
     EXPECT_TRUE(Action("placeModeAction")->isChecked());
 
-    EXPECT_EQ(Brush(), (TBrush{shYoko, -1, -1}));
+    EXPECT_EQ(CurrentBrush(), (Brush{shYoko, -1, -1}));
     // No tile is chosen in the palette either.
-    EXPECT_EQ(palette->Brush(), (TBrush{shYoko, -1, -1}));
+    EXPECT_EQ(palette->CurrentBrush(), (Brush{shYoko, -1, -1}));
     EXPECT_EQ(Swatch()->Picture().size(), QSize(16, 16));
     EXPECT_EQ(Swatch()->Picture().pixel(15, 15), kGrey);
     EXPECT_EQ(Caption(palette, "colorLabel")->text(), QStringLiteral("----"));
@@ -136,7 +136,7 @@ TEST_F(StartupTest, CaptionsSitOnTheirLayoutLines) {
 TEST_F(StartupTest, FileDialogsStartInTheCurrentFolder) {
     // The theme export shows its dialog only when no stage in use is empty.
     for (int stage = 0; stage < kStageCount; ++stage) {
-        TStageBuffer cells = Document().CopyStage(stage);
+        StagePlanes cells = Document().CopyStage(stage);
         cells.Colors[0][0] = 0;
         cells.Shades[0][0] = 2;
         cells.Kinds[0][0] = ckMini;
@@ -265,9 +265,9 @@ TEST_F(StartupTest, ShowingAgainDoesNotRedoTheStartUp) {
     window->show();
     QCoreApplication::processEvents();
     EXPECT_FALSE(palette->isVisible());
-    EXPECT_EQ(Brush(), (TBrush{shMini, 3, 4}));
+    EXPECT_EQ(CurrentBrush(), (Brush{shMini, 3, 4}));
     EXPECT_EQ(Swatch()->Picture(), swatch);
-    EXPECT_EQ(Cell(0, 0).kind, ckYokoLeft);
+    EXPECT_EQ(CellAt(0, 0).kind, ckYokoLeft);
     EXPECT_EQ(Caption(palette, "shapeLabel")->text(), QStringLiteral("ミニ"));
 }
 

@@ -18,7 +18,7 @@ QLabel* CounterLabel(const MainWindow* window, int color) {
     return Find<QLabel>(window, QStringLiteral("counter%1").arg(color).toLatin1().constData());
 }
 
-struct TCounterCase {
+struct CounterCase {
     const char* name;
     std::function<void(EditorTest&)> arrange;
     int color;
@@ -27,8 +27,8 @@ struct TCounterCase {
 
 class CounterText : public StatusTest, public ::testing::WithParamInterface<int> {};
 
-const std::vector<TCounterCase>& CounterCases() {
-    static const std::vector<TCounterCase> cases = {
+const std::vector<CounterCase>& CounterCases() {
+    static const std::vector<CounterCase> cases = {
         {"OnePointMini", [](EditorTest& t) { t.Put(0, 0, 0, 2, ckMini); }, 0, "1/2"},
         {"ZeroPointMini", [](EditorTest& t) { t.Put(0, 0, 0, 7, ckMini); }, 0, "0/1"},
         {"YokoCountsOnce", [](EditorTest& t) { t.PutYoko(0, 0, 0, 0); }, 0, "1/2"},
@@ -51,7 +51,7 @@ const std::vector<TCounterCase>& CounterCases() {
 }
 
 TEST_P(CounterText, CountsEachBlockAtItsAnchor) {
-    const TCounterCase& c = CounterCases()[static_cast<std::size_t>(GetParam())];
+    const CounterCase& c = CounterCases()[static_cast<std::size_t>(GetParam())];
     c.arrange(*this);
     for (int color = 0; color < kColorCount; ++color) {
         const QString expected =
@@ -124,7 +124,7 @@ TEST_F(StatusTest, EditModesAreRadioItemsThatThePaletteResets) {
     EXPECT_EQ(Panel(4), QStringLiteral("通常"));
     // The mode items leave the brush alone.
     Action("zeroPointModeAction")->trigger();
-    EXPECT_EQ(Brush(), (TBrush{shMini, 2, 2}));
+    EXPECT_EQ(CurrentBrush(), (Brush{shMini, 2, 2}));
 }
 
 }  // namespace
