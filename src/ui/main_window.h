@@ -100,6 +100,9 @@ class MainWindow : public QMainWindow, private DocumentObserver {
     bool MayClose();
 
     // ---- The stage picture and the stage view (main_window_stage_view.cpp).
+    // Paints a cell of the stage shown into the clean picture only.
+    void PaintCell(int column, int row);
+    // Paints a cell and copies it to the view.
     void DrawCell(int column, int row);
     void RedrawStage();
     void StageViewMouseMove(int x, int y);

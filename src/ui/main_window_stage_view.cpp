@@ -20,23 +20,26 @@ const QRgb kHoverPen = qRgb(255, 255, 255);
 const QRgb kPlacementPen = qRgb(0, 255, 255);
 }  // namespace
 
-void MainWindow::DrawCell(int column, int row) {
-    if (!InGrid(column, row)) return;
+void MainWindow::PaintCell(int column, int row) {
     const StageDocument& record = document_.Record();
     const int stage = document_.CurrentStage();
     const int kind = record.Kinds[stage][column][row];
-    const int x = column * render::kCellPixels;
-    const int y = row * render::kCellPixels;
-    render::PaintCell(stagePicture_, x, y, record.Colors[stage][column][row],
-                      record.Shades[stage][column][row], kind, render::StandardTileSheets(),
-                      render::EmptyCellFill(debugView_, kind));
+    render::PaintCell(stagePicture_, column * render::kCellPixels, row * render::kCellPixels,
+                      record.Colors[stage][column][row], record.Shades[stage][column][row], kind,
+                      render::StandardTileSheets(), render::EmptyCellFill(debugView_, kind));
+}
+
+void MainWindow::DrawCell(int column, int row) {
+    if (!InGrid(column, row)) return;
+    PaintCell(column, row);
     CopyPixels(stagePicture_, stageView_->Picture(),
-               QRect(x, y, render::kCellPixels, render::kCellPixels));
+               QRect(column * render::kCellPixels, row * render::kCellPixels, render::kCellPixels,
+                     render::kCellPixels));
 }
 
 void MainWindow::RedrawStage() {
     for (int row = 0; row < kGridSize; ++row)
-        for (int column = 0; column < kGridSize; ++column) DrawCell(column, row);
+        for (int column = 0; column < kGridSize; ++column) PaintCell(column, row);
     // The view keeps a copy of its own, so outlines never reach the clean picture.
     stageView_->SetPicture(ToQImage(stagePicture_));
     UpdateBlockCounts();
