@@ -17,8 +17,10 @@ class TempDir {
   public:
     TempDir() {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        // Two folders of one test must not share a name: the second would wipe the first.
+        static int made = 0;
         std::string name = std::string("picoran-") + (info ? info->name() : "test") + "-" +
-                           std::to_string(::getpid());
+                           std::to_string(::getpid()) + "-" + std::to_string(++made);
         for (char& c : name)
             if (c == '/') c = '_';
         path_ = std::filesystem::temp_directory_path() / name;
