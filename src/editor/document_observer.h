@@ -21,6 +21,8 @@ class DocumentObserver {
     virtual void StageCountChanged() {}
     // The file the document is saved to, or the version it was read with.
     virtual void FileChanged() {}
+    // What undo and redo would do.
+    virtual void HistoryChanged() {}
 };
 
 }  // namespace picoran

@@ -12,6 +12,19 @@ namespace picoran {
 
 namespace {
 
+// The short names of the steps, as the undo and redo items show them.
+constexpr const char* kPlaceStep = "ブロック配置";
+constexpr const char* kEraseStep = "ブロック消去";
+constexpr const char* kZeroPointStep = "0ポイント化";
+constexpr const char* kOnePointStep = "1ポイント化";
+constexpr const char* kClearStep = "ステージ消去";
+constexpr const char* kExchangeStep = "ステージ交換";
+constexpr const char* kStageFileStep = "単体ステージ読み込み";
+constexpr const char* kPictureStep = "ビットマップ変換";
+constexpr const char* kStageCountStep = "ステージ総数変更";
+constexpr const char* kThemeNameStep = "テーマ名変更";
+constexpr const char* kAuthorNameStep = "作者名変更";
+
 // The file's last extension replaced by ".wr2", or ".wr2" added when it has none.
 std::filesystem::path AsWorkFileName(const std::filesystem::path& path) {
     const std::filesystem::path::string_type name = path.filename().native();
@@ -42,67 +55,130 @@ CellWritten WorkingDocument::TellWritten() {
     };
 }
 
-void WorkingDocument::SetModified(bool modified) {
+void WorkingDocument::UpdateModified() {
+    // A stroke that has written cells counts as a change until it ends.
+    const bool modified = !history_.AtSaved() || (stroke_ && stroke_->name);
     if (modified_ == modified) return;
     modified_ = modified;
     Tell(&DocumentObserver::ModifiedChanged);
 }
 
+void WorkingDocument::SetValues(const EditedValues& values) {
+    stageCount_ = values.stageCount;
+    themeName_ = values.themeName;
+    authorName_ = values.authorName;
+}
+
+template <class Change>
+void WorkingDocument::RecordStep(const char* name, std::vector<int> stages, Change change,
+                                 TypedField typing) {
+    EndStroke();
+    EditStep step;
+    step.name = name;
+    step.typing = typing;
+    step.before = Values();
+    for (int stage : stages) step.stages.push_back({stage, picoran::CopyStage(record_, stage), {}});
+    change();
+    for (StageChange& changed : step.stages)
+        changed.after = picoran::CopyStage(record_, changed.stage);
+    step.after = Values();
+    history_.Push(std::move(step));
+    UpdateModified();
+    Tell(&DocumentObserver::HistoryChanged);
+}
+
 void WorkingDocument::ShowStage(int stage) {
     if (!IsStageIndex(stage)) return;
+    EndStroke();
     currentStage_ = stage;
     Tell(&DocumentObserver::StageShown);
 }
 
-void WorkingDocument::BeginStroke() { SetModified(true); }
+void WorkingDocument::BeginStroke() {
+    EndStroke();
+    stroke_ = Stroke{currentStage_, picoran::CopyStage(record_, currentStage_), nullptr};
+}
+
+void WorkingDocument::EndStroke() {
+    if (!stroke_) return;
+    const Stroke stroke = std::move(*stroke_);
+    stroke_.reset();
+    const StagePlanes after = picoran::CopyStage(record_, stroke.stage);
+    if (stroke.name && !(after == stroke.before)) {
+        EditStep step;
+        step.name = stroke.name;
+        step.stages.push_back({stroke.stage, stroke.before, after});
+        step.before = step.after = Values();
+        history_.Push(std::move(step));
+        Tell(&DocumentObserver::HistoryChanged);
+    }
+    UpdateModified();
+}
+
+template <class Edit>
+bool WorkingDocument::EditCell(const char* name, Edit edit) {
+    const bool alone = !stroke_;
+    if (alone) BeginStroke();
+    const bool edited = edit();
+    if (edited) {
+        if (!stroke_->name) stroke_->name = name;
+        UpdateModified();
+        Tell(&DocumentObserver::StageEdited);
+    }
+    if (alone) EndStroke();
+    return edited;
+}
 
 bool WorkingDocument::Place(const Brush& brush, int column, int row) {
-    if (!PlaceBlock(record_, currentStage_, brush, column, row, TellWritten())) return false;
-    Tell(&DocumentObserver::StageEdited);
-    return true;
+    return EditCell(brush.IsEraser() ? kEraseStep : kPlaceStep, [&] {
+        return PlaceBlock(record_, currentStage_, brush, column, row, TellWritten());
+    });
 }
 
 bool WorkingDocument::MakeZeroPoint(int column, int row) {
-    if (!ZeroPointAt(record_, currentStage_, column, row, TellWritten())) return false;
-    Tell(&DocumentObserver::StageEdited);
-    return true;
+    return EditCell(kZeroPointStep, [&] {
+        return ZeroPointAt(record_, currentStage_, column, row, TellWritten());
+    });
 }
 
 bool WorkingDocument::MakeOnePoint(int column, int row) {
-    if (!OnePointAt(record_, currentStage_, column, row, TellWritten())) return false;
-    Tell(&DocumentObserver::StageEdited);
-    return true;
+    return EditCell(kOnePointStep,
+                    [&] { return OnePointAt(record_, currentStage_, column, row, TellWritten()); });
 }
 
 Pick WorkingDocument::PickAt(int column, int row) const {
     return picoran::PickAt(record_, currentStage_, column, row);
 }
 
-void WorkingDocument::Apply(StageOperation operation) {
-    operation(record_, currentStage_, TellWritten());
-    SetModified(true);
+void WorkingDocument::Apply(const StageOperationEntry& operation) {
+    RecordStep(operation.stepName, {currentStage_},
+               [&] { operation.apply(record_, currentStage_, TellWritten()); });
     Tell(&DocumentObserver::StageEdited);
 }
 
 void WorkingDocument::ClearStage() {
-    picoran::ClearStage(record_, currentStage_, TellWritten());
+    RecordStep(kClearStep, {currentStage_},
+               [&] { picoran::ClearStage(record_, currentStage_, TellWritten()); });
     Tell(&DocumentObserver::StageEdited);
 }
 
 void WorkingDocument::ExchangeWith(int otherStage) {
-    SetModified(true);
-    ExchangeStages(record_, currentStage_, otherStage);
+    if (!IsStageIndex(otherStage)) return;
+    std::vector<int> stages{currentStage_};
+    if (otherStage != currentStage_) stages.push_back(otherStage);
+    RecordStep(kExchangeStep, stages, [&] { ExchangeStages(record_, currentStage_, otherStage); });
     Tell(&DocumentObserver::StageShown);
 }
 
 void WorkingDocument::PutStage(const StagePlanes& cells) {
-    picoran::PutStage(record_, currentStage_, cells);
-    SetModified(true);
+    RecordStep(kStageFileStep, {currentStage_},
+               [&] { picoran::PutStage(record_, currentStage_, cells); });
     Tell(&DocumentObserver::StageShown);
 }
 
 void WorkingDocument::RestoreStage(int stage, const StagePlanes& cells) {
     if (!IsStageIndex(stage)) return;
+    EndStroke();
     picoran::RestoreStage(record_, stage, cells);
     if (stage == currentStage_) Tell(&DocumentObserver::StageShown);
 }
@@ -113,38 +189,75 @@ StagePlanes WorkingDocument::CopyStage(int stage) const {
 
 void WorkingDocument::ImportPicture(const PixelGrid& picture, int startX, int startY,
                                     const ImportOptions& options) {
-    ImportPixelGrid(record_, currentStage_, picture, startX, startY, options, TellWritten());
-    SetModified(true);
+    RecordStep(kPictureStep, {currentStage_}, [&] {
+        ImportPixelGrid(record_, currentStage_, picture, startX, startY, options, TellWritten());
+    });
     Tell(&DocumentObserver::StageEdited);
 }
 
-void WorkingDocument::SetThemeName(std::string bytes) {
-    themeName_ = std::move(bytes);
-    SetModified(true);
+void WorkingDocument::SetName(TypedField field, std::string bytes) {
+    EndStroke();
+    std::string& name = field == TypedField::ThemeName ? themeName_ : authorName_;
+    if (EditStep* typing = history_.OpenTyping(field)) {
+        name = std::move(bytes);
+        typing->after = Values();
+    } else {
+        RecordStep(
+            field == TypedField::ThemeName ? kThemeNameStep : kAuthorNameStep, {},
+            [&] { name = std::move(bytes); }, field);
+    }
     Tell(&DocumentObserver::NamesChanged);
+}
+
+void WorkingDocument::SetThemeName(std::string bytes) {
+    SetName(TypedField::ThemeName, std::move(bytes));
 }
 
 void WorkingDocument::SetAuthorName(std::string bytes) {
-    authorName_ = std::move(bytes);
-    SetModified(true);
-    Tell(&DocumentObserver::NamesChanged);
+    SetName(TypedField::AuthorName, std::move(bytes));
 }
 
 void WorkingDocument::SetStageCount(int count) {
-    stageCount_ = std::clamp(count, 1, kStageCount);
-    SetModified(true);
+    RecordStep(kStageCountStep, {}, [&] { stageCount_ = std::clamp(count, 1, kStageCount); });
     Tell(&DocumentObserver::StageCountChanged);
 }
 
+void WorkingDocument::ApplyStep(const EditStep& step, bool undo) {
+    for (const StageChange& changed : step.stages)
+        picoran::RestoreStage(record_, changed.stage, undo ? changed.before : changed.after);
+    const EditedValues& values = undo ? step.before : step.after;
+    const bool namesChanged = values.themeName != themeName_ || values.authorName != authorName_;
+    const bool countChanged = values.stageCount != stageCount_;
+    SetValues(values);
+    UpdateModified();
+    if (!step.stages.empty()) {
+        currentStage_ = step.stages.front().stage;
+        Tell(&DocumentObserver::StageShown);
+    }
+    if (namesChanged) Tell(&DocumentObserver::NamesChanged);
+    if (countChanged) Tell(&DocumentObserver::StageCountChanged);
+    Tell(&DocumentObserver::HistoryChanged);
+}
+
+void WorkingDocument::Undo() {
+    EndStroke();
+    if (const EditStep* step = history_.Undo()) ApplyStep(*step, true);
+}
+
+void WorkingDocument::Redo() {
+    EndStroke();
+    if (const EditStep* step = history_.Redo()) ApplyStep(*step, false);
+}
+
 void WorkingDocument::New() {
+    stroke_.reset();
     ResetDocument(record_);
     currentStage_ = 0;
-    stageCount_ = kStageCount;
-    themeName_.clear();
-    authorName_.clear();
+    SetValues({});
     themeNameAsRead_.clear();
     authorNameAsRead_.clear();
     filePath_.clear();
+    history_.Clear();
     modified_ = false;
     Tell(&DocumentObserver::DocumentReplaced);
 }
@@ -153,14 +266,14 @@ void WorkingDocument::Open(const std::filesystem::path& path) {
     // A legacy file converts onto the current record, keeping what its header lacks.
     StageDocument read = record_;
     LoadWorkFile(path, read);
+    stroke_.reset();
     record_ = read;
     authorNameAsRead_ = ReadName(record_.AuthorName);
     themeNameAsRead_ = ReadName(record_.ThemeName);
-    authorName_ = authorNameAsRead_;
-    themeName_ = themeNameAsRead_;
-    stageCount_ = ClampedLastStage(record_) + 1;
+    SetValues({ClampedLastStage(record_) + 1, themeNameAsRead_, authorNameAsRead_});
     filePath_ = AsWorkFileName(path);
     versionRead_ = static_cast<std::int32_t>(record_.Version);
+    history_.Clear();
     modified_ = false;
     Tell(&DocumentObserver::DocumentReplaced);
 }
@@ -172,15 +285,18 @@ void WorkingDocument::FillHeader() {
 void WorkingDocument::Save() { SaveAs(filePath_); }
 
 void WorkingDocument::SaveAs(const std::filesystem::path& path) {
+    EndStroke();
     FillHeader();
     WriteWorkFile(path, record_);
     const bool moved = path != filePath_;
     filePath_ = path;
-    SetModified(false);
+    history_.MarkSaved();
+    UpdateModified();
     if (moved) Tell(&DocumentObserver::FileChanged);
 }
 
 void WorkingDocument::ExportTheme(const std::filesystem::path& path) {
+    EndStroke();
     FillHeader();
     WriteThemeFile(path, record_);
 }

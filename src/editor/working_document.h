@@ -1,7 +1,8 @@
 // The working document: the one owner of the document record and of the state
-// that belongs to it (stage shown, stages in use, names, file, modified mark).
-// Every change of the document goes through its methods, which tell the
-// observers each cell they write and each change of state.
+// that belongs to it (stage shown, stages in use, names, file, modified mark,
+// history). Every change of the document goes through its methods, is one step
+// of the history, and is told to the observers: each cell written and each
+// change of state.
 #pragma once
 
 #include <cstdint>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "editor/document_observer.h"
+#include "editor/edit_history.h"
 #include "formats/stage_file.h"
 #include "model/bitmap_match.h"
 #include "model/document.h"
@@ -48,30 +50,43 @@ class WorkingDocument {
     // The version the record held when the last work file was read (a legacy
     // file converts into the current version); kept until another is opened.
     std::optional<std::int32_t> VersionRead() const { return versionRead_; }
+    // Whether the document differs from the state last saved or opened.
     bool IsModified() const { return modified_; }
+
+    // ---- Undo and redo. A step restores the document exactly as it was and
+    // shows the stage it changed.
+    bool CanUndo() const { return history_.CanUndo(); }
+    bool CanRedo() const { return history_.CanRedo(); }
+    // The short names of the steps that Undo and Redo would take (UTF-8).
+    const char* UndoName() const { return history_.UndoName(); }
+    const char* RedoName() const { return history_.RedoName(); }
+    void Undo();
+    void Redo();
+    const EditHistory& History() const { return history_; }
 
     // ---- The stage shown (0..15; others are ignored).
     void ShowStage(int stage);
 
     // ---- Edits at one cell of the stage shown, by the model's placement rules.
-    // A press on the stage view counts as a change before it writes anything.
+    // The edits between BeginStroke and EndStroke (a press and a release on
+    // the stage view) are one step, and none when they changed nothing. An
+    // edit outside a stroke is a step of its own.
     void BeginStroke();
+    void EndStroke();
     bool Place(const Brush& brush, int column, int row);
     bool MakeZeroPoint(int column, int row);
     bool MakeOnePoint(int column, int row);
     Pick PickAt(int column, int row) const;
 
-    // ---- Edits of the whole stage shown.
-    // Marks the document modified even when no cell changes.
-    void Apply(StageOperation operation);
-    // Empties the stage shown. It does not mark the document modified.
+    // ---- Edits of the whole stage shown; each is a step even when no cell changes.
+    void Apply(const StageOperationEntry& operation);
     void ClearStage();
-    // Swaps the stage shown with another stage; marks even when they are the same.
+    // Swaps the stage shown with another stage: one step that restores both.
     void ExchangeWith(int otherStage);
     // Replaces the stage shown by the cells of a stage file, repaired.
     void PutStage(const StagePlanes& cells);
-    // Puts cells back into a stage exactly as given, without repair and
-    // without marking the document modified.
+    // Puts cells into a stage exactly as given, without repair, outside the
+    // history: for arranging a document, not for the user's edits.
     void RestoreStage(int stage, const StagePlanes& cells);
     StagePlanes CopyStage(int stage) const;
     // Converts a picture into mini blocks on the stage shown.
@@ -79,6 +94,7 @@ class WorkingDocument {
                        const ImportOptions& options);
 
     // ---- The header's values as edited; they reach the record at a save or export.
+    // Consecutive typing in one name is one step.
     void SetThemeName(std::string bytes);
     void SetAuthorName(std::string bytes);
     // 1..16; stages beyond the count keep their blocks.
@@ -97,7 +113,18 @@ class WorkingDocument {
     void ExportTheme(const std::filesystem::path& path);
 
   private:
-    void SetModified(bool modified);
+    EditedValues Values() const { return {stageCount_, themeName_, authorName_}; }
+    void SetValues(const EditedValues& values);
+    // Runs a change of the listed stages and the edited values as one step.
+    template <class Change>
+    void RecordStep(const char* name, std::vector<int> stages, Change change,
+                    TypedField typing = TypedField::None);
+    void ApplyStep(const EditStep& step, bool undo);
+    void SetName(TypedField field, std::string bytes);
+    // A cell edit at the stage shown: within a stroke, or as a step of its own.
+    template <class Edit>
+    bool EditCell(const char* name, Edit edit);
+    void UpdateModified();
     void FillHeader();
     template <class Event>
     void Tell(Event event);
@@ -113,6 +140,14 @@ class WorkingDocument {
     std::filesystem::path filePath_;
     std::optional<std::int32_t> versionRead_;
     bool modified_ = false;
+    EditHistory history_;
+    // The stroke in progress: its stage as it was, and what it has done so far.
+    struct Stroke {
+        int stage = 0;
+        StagePlanes before{};
+        const char* name = nullptr;  // set by its first edit
+    };
+    std::optional<Stroke> stroke_;
     std::vector<DocumentObserver*> observers_;
 };
 

@@ -24,39 +24,44 @@ constexpr StageSubmenu kSubmenus[] = {
 
 constexpr StageOperationEntry kOperations[] = {
     {PICORAN_OPERATION(TidyIntoYoko), kTidy, "横ブロック(&H)",
-     "横に同色、同じ明るさのミニブロックがあったら、横長ブロックにまとめる。", "Ctrl+H"},
+     "横に同色、同じ明るさのミニブロックがあったら、横長ブロックにまとめる。", "Ctrl+H",
+     "横ブロックに整頓"},
     {PICORAN_OPERATION(TidyIntoTate), kTidy, "縦ブロック(&V)",
-     "縦に同色、同じ明るさのミニブロックがあったら、縦長ブロックにまとめる。", "Ctrl+V"},
+     "縦に同色、同じ明るさのミニブロックがあったら、縦長ブロックにまとめる。", "Ctrl+V",
+     "縦ブロックに整頓"},
     {PICORAN_OPERATION(MakeAllMini), kTidy, "ミニブロック(&M)",
-     "全てのブロックをミニブロックにする。", "Ctrl+M"},
+     "全てのブロックをミニブロックにする。", "Ctrl+M", "ミニブロック化"},
     {PICORAN_OPERATION(SetAllZeroPoint), kPoints, "すべて0にする",
-     "すべて0ポイントブロックにする。", ""},
+     "すべて0ポイントブロックにする。", "", "すべて0ポイント"},
     {PICORAN_OPERATION(SetAllOnePoint), kPoints, "すべて1にする", "すべて1ポイントブロックにする。",
-     ""},
+     "", "すべて1ポイント"},
     {PICORAN_OPERATION(MirrorTopToBottom), kMirror, "上を下に(&T)",
-     "中心から上部分を下側に鏡写しにする。", ""},
+     "中心から上部分を下側に鏡写しにする。", "", "ミラー（上を下に）"},
     {PICORAN_OPERATION(MirrorBottomToTop), kMirror, "下を上に(&B)",
-     "中心から下部分を上側に鏡写しにする。", ""},
+     "中心から下部分を上側に鏡写しにする。", "", "ミラー（下を上に）"},
     {PICORAN_OPERATION(MirrorLeftToRight), kMirror, "左を右に(&L)",
-     "中心から左部分を右側に鏡写しにする。", ""},
+     "中心から左部分を右側に鏡写しにする。", "", "ミラー（左を右に）"},
     {PICORAN_OPERATION(MirrorRightToLeft), kMirror, "右を左に(&R)",
-     "中心から右部分を左側に鏡写しにする。", ""},
-    {PICORAN_OPERATION(FlipVertical), kFlip, "上下反転(&V)", "上下を反転させます。", ""},
-    {PICORAN_OPERATION(FlipHorizontal), kFlip, "左右反転(&H)", "左右を反転させます。", ""},
-    {PICORAN_OPERATION(ShiftUp), kPosition, "1段上げる", "", ""},
-    {PICORAN_OPERATION(ShiftDown), kPosition, "1段下げる", "", ""},
+     "中心から右部分を左側に鏡写しにする。", "", "ミラー（右を左に）"},
+    {PICORAN_OPERATION(FlipVertical), kFlip, "上下反転(&V)", "上下を反転させます。", "",
+     "上下反転"},
+    {PICORAN_OPERATION(FlipHorizontal), kFlip, "左右反転(&H)", "左右を反転させます。", "",
+     "左右反転"},
+    {PICORAN_OPERATION(ShiftUp), kPosition, "1段上げる", "", "", "1段上げる"},
+    {PICORAN_OPERATION(ShiftDown), kPosition, "1段下げる", "", "", "1段下げる"},
 };
 
 #undef PICORAN_OPERATION
 
 // In menu order each submenu's entries come together, so an entry's submenu must
 // exist and may never go back to an earlier one; an empty caption would make a
-// blank menu item.
+// blank menu item, an empty step name a bare undo item.
 constexpr bool EntriesInMenuOrder() {
     int previous = 0;
     for (const StageOperationEntry& entry : kOperations) {
         if (entry.submenu < previous || entry.submenu >= std::ssize(kSubmenus)) return false;
         if (std::string_view(entry.caption).empty()) return false;
+        if (std::string_view(entry.stepName).empty()) return false;
         previous = entry.submenu;
     }
     return true;

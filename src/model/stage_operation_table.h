@@ -25,6 +25,8 @@ struct StageOperationEntry {
     const char* caption;   // UTF-8 menu caption, e.g. "下を上に(&B)"
     const char* hint;      // UTF-8 status hint; "" for none
     const char* shortcut;  // portable key text as QKeySequence reads it, e.g. "Ctrl+H"; "" for none
+    const char*
+        stepName;  // UTF-8 short name of the step in the undo history, e.g. "ミラー（下を上に）"
 };
 
 // 整頓, ポイント, ミラー, 反転, 位置, in menu order.

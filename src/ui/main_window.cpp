@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMenuBar>
 #include <QScreen>
 #include <QShowEvent>
@@ -86,6 +87,29 @@ void MainWindow::showEvent(QShowEvent* event) {
     // The palette appears right after the main window has been mapped, so that
     // window managers take it as the main window's tool window and keep it above.
     QTimer::singleShot(0, palette_, [palette = palette_] { palette->show(); });
+}
+
+namespace {
+
+bool IsUndoOrRedoKey(const QKeyEvent* key) {
+    const QKeyCombination combination = key->keyCombination();
+    return combination == QKeyCombination(Qt::CTRL, Qt::Key_Z) ||
+           combination == QKeyCombination(Qt::CTRL, Qt::Key_Y) ||
+           combination == QKeyCombination(Qt::CTRL | Qt::SHIFT, Qt::Key_Z);
+}
+
+}  // namespace
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    const QEvent::Type type = event->type();
+    if ((type == QEvent::ShortcutOverride || type == QEvent::KeyPress) &&
+        IsUndoOrRedoKey(static_cast<QKeyEvent*>(event))) {
+        // Not taken by the field, so the menu's shortcut acts; and the field's
+        // own undo never runs beside the editor's history.
+        event->ignore();
+        return true;
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

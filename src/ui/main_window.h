@@ -65,6 +65,8 @@ class MainWindow : public QMainWindow, private DocumentObserver {
   protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    // Lets undo and redo keys through the text fields to the editor's own history.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     enum class EditMode { Place, ZeroPoint, OnePoint };
@@ -79,6 +81,7 @@ class MainWindow : public QMainWindow, private DocumentObserver {
     void NamesChanged() override;
     void StageCountChanged() override;
     void FileChanged() override;
+    void HistoryChanged() override;
 
     // ---- Controls and menu (main_window_layout.cpp, main_window_menu.cpp).
     void CreateControls();
@@ -120,6 +123,8 @@ class MainWindow : public QMainWindow, private DocumentObserver {
     void ShowExchangeTarget();
     void ExchangeStages();
     void ClearStage();
+    void UndoStep();
+    void RedoStep();
 
     // ---- Work files, stage files and the theme export (main_window_files.cpp).
     void NewDocument();
@@ -173,6 +178,8 @@ class MainWindow : public QMainWindow, private DocumentObserver {
     QLabel* versionLabel_ = nullptr;
 
     // ---- Menu items that commands read or other code reaches.
+    QAction* undoAction_ = nullptr;
+    QAction* redoAction_ = nullptr;
     QAction* placeModeAction_ = nullptr;
     QAction* zeroPointModeAction_ = nullptr;
     QAction* onePointModeAction_ = nullptr;

@@ -29,6 +29,19 @@ void MainWindow::DocumentReplaced() {
     ShowExchangeTarget();
     ModifiedChanged();
     FileChanged();
+    HistoryChanged();
+}
+
+void MainWindow::HistoryChanged() {
+    // The items name the step they would take.
+    const auto caption = [](const char* command, const char* step) {
+        const QString text = QString::fromUtf8(command);
+        return *step ? text + QStringLiteral(": ") + QString::fromUtf8(step) : text;
+    };
+    undoAction_->setText(caption("元に戻す(&U)", document_.UndoName()));
+    undoAction_->setEnabled(document_.CanUndo());
+    redoAction_->setText(caption("やり直し(&R)", document_.RedoName()));
+    redoAction_->setEnabled(document_.CanRedo());
 }
 
 void MainWindow::ModifiedChanged() {

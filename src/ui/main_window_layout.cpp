@@ -213,6 +213,12 @@ void MainWindow::ConnectControls() {
     connect(exchangeButton_, &QPushButton::clicked, this, guarded(&MainWindow::ExchangeStages));
     connect(clearButton_, &QPushButton::clicked, this, guarded(&MainWindow::ClearStage));
     connect(paletteButton_, &QPushButton::clicked, this, guarded(&MainWindow::TogglePalette));
+
+    // The name fields and the spins' text fields would take undo and redo for themselves.
+    for (QLineEdit* edit : centralWidget()->findChildren<QLineEdit*>())
+        edit->installEventFilter(this);
+    for (QWidget* spin : {stageSpin_, stageCountSpin_, exchangeTargetSpin_})
+        spin->installEventFilter(this);
 }
 
 }  // namespace picoran

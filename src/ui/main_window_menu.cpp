@@ -122,6 +122,14 @@ void MainWindow::CreateMenu() {
 
     QMenu* editMenu = bar->addMenu(QStringLiteral("編集(&E)"));
     editMenu->setObjectName(QStringLiteral("editMenu"));
+    undoAction_ = AddItem(editMenu, "undoAction", QString(),
+                          QStringLiteral("直前の編集を取り消す。"), Ctrl(Qt::Key_Z));
+    ConnectItem(undoAction_, &MainWindow::UndoStep);
+    redoAction_ = AddItem(editMenu, "redoAction", QString(),
+                          QStringLiteral("取り消した編集をやり直す。"), Ctrl(Qt::Key_Y));
+    redoAction_->setShortcuts({Ctrl(Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+    ConnectItem(redoAction_, &MainWindow::RedoStep);
+    editMenu->addSeparator();
     std::vector<QMenu*> submenus;
     for (const StageSubmenu& submenu : StageSubmenus())
         submenus.push_back(AddSubmenu(editMenu, QString(), QString::fromUtf8(submenu.caption),
@@ -133,7 +141,7 @@ void MainWindow::CreateMenu() {
             QKeySequence(QString::fromLatin1(operation.shortcut), QKeySequence::PortableText));
         item->setObjectName(ActionName(operation.name));
         connect(item, &QAction::triggered, this,
-                [this, apply = operation.apply] { Guard([&] { document_.Apply(apply); }); });
+                [this, entry = &operation] { Guard([&] { document_.Apply(*entry); }); });
     }
 
     QMenu* helpMenu = bar->addMenu(QStringLiteral("ヘルプ(&H)"));

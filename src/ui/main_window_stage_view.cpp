@@ -145,6 +145,7 @@ void MainWindow::StageViewMousePress(Qt::MouseButton button, int x, int y) {
 
 void MainWindow::StageViewMouseRelease() {
     dragging_ = false;
+    document_.EndStroke();
     // No reach test: at the edge the outline is cut by the picture's border.
     DrawOutline(cursorColumn_, cursorRow_, kHoverPen);
     stageView_->update();

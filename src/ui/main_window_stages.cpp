@@ -19,7 +19,18 @@ void MainWindow::ExchangeStages() {
     ShowExchangeTarget();
 }
 
-// No question; the exchange preview is not redrawn.
+// No question: undo brings the stage back. The exchange preview is not redrawn.
 void MainWindow::ClearStage() { document_.ClearStage(); }
+
+// A step may have changed the stage the preview shows.
+void MainWindow::UndoStep() {
+    document_.Undo();
+    ShowExchangeTarget();
+}
+
+void MainWindow::RedoStep() {
+    document_.Redo();
+    ShowExchangeTarget();
+}
 
 }  // namespace picoran

@@ -11,6 +11,7 @@
 #include "formats/file_io.h"
 #include "formats/work_file.h"
 #include "model/stage_cells.h"
+#include "model/stage_operation_table.h"
 #include "model/stage_ops.h"
 #include "support/document_image.h"
 #include "support/temp_dir.h"
@@ -38,6 +39,7 @@ class Recorder : public DocumentObserver {
     void NamesChanged() override { events.push_back("names"); }
     void StageCountChanged() override { events.push_back("count"); }
     void FileChanged() override { events.push_back("file"); }
+    void HistoryChanged() override { events.push_back("history"); }
 
     std::vector<std::string> Take() { return std::exchange(events, {}); }
 };
@@ -69,16 +71,20 @@ TEST_F(WorkingDocumentTest, StartsAsAnEmptyUnmodifiedDocumentShowingStageOne) {
     EXPECT_EQ(ImageOf(document.Record()), ImageOf(empty));
 }
 
-// Cells are told as they are written, then the end of the edit; the first
-// change also tells the modified mark.
+// Cells are told as they are written, then the modified mark and the end of
+// the edit; the step is recorded when the stroke ends.
 TEST_F(WorkingDocumentTest, PlacingTellsEachCellThenTheEditAndMarksOnce) {
     document.ShowStage(2);
     recorder.Take();
     document.BeginStroke();
     ASSERT_TRUE(document.Place({shYoko, 3, 1}, 5, 7));
     EXPECT_EQ(recorder.Take(),
-              (std::vector<std::string>{"modified", "cell 5,7", "cell 6,7", "edited"}));
+              (std::vector<std::string>{"cell 5,7", "cell 6,7", "modified", "edited"}));
     EXPECT_TRUE(document.IsModified());
+    EXPECT_FALSE(document.CanUndo());
+    document.EndStroke();
+    EXPECT_EQ(recorder.Take(), std::vector<std::string>{"history"});
+    EXPECT_STREQ(document.UndoName(), "ブロック配置");
     EXPECT_TRUE(SameCell(CellAt(2, 6, 7), {3, 1, ckYokoRight}));
     EXPECT_TRUE(SameCell(CellAt(0, 6, 7), kEmptyCell)) << "only the stage shown changes";
 
@@ -88,19 +94,20 @@ TEST_F(WorkingDocumentTest, PlacingTellsEachCellThenTheEditAndMarksOnce) {
     EXPECT_TRUE(recorder.Take().empty());
 }
 
-// Each whole-stage edit of the stage shown, and what it does to the mark.
-TEST_F(WorkingDocumentTest, StageEditsMarkAsTheCommandsAlwaysHave) {
+// Each kind of edit, what it does to the mark, and what it reports last.
+TEST_F(WorkingDocumentTest, EachEditMarksTheDocumentAndAStrokeOnlyWhenItChangedSomething) {
     struct Case {
         const char* name;
         void (*edit)(WorkingDocument&);
         bool marks;
-        const char* last;  // the last report
+        const char* last;  // the last report, or none
     };
     const Case cases[] = {
-        {"operation", [](WorkingDocument& d) { d.Apply(ShiftDown); }, true, "edited"},
+        {"operation", [](WorkingDocument& d) { d.Apply(StageOperations().back()); }, true,
+         "edited"},
         // The same stage still counts as an exchange.
         {"exchange", [](WorkingDocument& d) { d.ExchangeWith(d.CurrentStage()); }, true, "shown"},
-        {"clear", [](WorkingDocument& d) { d.ClearStage(); }, false, "edited"},
+        {"clear", [](WorkingDocument& d) { d.ClearStage(); }, true, "edited"},
         {"stage file", [](WorkingDocument& d) { d.PutStage(d.CopyStage(5)); }, true, "shown"},
         {"restore", [](WorkingDocument& d) { d.RestoreStage(0, d.CopyStage(5)); }, false, "shown"},
         {"picture",
@@ -109,6 +116,14 @@ TEST_F(WorkingDocumentTest, StageEditsMarkAsTheCommandsAlwaysHave) {
          },
          true, "edited"},
         {"count", [](WorkingDocument& d) { d.SetStageCount(3); }, true, "count"},
+        // A stroke that changes nothing is no change.
+        {"empty stroke",
+         [](WorkingDocument& d) {
+             d.BeginStroke();
+             d.MakeZeroPoint(0, 0);
+             d.EndStroke();
+         },
+         false, nullptr},
         {"theme", [](WorkingDocument& d) { d.SetThemeName("x"); }, true, "names"},
     };
     for (const Case& c : cases) {
@@ -117,6 +132,10 @@ TEST_F(WorkingDocumentTest, StageEditsMarkAsTheCommandsAlwaysHave) {
         recorder.Take();
         c.edit(document);
         EXPECT_EQ(document.IsModified(), c.marks);
+        if (!c.last) {
+            EXPECT_TRUE(recorder.events.empty());
+            continue;
+        }
         ASSERT_FALSE(recorder.events.empty());
         EXPECT_EQ(recorder.events.back(), c.last);
     }

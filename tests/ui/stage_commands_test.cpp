@@ -110,10 +110,16 @@ INSTANTIATE_TEST_SUITE_P(Menu, StageCommand,
 
 using EditMenuTest = EditorTest;
 
-// The 編集 menu holds the table's submenus in order, each with its hint, and in
-// each exactly the table's operations for it, in table order.
-TEST_F(EditMenuTest, HoldsTheTableAndNothingElse) {
-    const QList<QAction*> submenus = Find<QMenu>(window, "editMenu")->actions();
+// The 編集 menu holds undo, redo and a separator, then the table's submenus in
+// order, each with its hint, and in each exactly the table's operations for it,
+// in table order.
+TEST_F(EditMenuTest, HoldsUndoRedoThenTheTableAndNothingElse) {
+    QList<QAction*> submenus = Find<QMenu>(window, "editMenu")->actions();
+    ASSERT_GE(submenus.size(), 3);
+    EXPECT_EQ(submenus[0], Action("undoAction"));
+    EXPECT_EQ(submenus[1], Action("redoAction"));
+    EXPECT_TRUE(submenus[2]->isSeparator());
+    submenus.remove(0, 3);
     ASSERT_EQ(submenus.size(), static_cast<qsizetype>(StageSubmenus().size()));
     for (std::size_t i = 0; i < StageSubmenus().size(); ++i) {
         const StageSubmenu& expected = StageSubmenus()[i];

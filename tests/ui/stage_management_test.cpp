@@ -81,38 +81,45 @@ TEST_F(StageManagement, ExchangeWithItselfOnlyMarksTheDocument) {
     EXPECT_TRUE(Document().IsModified());
 }
 
-TEST_F(StageManagement, ClearEmptiesTheStageWithoutMarkingIt) {
-    for (const bool modified : {false, true}) {
-        SCOPED_TRACE(modified);
-        // An unmodified document: a new one, whose stage 2 gets blocks as they are.
-        Action("newAction")->trigger();
-        Spin("stageSpin")->setValue(2);
-        StageDocument cells = Record();
-        PutIn(cells, 1, 4, 4, 0, 0);
-        PutIn(cells, 1, 5, 9, 8, 7);
-        RestoreFrom(cells, {1});
-        Spin("exchangeTargetSpin")->setValue(2);
-        const QImage preview = Find<PictureView>(window, "exchangePreview")->Picture();
-        ASSERT_NE(preview.pixel(4 * 8 + 4, 4 * 8 + 4), kGrey) << "the preview shows stage 2";
-        if (modified) Find<QLineEdit>(window, "themeNameEdit")->setText(QStringLiteral("edited"));
-        ASSERT_EQ(Document().IsModified(), modified);
+// Clear asks nothing and marks the document; Ctrl+Z brings the stage back.
+TEST_F(StageManagement, ClearEmptiesTheStageAndUndoBringsItBack) {
+    // An unmodified document: a new one, whose stage 2 gets blocks as they are.
+    Action("newAction")->trigger();
+    Spin("stageSpin")->setValue(2);
+    StageDocument cells = Record();
+    PutIn(cells, 1, 4, 4, 0, 0);
+    PutIn(cells, 1, 5, 9, 8, 7);
+    RestoreFrom(cells, {1});
+    Spin("exchangeTargetSpin")->setValue(2);
+    const QImage preview = Find<PictureView>(window, "exchangePreview")->Picture();
+    ASSERT_NE(preview.pixel(4 * 8 + 4, 4 * 8 + 4), kGrey) << "the preview shows stage 2";
+    const QImage before = window->StagePicture();
+    ASSERT_FALSE(Document().IsModified());
 
-        ClickButton("clearButton");
+    ClickButton("clearButton");
 
-        for (int c = 0; c < kGridSize; ++c)
-            for (int r = 0; r < kGridSize; ++r) {
-                ASSERT_EQ(CellAt(c, r).color, NoColor);
-                ASSERT_EQ(CellAt(c, r).shade, -1);
-                ASSERT_EQ(CellAt(c, r).kind, ckMini);
-            }
-        for (int color = 0; color < kColorCount; ++color)
-            EXPECT_EQ(Counter(color)->text(), QStringLiteral("0/0")) << color;
-        EXPECT_EQ(Document().IsModified(), modified);
-        EXPECT_EQ(Panel(3).isEmpty(), !modified);
-        EXPECT_EQ(ViewPixel(36, 36), kGrey);
-        EXPECT_EQ(Find<PictureView>(window, "exchangePreview")->Picture(), preview);
-        EXPECT_TRUE(platform.Questions.empty());
-    }
+    for (int c = 0; c < kGridSize; ++c)
+        for (int r = 0; r < kGridSize; ++r) {
+            ASSERT_EQ(CellAt(c, r).color, NoColor);
+            ASSERT_EQ(CellAt(c, r).shade, -1);
+            ASSERT_EQ(CellAt(c, r).kind, ckMini);
+        }
+    for (int color = 0; color < kColorCount; ++color)
+        EXPECT_EQ(Counter(color)->text(), QStringLiteral("0/0")) << color;
+    EXPECT_TRUE(Document().IsModified());
+    EXPECT_EQ(Panel(3), QStringLiteral("変更あり"));
+    EXPECT_EQ(ViewPixel(36, 36), kGrey);
+    EXPECT_EQ(Find<PictureView>(window, "exchangePreview")->Picture(), preview);
+    EXPECT_TRUE(platform.Questions.empty());
+
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    QTest::keyClick(window, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_TRUE(SameStage(Record(), 1, cells, 1));
+    EXPECT_EQ(window->StagePicture(), before);
+    EXPECT_EQ(Counter(0)->text(), QString::fromStdString(CounterText(CountBlocks(cells, 1), 0)));
+    EXPECT_FALSE(Document().IsModified()) << "back at the state of the new document";
+    EXPECT_EQ(Panel(3), QString());
 }
 
 TEST_F(StageManagement, TypingANameMarksTheDocumentAndStopsAtSixteenBytes) {

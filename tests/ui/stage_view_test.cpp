@@ -264,7 +264,7 @@ TEST_F(StageViewTest, YokoBrushDoesNotReachColumn23) {
     Press(Qt::LeftButton, CellPoint(23, 5));
     EXPECT_EQ(CellAt(23, 5), kEmptyCell);
     EXPECT_EQ(CellAt(22, 5), kEmptyCell);
-    EXPECT_EQ(Panel(3), QStringLiteral("変更あり"));
+    EXPECT_EQ(Panel(3), QString()) << "a stroke that changes nothing is no change";
     // The release draws the hover outline without a reach test, cut at the edge.
     Release(Qt::LeftButton, CellPoint(23, 5));
     EXPECT_EQ(ViewPixel(23 * 8, 5 * 8), qRgb(255, 255, 255));
@@ -331,11 +331,12 @@ TEST_F(StageViewTest, ZeroPointModeTurnsTheWholeBlockEitherHalfClicked) {
     ASSERT_FALSE(Document().IsModified());
     Action("zeroPointModeAction")->trigger();
     EXPECT_EQ(Panel(4), QStringLiteral("0Point"));
-    // A click marks the document even where it changes nothing.
+    // A click that changes nothing does not mark the document.
     ClickCell(9, 9);    // black
     ClickCell(15, 15);  // empty
     EXPECT_EQ(CellAt(9, 9).shade, 0);
-    EXPECT_EQ(Panel(3), QStringLiteral("変更あり"));
+    EXPECT_EQ(Panel(3), QString());
+    EXPECT_FALSE(Action("undoAction")->isEnabled());
 
     ClickCell(3, 2);
     ClickCell(2, 4);
