@@ -32,21 +32,20 @@ EditStep* EditHistory::OpenTyping(TypedField field) {
 
 void EditHistory::EndTyping() { typingOpen_ = false; }
 
-const char* EditHistory::UndoName() const {
-    return CanUndo() ? steps_[position_ - 1].name : "";
-}
+const char* EditHistory::UndoName() const { return CanUndo() ? steps_[position_ - 1].name : ""; }
 
 const char* EditHistory::RedoName() const { return CanRedo() ? steps_[position_].name : ""; }
 
+// An undo or a redo ends typing, even when there is nothing to take.
 const EditStep* EditHistory::Undo() {
-    if (!CanUndo()) return nullptr;
     typingOpen_ = false;
+    if (!CanUndo()) return nullptr;
     return &steps_[--position_];
 }
 
 const EditStep* EditHistory::Redo() {
-    if (!CanRedo()) return nullptr;
     typingOpen_ = false;
+    if (!CanRedo()) return nullptr;
     return &steps_[position_++];
 }
 

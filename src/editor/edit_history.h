@@ -31,7 +31,7 @@ struct StageChange {
 enum class TypedField { None, ThemeName, AuthorName };
 
 struct EditStep {
-    const char* name = "";  // a short name for the menu, UTF-8
+    const char* name = "";            // a short name for the menu, UTF-8
     std::vector<StageChange> stages;  // the first is the stage shown after undo or redo
     EditedValues before;
     EditedValues after;

@@ -98,15 +98,15 @@ class RandomEditor {
                 d.SetStageCount(1 + Below(kStageCount));
                 return Expect::NewStep;
             case 7: {  // typing: a new step unless it extends the last one
-                const bool extends = lastTyped_ == 1 && d.CanUndo() &&
-                                     std::string(d.UndoName()) == "テーマ名変更";
+                const bool extends =
+                    lastTyped_ == 1 && d.CanUndo() && std::string(d.UndoName()) == "テーマ名変更";
                 d.SetThemeName(d.ThemeName() + char('a' + Below(26)));
                 lastTyped_ = 1;
                 return extends ? Expect::ExtendsLastStep : Expect::NewStep;
             }
             case 8: {
-                const bool extends = lastTyped_ == 2 && d.CanUndo() &&
-                                     std::string(d.UndoName()) == "作者名変更";
+                const bool extends =
+                    lastTyped_ == 2 && d.CanUndo() && std::string(d.UndoName()) == "作者名変更";
                 d.SetAuthorName(std::string(1, char('A' + Below(26))));
                 lastTyped_ = 2;
                 return extends ? Expect::ExtendsLastStep : Expect::NewStep;
