@@ -1,12 +1,17 @@
-// Time of the editor's full stage redraw with its recount (stage selection), and
-// of one placement with the mouse's redraw, on a stage full of blocks.
+// Time of the editor's full stage redraw with its recount (stage selection), of
+// one placement with the mouse's redraw and its step in the history, and of
+// undo and redo, on a stage full of blocks.
 #include <benchmark/benchmark.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QMouseEvent>
+#include <algorithm>
+#include <string_view>
 
 #include "model/document.h"
 #include "model/stage_cells.h"
+#include "model/stage_operation_table.h"
 #include "ui/block_palette.h"
 #include "ui/main_window.h"
 #include "ui/picture_view.h"
@@ -87,6 +92,39 @@ void BM_PlaceBlockWithRecount(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_PlaceBlockWithRecount)->Unit(benchmark::kMicrosecond);
+
+// Undo and then redo of a whole-stage step from the menu: the stage restored,
+// shown, redrawn and recounted, and the exchange preview refreshed, twice.
+void BM_UndoThenRedoOfAWholeStageStep(benchmark::State& state) {
+    Editor editor;
+    editor.window.findChild<QAction*>(QStringLiteral("flipHorizontalAction"))->trigger();
+    auto* undo = editor.window.findChild<QAction*>(QStringLiteral("undoAction"));
+    auto* redo = editor.window.findChild<QAction*>(QStringLiteral("redoAction"));
+    for (auto _ : state) {
+        undo->trigger();
+        redo->trigger();
+    }
+    if (!undo->isEnabled() || redo->isEnabled()) state.SkipWithError("undo and redo did nothing");
+}
+BENCHMARK(BM_UndoThenRedoOfAWholeStageStep)->Unit(benchmark::kMicrosecond);
+
+// The history after 1000 whole-stage steps: the time to record them and the
+// memory they take.
+void BM_ThousandWholeStageSteps(benchmark::State& state) {
+    const StageOperationEntry& flip = *std::find_if(
+        StageOperations().begin(), StageOperations().end(), [](const StageOperationEntry& entry) {
+            return std::string_view(entry.name) == "FlipHorizontal";
+        });
+    std::size_t bytes = 0;
+    for (auto _ : state) {
+        WorkingDocument document;
+        document.RestoreStage(0, FullStage());
+        for (int n = 0; n < 1000; ++n) document.Apply(flip);
+        bytes = document.History().Bytes();
+    }
+    state.counters["history_bytes"] = static_cast<double>(bytes);
+}
+BENCHMARK(BM_ThousandWholeStageSteps)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
