@@ -22,7 +22,9 @@ struct State {
 
 State StateOf(const WorkingDocument& d) {
     const auto* bytes = Bytes(d.Record());
-    return {{bytes + kHeaderSize, bytes + kDocumentSize}, d.StageCount(), d.ThemeName(),
+    return {{bytes + kHeaderSize, bytes + kDocumentSize},
+            d.StageCount(),
+            d.ThemeName(),
             d.AuthorName()};
 }
 
@@ -58,8 +60,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                     const int c = in.Int(-1, 24), r = in.Int(-1, 24);
                     switch (in.Int(0, 2)) {
                         case 0:
-                            d.Place({BlockShape(in.Int(0, 2)), in.Int(-1, 9), in.Int(-1, 9)}, c,
-                                    r);
+                            d.Place({BlockShape(in.Int(0, 2)), in.Int(-1, 9), in.Int(-1, 9)}, c, r);
                             break;
                         case 1:
                             d.MakeZeroPoint(c, r);
@@ -73,7 +74,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 break;
             }
             case 1:
-                d.Apply(operations[static_cast<std::size_t>(in.Int(0, int(operations.size()) - 1))]);
+                d.Apply(
+                    operations[static_cast<std::size_t>(in.Int(0, int(operations.size()) - 1))]);
                 break;
             case 2:
                 d.ClearStage();
