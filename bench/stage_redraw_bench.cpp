@@ -25,6 +25,7 @@ class SilentPlatform : public Platform {
   public:
     void ShowMessage(const QString&) override {}
     bool AskYesNo(const QString&) override { return false; }
+    Answer AskYesNoCancel(const QString&) override { return Answer::Cancel; }
     bool ChooseOpenFile(FileDialogSpec&) override { return false; }
     bool ChooseSaveFile(FileDialogSpec&) override { return false; }
     void ReportError(const QString&) override {}

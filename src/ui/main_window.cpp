@@ -74,9 +74,9 @@ void MainWindow::ShowFileInTitle() {
 }
 
 void MainWindow::ExitEditor() {
-    // Ends the message loop at once: no window is asked to close, so the
-    // question about unsaved changes is not asked on this path.
-    QCoreApplication::exit(0);
+    // Ends the message loop itself once the changes may go: Qt's quit would
+    // ask every window to close and so ask the question twice.
+    if (ChangesMayGo(false)) QCoreApplication::exit(0);
 }
 
 void MainWindow::showEvent(QShowEvent* event) {
@@ -113,7 +113,10 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-    if (!MayClose()) {
+    // A failed save is reported and keeps the window open, as a cancel does.
+    bool mayClose = false;
+    Guard([&] { mayClose = ChangesMayGo(false); });
+    if (!mayClose) {
         event->ignore();
         return;
     }

@@ -89,7 +89,8 @@ class MainWindow : public QMainWindow, private DocumentObserver {
     void CreateMenu();
     void ConnectControls();
     // Connects a menu item to a command, run under the guard.
-    void ConnectItem(QAction* item, void (MainWindow::*command)());
+    template <class Result>
+    void ConnectItem(QAction* item, Result (MainWindow::*command)());
     template <class Work>
     void Guard(Work&& work) {
         RunGuarded(platform_, std::forward<Work>(work));
@@ -99,8 +100,9 @@ class MainWindow : public QMainWindow, private DocumentObserver {
     void SetTitle(const QString& name);
     void ShowFileInTitle();
     void ExitEditor();
-    // Whether the window may close: asks about unsaved changes.
-    bool MayClose();
+    // Whether the unsaved changes may go: not modified, saved, or given up by
+    // the user. False when the user cancels or the save does not happen.
+    bool ChangesMayGo(bool saveUnderNewName);
 
     // ---- The stage picture and the stage view (main_window_stage_view.cpp).
     // Paints a cell of the stage shown into the clean picture only.
@@ -129,8 +131,9 @@ class MainWindow : public QMainWindow, private DocumentObserver {
     // ---- Work files, stage files and the theme export (main_window_files.cpp).
     void NewDocument();
     void OpenWorkFile();
-    void SaveWorkFile();
-    void SaveWorkFileAs();
+    // Whether the document was written.
+    bool SaveWorkFile();
+    bool SaveWorkFileAs();
     void OpenStageFile();
     void SaveStageFile();
     void ExportThemeFile();

@@ -28,16 +28,29 @@ QString PathText(const std::filesystem::path& path) {
 
 }  // namespace
 
+bool MainWindow::ChangesMayGo(bool saveUnderNewName) {
+    if (!document_.IsModified()) return true;
+    switch (platform_.AskYesNoCancel(kUnsavedQuestion)) {
+        case Answer::Yes:
+            // A failed save throws and ends the command; a cancelled one stops it here.
+            return saveUnderNewName ? SaveWorkFileAs() : SaveWorkFile();
+        case Answer::No:
+            return true;
+        case Answer::Cancel:
+            break;
+    }
+    return false;
+}
+
 void MainWindow::NewDocument() {
-    // A failed save ends the command here, so the unsaved work is not dropped.
-    if (document_.IsModified() && platform_.AskYesNo(kUnsavedQuestion)) SaveWorkFileAs();
+    if (!ChangesMayGo(true)) return;
     exchangeTargetSpin_->setValue(1);
     document_.New();
     openWorkFileDialog_.fileName.clear();
 }
 
 void MainWindow::OpenWorkFile() {
-    if (document_.IsModified() && platform_.AskYesNo(kUnsavedQuestion)) SaveWorkFileAs();
+    if (!ChangesMayGo(true)) return;
     if (!platform_.ChooseOpenFile(openWorkFileDialog_)) return;
     const QString fileName = openWorkFileDialog_.fileName;
     try {
@@ -51,31 +64,19 @@ void MainWindow::OpenWorkFile() {
     saveWorkFileDialog_.initialDir = openWorkFileDialog_.initialDir;
 }
 
-void MainWindow::SaveWorkFile() {
-    if (document_.FilePath().empty()) {
-        SaveWorkFileAs();
-        return;
-    }
+bool MainWindow::SaveWorkFile() {
+    if (document_.FilePath().empty()) return SaveWorkFileAs();
     document_.Save();
     platform_.ShowMessage(PathText(document_.FilePath()) + QStringLiteral("\nに保存しました。"));
+    return true;
 }
 
-void MainWindow::SaveWorkFileAs() {
+bool MainWindow::SaveWorkFileAs() {
     saveWorkFileDialog_.fileName = PathText(document_.FilePath());
-    if (!platform_.ChooseSaveFile(saveWorkFileDialog_)) return;
+    if (!platform_.ChooseSaveFile(saveWorkFileDialog_)) return false;
     document_.SaveAs(LocalPath(saveWorkFileDialog_.fileName));
     platform_.ShowMessage(saveWorkFileDialog_.fileName + QStringLiteral("\nに保存しました。"));
-}
-
-bool MainWindow::MayClose() {
-    if (!document_.IsModified() || !platform_.AskYesNo(kUnsavedQuestion)) return true;
-    // A save that fails keeps the window open; a cancelled dialog does not.
-    bool saved = false;
-    Guard([&] {
-        SaveWorkFile();
-        saved = true;
-    });
-    return saved;
+    return true;
 }
 
 void MainWindow::SaveStageFile() {

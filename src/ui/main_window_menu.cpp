@@ -159,7 +159,8 @@ void MainWindow::CreateMenu() {
                 &MainWindow::ToggleDebugView);
 }
 
-void MainWindow::ConnectItem(QAction* item, void (MainWindow::*command)()) {
+template <class Result>
+void MainWindow::ConnectItem(QAction* item, Result (MainWindow::*command)()) {
     connect(item, &QAction::triggered, this,
             [this, command] { Guard([&] { (this->*command)(); }); });
 }

@@ -19,6 +19,9 @@ struct FileDialogSpec {
     bool overwritePrompt = false;
 };
 
+// The answers to a question that may also cancel the command that asks it.
+enum class Answer { Yes, No, Cancel };
+
 class Platform {
   public:
     virtual ~Platform() = default;
@@ -27,6 +30,8 @@ class Platform {
     virtual void ShowMessage(const QString& text) = 0;
     // A Yes/No confirmation; Esc or the close box count as No.
     virtual bool AskYesNo(const QString& text) = 0;
+    // はい / いいえ / キャンセル; Esc and the close box cancel.
+    virtual Answer AskYesNoCancel(const QString& text) = 0;
     // File choices: on true, dialog.fileName holds the chosen path, with the
     // default extension added when the name has none.
     virtual bool ChooseOpenFile(FileDialogSpec& dialog) = 0;

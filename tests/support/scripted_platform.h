@@ -16,10 +16,18 @@
 
 namespace picoran::test {
 
+// An answer to a question: true and false stand for Yes and No.
+struct ScriptedAnswer {
+    ScriptedAnswer(bool yes) : answer(yes ? Answer::Yes : Answer::No) {}
+    ScriptedAnswer(Answer given) : answer(given) {}
+    Answer answer;
+};
+
 class ScriptedPlatform : public Platform {
   public:
-    // Answers, in the order the questions and dialogs come.
-    std::deque<bool> YesNoAnswers;
+    // Answers, in the order the questions and dialogs come. A Yes/No question
+    // given Cancel fails the test.
+    std::deque<ScriptedAnswer> Answers;
     std::deque<std::optional<QString>> FileChoices;  // nothing = the dialog was cancelled
     QImage Clipboard;
     // Run in turn while a modal dialog is shown (not modal, so no event loop
@@ -37,15 +45,12 @@ class ScriptedPlatform : public Platform {
     void ShowMessage(const QString& text) override { Messages.push_back(text); }
 
     bool AskYesNo(const QString& text) override {
-        Questions.push_back(text);
-        if (YesNoAnswers.empty()) {
-            ADD_FAILURE() << "unexpected question: " << text.toStdString();
-            return false;
-        }
-        const bool answer = YesNoAnswers.front();
-        YesNoAnswers.pop_front();
-        return answer;
+        const Answer answer = Ask(text, Answer::No);
+        EXPECT_NE(answer, Answer::Cancel) << "a Yes/No question cannot be cancelled";
+        return answer == Answer::Yes;
     }
+
+    Answer AskYesNoCancel(const QString& text) override { return Ask(text, Answer::Cancel); }
 
     bool ChooseOpenFile(FileDialogSpec& dialog) override {
         OpenDialogs.push_back(dialog);
@@ -77,6 +82,17 @@ class ScriptedPlatform : public Platform {
     }
 
   private:
+    Answer Ask(const QString& text, Answer unexpected) {
+        Questions.push_back(text);
+        if (Answers.empty()) {
+            ADD_FAILURE() << "unexpected question: " << text.toStdString();
+            return unexpected;
+        }
+        const Answer answer = Answers.front().answer;
+        Answers.pop_front();
+        return answer;
+    }
+
     bool Choose(FileDialogSpec& dialog) {
         if (FileChoices.empty()) {
             ADD_FAILURE() << "unexpected file dialog: " << dialog.filter.toStdString();

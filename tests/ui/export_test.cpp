@@ -53,7 +53,7 @@ class ThemeExport : public FileTest {
         StageDocument doc = EmptyDocument();
         for (int stage = 0; stage < count; ++stage) PutIn(doc, stage, 0, stage, 1, 2);
         doc.LastStage = count - 1;
-        if (Document().IsModified()) platform.YesNoAnswers.push_back(false);
+        if (Document().IsModified()) platform.Answers.push_back(false);
         const fs::path path = WriteWork("filled.wr2", doc);
         OpenWork(path);
         fs::remove(path);
@@ -100,7 +100,7 @@ TEST_P(ExportStageCheck, RefusesAStageInUseWithoutABlock) {
     }
     RestoreFrom(doc, {0, 1});
     Spin("stageCountSpin")->setValue(c.stagesInUse);
-    if (!c.refused) platform.YesNoAnswers.push_back(false);
+    if (!c.refused) platform.Answers.push_back(false);
 
     Action("exportThemeAction")->trigger();
 
@@ -134,7 +134,7 @@ TEST_F(ThemeExport, WritesTheDocumentAsItsOneMember) {
     const QString title = window->windowTitle();
     const fs::path target = dir / "theme";
     // The edits are not saved first.
-    platform.YesNoAnswers = {true, false};
+    platform.Answers = {true, false};
     platform.FileChoices.push_back(Q(target));
 
     Action("exportThemeAction")->trigger();
@@ -166,7 +166,7 @@ TEST_F(ThemeExport, WritesTheDocumentAsItsOneMember) {
     ASSERT_EQ(platform.SaveDialogs.size(), 2u);
     EXPECT_TRUE(platform.SaveDialogs[1].fileName.isEmpty());
     // The next export starts in the folder of this one.
-    platform.YesNoAnswers = {true, false};
+    platform.Answers = {true, false};
     platform.FileChoices.push_back(std::nullopt);
     Action("exportThemeAction")->trigger();
     ASSERT_EQ(platform.SaveDialogs.size(), 3u);
@@ -182,7 +182,7 @@ TEST_F(ThemeExport, ProposesTheWorkFileNameInTheLastExportFolder) {
     WriteBytes(work, ImageOf(doc));
     OpenWork(work);
     fs::create_directory(dir / "out");
-    platform.YesNoAnswers = {true, true};
+    platform.Answers = {true, true};
     platform.FileChoices = {Q(dir / "out" / "first.bt2"), std::nullopt};
 
     Action("exportThemeAction")->trigger();
@@ -201,7 +201,7 @@ TEST_F(ThemeExport, UnsavedWorkIsOfferedFirstWhateverTheAnswer) {
         platform.Questions.clear();
         platform.SaveDialogs.clear();
         Edit("themeNameEdit")->setText(QStringLiteral("edited"));
-        platform.YesNoAnswers = {true, saveFirst};
+        platform.Answers = {true, saveFirst};
         const fs::path work = dir / "work.wr2";
         if (saveFirst) platform.FileChoices.push_back(Q(work));
         platform.FileChoices.push_back(Q(dir / "theme.bt2"));
@@ -225,7 +225,7 @@ TEST_F(ThemeExport, UnsavedWorkIsOfferedFirstWhateverTheAnswer) {
 
 TEST_F(ThemeExport, NoOrCancelWritesNothing) {
     FillStages(1);
-    platform.YesNoAnswers = {false, true};
+    platform.Answers = {false, true};
     platform.FileChoices = {std::nullopt};
     Action("exportThemeAction")->trigger();
     EXPECT_TRUE(platform.SaveDialogs.empty());
@@ -248,7 +248,7 @@ TEST_F(ThemeExport, FailedWriteReportsAndKeepsTheOldFile) {
         if (!canLock && target.parent_path() == locked) continue;
         SCOPED_TRACE(target.string());
         platform.Errors.clear();
-        platform.YesNoAnswers.push_back(true);
+        platform.Answers.push_back(true);
         platform.FileChoices.push_back(Q(target));
 
         Action("exportThemeAction")->trigger();
@@ -258,7 +258,7 @@ TEST_F(ThemeExport, FailedWriteReportsAndKeepsTheOldFile) {
             platform.Errors[0].contains(QString::fromStdString(target.filename().string())));
         EXPECT_TRUE(platform.Messages.empty());
         // The next export still starts where this one did.
-        platform.YesNoAnswers.push_back(true);
+        platform.Answers.push_back(true);
         platform.FileChoices.push_back(std::nullopt);
         Action("exportThemeAction")->trigger();
         EXPECT_EQ(platform.SaveDialogs.back().initialDir, Q(cwd));

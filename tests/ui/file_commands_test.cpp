@@ -55,7 +55,7 @@ TEST_P(NewWithChanges, AsksThenGivesAnEmptyDocument) {
     Spin("exchangeTargetSpin")->setValue(7);
     EditSomething();
     const fs::path target = dir / "saved.wr2";
-    platform.YesNoAnswers.push_back(c.answer);
+    platform.Answers.push_back(c.answer);
     if (c.answer) {
         if (c.saveDialogConfirmed)
             platform.FileChoices.push_back(Q(target));
@@ -96,9 +96,37 @@ TEST_P(NewWithChanges, AsksThenGivesAnEmptyDocument) {
 
 INSTANTIATE_TEST_SUITE_P(, NewWithChanges,
                          ::testing::Values(NewCase{"No", false, false},
-                                           NewCase{"YesCancelled", true, false},
                                            NewCase{"YesSaved", true, true}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// キャンセル, or はい with the save dialog cancelled, ends New with the work as it was.
+TEST_F(WorkFileCommands, NewStopsWhenTheQuestionOrTheSaveIsCancelled) {
+    const fs::path opened = WriteWork("named.wr2", SampleDocument());
+    for (const bool cancelQuestion : {true, false}) {
+        SCOPED_TRACE(cancelQuestion);
+        OpenWork(opened);
+        EditSomething();
+        const StageDocument edited = Record();
+        const QString title = window->windowTitle();
+        platform.Questions.clear();
+        if (cancelQuestion) {
+            platform.Answers.push_back(Answer::Cancel);
+        } else {
+            platform.Answers.push_back(true);
+            platform.FileChoices.push_back(std::nullopt);
+        }
+
+        Action("newAction")->trigger();
+
+        EXPECT_EQ(platform.Questions, std::vector<QString>{kUnsavedQuestion});
+        EXPECT_TRUE(platform.FileChoices.empty());
+        EXPECT_TRUE(SameDocument(Record(), edited));
+        EXPECT_EQ(Edit("themeNameEdit")->text(), QStringLiteral("edited"));
+        EXPECT_TRUE(Document().IsModified());
+        EXPECT_EQ(window->windowTitle(), title);
+        platform.Answers.push_back(false);  // the next open gives the changes up
+    }
+}
 
 TEST_F(WorkFileCommands, NewWithoutChangesAsksNothing) {
     Action("newAction")->trigger();
@@ -110,7 +138,7 @@ TEST_F(WorkFileCommands, NewStopsWhenTheSaveBeforeItFails) {
     EditSomething();
     const StageDocument edited = Record();
     fs::create_directory(dir / "folder.wr2");
-    platform.YesNoAnswers.push_back(true);
+    platform.Answers.push_back(true);
     platform.FileChoices.push_back(Q(dir / "folder.wr2"));
 
     Action("newAction")->trigger();
@@ -229,35 +257,52 @@ TEST_F(WorkFileCommands, StageCountFromTheFileIsKeptInRange) {
     }
 }
 
-TEST_F(WorkFileCommands, OpenWithChangesSavesFirstWhetherOrNotTheSaveIsCancelled) {
+// はい saves first; a cancelled save dialog or キャンセル ends Open before its dialog.
+TEST_F(WorkFileCommands, OpenWithChangesSavesFirstOrStops) {
     const fs::path path = WriteWork("next.wr2", SampleDocument());
-    for (const bool cancel : {true, false}) {
-        SCOPED_TRACE(cancel);
+    struct {
+        const char* name;
+        ScriptedAnswer answer;
+        bool saveConfirmed;
+        bool opens;
+    } const cases[] = {
+        {"yes, saved", true, true, true},
+        {"yes, save cancelled", true, false, false},
+        {"cancel", Answer::Cancel, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (Document().IsModified()) platform.Answers.push_back(false);  // give it up
         Action("newAction")->trigger();
         EditSomething();
-        platform.YesNoAnswers.push_back(true);
+        const StageDocument edited = Record();
+        platform.Answers.push_back(c.answer);
         const fs::path saved = dir / "first.wr2";
-        if (cancel)
-            platform.FileChoices.push_back(std::nullopt);
-        else
-            platform.FileChoices.push_back(Q(saved));
+        if (c.answer.answer == Answer::Yes)
+            platform.FileChoices.push_back(c.saveConfirmed ? std::optional(Q(saved))
+                                                           : std::nullopt);
         // The save dialog comes first: were the open dialog first, it would
         // take the answer meant for the save dialog.
-        platform.FileChoices.push_back(Q(path));
+        if (c.opens) platform.FileChoices.push_back(Q(path));
 
         Action("openWorkFileAction")->trigger();
 
         EXPECT_TRUE(platform.FileChoices.empty());
-        EXPECT_EQ(fs::exists(saved), !cancel);
-        EXPECT_EQ(window->windowTitle(), TitleOf(path));
-        EXPECT_FALSE(Document().IsModified());
+        EXPECT_EQ(fs::exists(saved), c.saveConfirmed);
+        if (c.opens) {
+            EXPECT_EQ(window->windowTitle(), TitleOf(path));
+            EXPECT_FALSE(Document().IsModified());
+        } else {
+            EXPECT_TRUE(SameDocument(Record(), edited));
+            EXPECT_TRUE(Document().IsModified());
+        }
         fs::remove(saved);
     }
 }
 
 TEST_F(WorkFileCommands, CancelledOpenChangesNothing) {
     EditSomething();
-    platform.YesNoAnswers.push_back(false);
+    platform.Answers.push_back(false);
     platform.FileChoices.push_back(std::nullopt);
     const StageDocument before = Record();
 
@@ -300,7 +345,7 @@ TEST_P(BadOpen, ChangesNothing) {
     const QImage view = StageView()->Picture();
     const fs::path path = dir / "bad.wr2";
     if (c.bytes) WriteBytes(path, c.bytes());
-    platform.YesNoAnswers.push_back(false);
+    platform.Answers.push_back(false);
     platform.FileChoices.push_back(Q(path));
 
     Action("openWorkFileAction")->trigger();
@@ -503,32 +548,42 @@ struct CloseCase {
     const char* name;
     bool modified;
     bool named;
-    bool answer;
+    Answer answer;
     bool dialogConfirmed;
+    bool closes;
 };
 
 class CloseWindow : public WorkFileCommands, public ::testing::WithParamInterface<CloseCase> {};
 
-TEST_P(CloseWindow, AlwaysClosesAfterTheQuestion) {
+// The window closes only once the work is saved or given up; キャンセル and a
+// cancelled save dialog keep it open with the work as it was.
+TEST_P(CloseWindow, ClosesOnlyWhenTheWorkIsSafe) {
     const CloseCase c = GetParam();
     const fs::path path = WriteWork("work.wr2", SampleDocument());
     if (c.named) OpenWork(path);
     const std::vector<std::uint8_t> before = ReadBytes(path);
     if (c.modified) EditSomething();
-    if (c.modified) platform.YesNoAnswers.push_back(c.answer);
+    const StageDocument edited = Record();
+    if (c.modified) platform.Answers.push_back(c.answer);
+    const bool yes = c.modified && c.answer == Answer::Yes;
     const fs::path chosen = dir / "chosen.wr2";
-    if (c.modified && c.answer && !c.named) {
+    if (yes && !c.named) {
         if (c.dialogConfirmed)
             platform.FileChoices.push_back(Q(chosen));
         else
             platform.FileChoices.push_back(std::nullopt);
     }
 
-    EXPECT_TRUE(window->close());
+    EXPECT_EQ(window->close(), c.closes);
 
+    EXPECT_EQ(window->isVisible(), !c.closes);
+    if (!c.closes) {
+        EXPECT_TRUE(SameDocument(Record(), edited));
+        EXPECT_TRUE(Document().IsModified());
+    }
     EXPECT_EQ(platform.Questions.size(), c.modified ? 1u : 0u);
-    const bool saves = c.modified && c.answer && (c.named || c.dialogConfirmed);
-    EXPECT_EQ(platform.SaveDialogs.size(), c.modified && c.answer && !c.named ? 1u : 0u);
+    const bool saves = yes && (c.named || c.dialogConfirmed);
+    EXPECT_EQ(platform.SaveDialogs.size(), yes && !c.named ? 1u : 0u);
     if (c.named) {
         EXPECT_EQ(ReadBytes(path) != before, saves);
     } else {
@@ -539,17 +594,18 @@ TEST_P(CloseWindow, AlwaysClosesAfterTheQuestion) {
 
 INSTANTIATE_TEST_SUITE_P(
     , CloseWindow,
-    ::testing::Values(CloseCase{"Unmodified", false, true, false, false},
-                      CloseCase{"No", true, true, false, false},
-                      CloseCase{"YesNamedSavesWithoutDialog", true, true, true, false},
-                      CloseCase{"YesUnnamedCancelled", true, false, true, false},
-                      CloseCase{"YesUnnamedSaved", true, false, true, true}),
+    ::testing::Values(CloseCase{"Unmodified", false, true, Answer::No, false, true},
+                      CloseCase{"No", true, true, Answer::No, false, true},
+                      CloseCase{"Cancel", true, true, Answer::Cancel, false, false},
+                      CloseCase{"YesNamedSavesWithoutDialog", true, true, Answer::Yes, false, true},
+                      CloseCase{"YesUnnamedCancelled", true, false, Answer::Yes, false, false},
+                      CloseCase{"YesUnnamedSaved", true, false, Answer::Yes, true, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(WorkFileCommands, CloseStaysOpenWhenTheSaveFails) {
     EditSomething();
     fs::create_directory(dir / "folder.wr2");
-    platform.YesNoAnswers.push_back(true);
+    platform.Answers.push_back(true);
     platform.FileChoices.push_back(Q(dir / "folder.wr2"));
 
     EXPECT_FALSE(window->close());

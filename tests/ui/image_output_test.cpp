@@ -61,7 +61,7 @@ class ImageOutputTest : public FileTest {
         StageDocument doc = Record();
         SetName(doc.ThemeName, theme);
         doc.LastStage = lastStage;
-        if (Document().IsModified()) platform.YesNoAnswers.push_back(false);
+        if (Document().IsModified()) platform.Answers.push_back(false);
         OpenWork(WriteWork("header.wr2", doc));
         ASSERT_TRUE(platform.Errors.empty()) << platform.Errors.front().toStdString();
     }

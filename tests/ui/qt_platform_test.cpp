@@ -49,6 +49,33 @@ TEST(QtPlatform, YesNoBoxAnswersNoUnlessYesIsChosen) {
     }
 }
 
+// The question about unsaved changes: Esc and the close box decide nothing.
+TEST(QtPlatform, YesNoCancelBoxCancelsUnlessYesOrNoIsChosen) {
+    const struct {
+        const char* how;
+        std::function<void(QMessageBox&)> answer;
+        Answer expected;
+    } cases[] = {
+        {"はい", [](QMessageBox& box) { box.button(QMessageBox::Yes)->click(); }, Answer::Yes},
+        {"いいえ", [](QMessageBox& box) { box.button(QMessageBox::No)->click(); }, Answer::No},
+        {"キャンセル", [](QMessageBox& box) { box.button(QMessageBox::Cancel)->click(); },
+         Answer::Cancel},
+        {"Esc", [](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Escape); }, Answer::Cancel},
+        {"close box", [](QMessageBox& box) { box.close(); }, Answer::Cancel},
+    };
+    QtPlatform platform;
+    for (const auto& c : cases) {
+        QStringList captions;
+        WhenOpen<QMessageBox>([&](QMessageBox& box) {
+            for (const auto button : {QMessageBox::Yes, QMessageBox::No, QMessageBox::Cancel})
+                captions << box.button(button)->text();
+            c.answer(box);
+        });
+        EXPECT_EQ(platform.AskYesNoCancel(QStringLiteral("保存しますか？")), c.expected) << c.how;
+        EXPECT_EQ(captions.join(QLatin1Char('/')), QStringLiteral("はい/いいえ/キャンセル"));
+    }
+}
+
 TEST(QtPlatform, FileDialogShowsEachFilterOnceAndStartsInItsFolder) {
     TempDir dir;
     const QString folder = QString::fromStdString(dir.path().string());

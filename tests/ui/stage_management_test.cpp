@@ -141,7 +141,7 @@ TEST_F(StageManagement, TypingANameMarksTheDocumentAndStopsAtSixteenBytes) {
         SCOPED_TRACE(c.name);
         QLineEdit* edit = Find<QLineEdit>(window, c.edit);
         // A new document: no names, nothing modified.
-        if (Document().IsModified()) platform.YesNoAnswers.push_back(false);
+        if (Document().IsModified()) platform.Answers.push_back(false);
         Action("newAction")->trigger();
         ASSERT_TRUE(edit->text().isEmpty());
         ASSERT_FALSE(Document().IsModified());

@@ -143,7 +143,7 @@ TEST_F(StartupTest, FileDialogsStartInTheCurrentFolder) {
         Document().RestoreStage(stage, cells);
     }
     ASSERT_FALSE(Document().IsModified());
-    platform.YesNoAnswers.push_back(true);  // export as a theme file
+    platform.Answers.push_back(true);  // export as a theme file
     for (const char* command :
          {"openWorkFileAction", "saveAsAction", "openStageFileAction", "saveStageFileAction",
           "exportThemeAction", "importBitmapFileAction"}) {
@@ -274,13 +274,23 @@ TEST_F(StartupTest, ShowingAgainDoesNotRedoTheStartUp) {
     EXPECT_EQ(Caption(palette, "shapeLabel")->text(), QStringLiteral("ミニ"));
 }
 
-TEST_F(StartupTest, ExitEndsTheLoopWithoutAskingAboutChanges) {
-    Main<QLineEdit>("themeNameEdit")->setText(QStringLiteral("edited"));
-    ASSERT_TRUE(Document().IsModified());
+// Exit ends the loop at once when nothing is unsaved; otherwise it asks as
+// closing does, and キャンセル keeps the editor running.
+TEST_F(StartupTest, ExitAsksAboutUnsavedChangesAsClosingDoes) {
     QTimer::singleShot(0, window, [this] { Action("exitAction")->trigger(); });
     QTimer::singleShot(5000, window, [] { QCoreApplication::exit(1); });  // not ended: fail
     EXPECT_EQ(QCoreApplication::exec(), 0);
     EXPECT_TRUE(platform.Questions.empty());
+
+    Main<QLineEdit>("themeNameEdit")->setText(QStringLiteral("edited"));
+    ASSERT_TRUE(Document().IsModified());
+    platform.Answers = {Answer::Cancel, false};
+    QTimer::singleShot(0, window, [this] { Action("exitAction")->trigger(); });   // cancelled
+    QTimer::singleShot(50, window, [this] { Action("exitAction")->trigger(); });  // No: ends
+    QTimer::singleShot(5000, window, [] { QCoreApplication::exit(1); });
+    EXPECT_EQ(QCoreApplication::exec(), 0);
+    EXPECT_EQ(platform.Questions.size(), 2u);
+    EXPECT_TRUE(Document().IsModified());
 }
 
 }  // namespace

@@ -105,7 +105,7 @@ TEST_F(StatusTest, HighlightedMenuItemHintGoesToPanelZero) {
 TEST_F(StatusTest, ModifiedMarkFollowsTheDocument) {
     Find<QLineEdit>(window, "themeNameEdit")->setText(QStringLiteral("edited"));
     EXPECT_EQ(Panel(3), QStringLiteral("変更あり"));
-    platform.YesNoAnswers.push_back(false);  // New: do not save the changes
+    platform.Answers.push_back(false);  // New: do not save the changes
     Action("newAction")->trigger();
     EXPECT_TRUE(Panel(3).isEmpty());
     ClickCell(3, 3);  // an eraser click on an empty cell changes nothing
