@@ -1,5 +1,6 @@
 // The bitmap conversion commands: a picture from a file or the clipboard, the
 // placement dialog, and the conversion into mini blocks by the model's rules.
+#include <QDialog>
 #include <QFileInfo>
 #include <QImageReader>
 #include <stdexcept>
@@ -61,8 +62,8 @@ void MainWindow::ImportPicture(const QImage& picture) {
         return;
     }
     bitmapDialog_->PreparePlacement();
-    // However the dialog closes, the conversion runs with the placement as left.
-    platform_.ShowModal(*bitmapDialog_);
+    // Only 開始 converts: Esc and the close box leave the stage as it was.
+    if (platform_.ShowModal(*bitmapDialog_) != QDialog::Accepted) return;
     document_.ImportPicture(ToPixelGrid(bitmapDialog_->Picture()), bitmapDialog_->StartX(),
                             bitmapDialog_->StartY(), bitmapDialog_->Options());
 }

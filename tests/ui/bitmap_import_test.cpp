@@ -307,14 +307,27 @@ TEST_F(BitmapImportTest, ConversionMarksModifiedAndCountsEvenWhenAllIsTransparen
     EXPECT_EQ(StageView()->Picture(), ExpectedStagePicture());
 }
 
-TEST_F(BitmapImportTest, ClosingTheDialogWithEscStillConverts) {
-    platform.Clipboard = Picture(1, 1, kRed);
-    platform.DialogScripts.push_back([](QDialog& dialog) {
-        QTest::keyClick(&dialog, Qt::Key_Escape);
-        EXPECT_FALSE(dialog.isVisible());
-    });
-    Action("importClipboardBitmapAction")->trigger();
-    EXPECT_EQ(CellAt(11, 11).color, 0);
+// Esc and the close box cancel: the stage, which the conversion would first
+// empty, stays as it was.
+TEST_F(BitmapImportTest, EscOrTheCloseBoxCancelsTheConversion) {
+    PutYoko(0, 0, 3, 2);
+    Redraw();
+    const std::function<void(QDialog&)> cancels[] = {
+        [](QDialog& dialog) { QTest::keyClick(&dialog, Qt::Key_Escape); },
+        [](QDialog& dialog) { dialog.close(); },
+    };
+    for (const auto& cancel : cancels) {
+        platform.Clipboard = Picture(1, 1, kRed);
+        platform.DialogScripts.push_back([&cancel](QDialog& dialog) {
+            cancel(dialog);
+            EXPECT_FALSE(dialog.isVisible());
+        });
+        Action("importClipboardBitmapAction")->trigger();
+        EXPECT_EQ(CellAt(11, 11), kEmptyCell);
+        EXPECT_EQ(CellAt(0, 0).kind, ckYokoLeft);
+        EXPECT_FALSE(Document().IsModified());
+        EXPECT_FALSE(Action("undoAction")->isEnabled());
+    }
 }
 
 TEST_F(BitmapImportTest, PictureTooLargeIsRefusedBeforeTheDialog) {
