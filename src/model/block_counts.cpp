@@ -9,7 +9,8 @@ BlockCounts CountBlocks(const StageDocument& doc, int stage) {
             const int kind = doc.Kinds[stage][c][r];
             if (kind != ckMini && kind != ckTateTop && kind != ckYokoLeft) continue;
             const int color = doc.Colors[stage][c][r];
-            if (!IsColorCode(color)) continue;
+            // Codes out of range draw as empty cells and count nowhere.
+            if (!IsColorCode(color) || !IsShadeCode(doc.Shades[stage][c][r])) continue;
             ++counts.total[color];
             if (doc.Shades[stage][c][r] < kZeroPointShift) ++counts.onePoint[color];
         }

@@ -44,11 +44,12 @@ void CutIfKind(StageDocument& doc, int stage, int column, int row,
     }
 }
 
-// Gives a cell's shade the point change, as its own shade allows.
+// Gives a cell's shade the point change, as its own shade allows. A black
+// block's shade is never changed.
 template <class Change>
 void ChangePoints(StageDocument& doc, int stage, int column, int row, Change change,
                   const CellWritten& written) {
-    if (!InGrid(column, row)) return;
+    if (!InGrid(column, row) || doc.Colors[stage][column][row] == kBlack) return;
     change(doc.Shades[stage][column][row]);
     Report(written, column, row);
 }

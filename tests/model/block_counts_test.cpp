@@ -35,9 +35,14 @@ TEST(BlockCounts, CountsEachBlockOnceAtItsAnchor) {
         "1/3");
 }
 
-TEST(BlockCounts, BlackCountsOnlyForItselfAndBadColoursNowhere) {
-    const auto texts = CountersOf(
-        {{3, 3, 9, 9, ckMini}, {4, 4, 9, 0, ckMini}, {5, 5, 12, 2, ckMini}, {6, 6, -7, 2, ckMini}});
+TEST(BlockCounts, BlackCountsOnlyForItselfAndBadCodesNowhere) {
+    // A shade outside 0..9 draws as an empty cell, so it counts nowhere either.
+    const auto texts = CountersOf({{3, 3, 9, 9, ckMini},
+                                   {4, 4, 9, 0, ckMini},
+                                   {5, 5, 12, 2, ckMini},
+                                   {6, 6, -7, 2, ckMini},
+                                   {7, 7, 1, 10, ckMini},
+                                   {8, 8, 1, -3, ckMini}});
     for (int k = 0; k < 9; ++k) EXPECT_EQ(texts[k], "0/0") << k;
     EXPECT_EQ(texts[9], "1/3");
 }

@@ -307,6 +307,18 @@ TEST(PointModes, ZeroPointChangesTheWholeBlockAtEitherHalf) {
          {{3, 23}},
          {{3, 23, 7}}},
         {"unknown kind", [](auto& b) { b.Put(3, 3, 2, 2, 9); }, 3, 3, true, {}, {{3, 3, 2}}},
+        // A black block never changes its shade, also where a lone half's
+        // partner would be.
+        {"lone left half beside a black block",
+         [](auto& b) {
+             b.Put(3, 3, 2, 2, ckYokoLeft);
+             b.Mini(4, 3, kBlack, 0);
+         },
+         3,
+         3,
+         true,
+         {{3, 3}},
+         {{3, 3, 7}, {4, 3, 0}}},
     };
     for (const PointCase& k : cases) {
         SCOPED_TRACE(k.name);
