@@ -257,6 +257,7 @@ void WorkingDocument::New() {
     themeNameAsRead_.clear();
     authorNameAsRead_.clear();
     filePath_.clear();
+    versionRead_.reset();
     history_.Clear();
     modified_ = false;
     Tell(&DocumentObserver::DocumentReplaced);

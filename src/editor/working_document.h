@@ -48,7 +48,7 @@ class WorkingDocument {
     // beside itself as a ".wr2".
     const std::filesystem::path& FilePath() const { return filePath_; }
     // The version the record held when the last work file was read (a legacy
-    // file converts into the current version); kept until another is opened.
+    // file converts into the current version); none for a new document.
     std::optional<std::int32_t> VersionRead() const { return versionRead_; }
     // Whether the document differs from the state last saved or opened.
     bool IsModified() const { return modified_; }

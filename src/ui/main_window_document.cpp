@@ -61,11 +61,9 @@ void MainWindow::StageCountChanged() {
 
 void MainWindow::FileChanged() {
     ShowFileInTitle();
-    // A new document leaves the version of the last file read on show.
-    if (const std::optional<std::int32_t> version = document_.VersionRead()) {
-        versionLabel_->setText(QString::number(*version));
-        versionLabel_->adjustSize();
-    }
+    const std::optional<std::int32_t> version = document_.VersionRead();
+    versionLabel_->setText(version ? QString::number(*version) : QStringLiteral("---"));
+    versionLabel_->adjustSize();
 }
 
 }  // namespace picoran

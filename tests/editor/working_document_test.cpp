@@ -254,6 +254,7 @@ TEST_F(WorkingDocumentFileTest, NewForgetsTheFileAndTheNames) {
     EXPECT_TRUE(document.FilePath().empty());
     EXPECT_EQ(document.ThemeName(), "");
     EXPECT_EQ(document.ThemeNameAsRead(), "");
+    EXPECT_FALSE(document.VersionRead().has_value());
     EXPECT_EQ(document.CurrentStage(), 0);
     EXPECT_FALSE(document.IsModified());
 }

@@ -89,6 +89,7 @@ TEST_P(NewWithChanges, AsksThenGivesAnEmptyDocument) {
     EXPECT_EQ(ViewPixel(100, 100), kGrey);
     EXPECT_EQ(Find<PictureView>(window, "exchangePreview")->Picture().pixel(4, 4), kGrey);
     EXPECT_EQ(Find<QLabel>(window, "counter0")->text(), QStringLiteral("0/0"));
+    EXPECT_EQ(Find<QLabel>(window, "versionLabel")->text(), QStringLiteral("---"));
     // The next save and open dialogs offer no file.
     EXPECT_TRUE(NextSaveAsDialog().fileName.isEmpty());
     EXPECT_TRUE(NextOpenDialog().fileName.isEmpty());
