@@ -2,6 +2,7 @@
 // the first document, and leaving.
 #include "ui/main_window.h"
 
+#include <QAbstractSpinBox>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDir>
@@ -98,16 +99,26 @@ bool IsUndoOrRedoKey(const QKeyEvent* key) {
            combination == QKeyCombination(Qt::CTRL | Qt::SHIFT, Qt::Key_Z);
 }
 
+// A spin box's read-only text, or a part of it.
+bool InSpinBox(const QObject* object) {
+    return qobject_cast<const QAbstractSpinBox*>(object) ||
+           (object && qobject_cast<const QAbstractSpinBox*>(object->parent()));
+}
+
 }  // namespace
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
-    if ((type == QEvent::ShortcutOverride || type == QEvent::KeyPress) &&
-        IsUndoOrRedoKey(static_cast<QKeyEvent*>(event))) {
-        // Not taken by the field, so the menu's shortcut acts; and the field's
-        // own undo never runs beside the editor's history.
-        event->ignore();
-        return true;
+    if (type == QEvent::ShortcutOverride || type == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        // Undo and redo always go to the editor's history, never to a field's
+        // own; a spin box's read-only text takes no menu shortcut (Ctrl+C).
+        const bool menuKey = IsUndoOrRedoKey(key) ||
+                             (InSpinBox(watched) && key->modifiers().testFlag(Qt::ControlModifier));
+        if (menuKey) {
+            event->ignore();
+            return true;
+        }
     }
     return QMainWindow::eventFilter(watched, event);
 }

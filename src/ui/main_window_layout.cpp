@@ -214,7 +214,8 @@ void MainWindow::ConnectControls() {
     connect(clearButton_, &QPushButton::clicked, this, guarded(&MainWindow::ClearStage));
     connect(paletteButton_, &QPushButton::clicked, this, guarded(&MainWindow::TogglePalette));
 
-    // The name fields and the spins' text fields would take undo and redo for themselves.
+    // The name fields and the spins' text fields would take undo, redo and (the
+    // spins) the menu's Ctrl shortcuts for themselves.
     for (QLineEdit* edit : centralWidget()->findChildren<QLineEdit*>())
         edit->installEventFilter(this);
     for (QWidget* spin : {stageSpin_, stageCountSpin_, exchangeTargetSpin_})

@@ -2,6 +2,7 @@
 // and runs its stage operation on the current stage, redraws what it wrote,
 // marks the document and recounts.
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -149,6 +150,25 @@ TEST_F(ShortcutTest, MenuShortcutsActFromThePaletteToo) {
     EXPECT_EQ(Panel(3), QStringLiteral("変更あり"));
     QTest::keyClick(palette, Qt::Key_M, Qt::ControlModifier);
     EXPECT_EQ(CellAt(0, 0).kind, ckMini);
+}
+
+// A spin box that has had the focus keeps no menu shortcut for its read-only
+// text. The keys go through the window, as the window system delivers them, so
+// that the focused field is asked first whether it takes them.
+TEST_F(ShortcutTest, MenuShortcutsActFromTheSpinBoxes) {
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    for (const char* name : {"stageSpin", "stageCountSpin", "exchangeTargetSpin"}) {
+        QWidget* spin = Find<QWidget>(window, name);
+        spin->setFocus();
+        spin->findChild<QLineEdit*>()->selectAll();  // as a click or Tab into it does
+        platform.Messages.clear();
+        QTest::keyClick(window->windowHandle(), Qt::Key_C, Qt::ControlModifier);
+        EXPECT_EQ(
+            platform.Messages,
+            std::vector<QString>{QStringLiteral("クリップボードにビットマップがありません。")})
+            << name;
+    }
 }
 
 TEST_F(ShortcutTest, TextFieldsKeepCtrlCAndCtrlV) {

@@ -21,6 +21,11 @@ class UndoTest : public FileTest {
     void Key(QWidget* target, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::ControlModifier) {
         QTest::keyClick(target, key, modifiers);
     }
+    // A key as the window system delivers it to the focused control: the
+    // control is asked first whether it takes the key for itself.
+    void WindowKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::ControlModifier) {
+        QTest::keyClick(window->windowHandle(), key, modifiers);
+    }
     QString UndoText() const { return Action("undoAction")->text(); }
     QString RedoText() const { return Action("redoAction")->text(); }
     ArrowSpinBox* Spin(const char* name) const { return Find<ArrowSpinBox>(window, name); }
@@ -132,13 +137,14 @@ TEST_F(UndoTest, NamesAndTheStageCountAreStepsEvenFromTheirFields) {
     Type(theme, QStringLiteral("abc"));
     Spin("stageCountSpin")->stepBy(-2);
     EXPECT_EQ(UndoText(), QStringLiteral("元に戻す(&U): ステージ総数変更"));
-    Key(theme, Qt::Key_Z);
+    theme->setFocus();
+    WindowKey(Qt::Key_Z);
     EXPECT_EQ(Spin("stageCountSpin")->value(), 16);
     EXPECT_EQ(UndoText(), QStringLiteral("元に戻す(&U): テーマ名変更"));
-    Key(theme, Qt::Key_Z);
+    WindowKey(Qt::Key_Z);
     EXPECT_EQ(theme->text(), QString());
     EXPECT_FALSE(Document().IsModified());
-    Key(theme, Qt::Key_Y);
+    WindowKey(Qt::Key_Y);
     EXPECT_EQ(theme->text(), QStringLiteral("abc"));
     EXPECT_EQ(Document().ThemeName(), "abc");
 }
