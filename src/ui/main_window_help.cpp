@@ -22,12 +22,20 @@ const QString kHelpChm = QStringLiteral("edithelp.chm");
 }  // namespace
 
 void MainWindow::OpenHelp() {
-    // The HTML help where there is one, otherwise the compiled help, present or not.
+    // The HTML help where there is one, otherwise the compiled help; the user
+    // is told when there is neither or nothing can open it.
     const QDir here = QDir::current();
     const QString html = here.absoluteFilePath(kHelpHtml);
-    const QString help = QFileInfo(html).isFile() ? html : here.absoluteFilePath(kHelpChm);
-    Launcher().ExecuteFile(help, QString(), QStringLiteral("open"), QString(),
-                           ShellLauncher::kShowNormal, false);
+    const QString chm = here.absoluteFilePath(kHelpChm);
+    const QString help = QFileInfo(html).isFile() ? html : chm;
+    if (!QFileInfo(help).isFile()) {
+        platform_.ShowMessage(QStringLiteral("ヘルプファイルが見つかりません：\n") + html +
+                              QStringLiteral("\n") + chm);
+        return;
+    }
+    if (Launcher().ExecuteFile(help, QString(), QStringLiteral("open"), QString(),
+                               ShellLauncher::kShowNormal, false) == 0)
+        platform_.ShowMessage(QStringLiteral("ヘルプファイルを開けませんでした：\n") + help);
 }
 
 void MainWindow::ShowAbout() { platform_.ShowModal(*aboutBox_); }

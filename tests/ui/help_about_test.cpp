@@ -56,7 +56,6 @@ TEST_F(HelpTest, OpensTheHtmlHelpElseTheCompiledHelp) {
         {true, true, "edithelp.html"},
         {true, false, "edithelp.html"},
         {false, true, "edithelp.chm"},
-        {false, false, "edithelp.chm"},
     };
     InFolder here(dir);
     RecordLaunches();
@@ -81,10 +80,32 @@ TEST_F(HelpTest, OpensTheHtmlHelpElseTheCompiledHelp) {
     EXPECT_TRUE(platform.Errors.empty());
 }
 
+// With no help document, or nothing able to open it, a message names the file.
+TEST_F(HelpTest, MissingOrUnopenableHelpIsReported) {
+    InFolder here(dir);
+    RecordLaunches();
+    const QDir folder(Q(dir.path()));
+    Action("helpAction")->trigger();
+    EXPECT_TRUE(launches.empty());
+    EXPECT_EQ(platform.Messages,
+              std::vector<QString>{QStringLiteral("ヘルプファイルが見つかりません：\n") +
+                                   folder.absoluteFilePath("edithelp.html") + "\n" +
+                                   folder.absoluteFilePath("edithelp.chm")});
+
+    Touch(dir / "edithelp.html");
+    window->Launcher().start = [](const ShellLauncher::Launch&, bool) { return qint64(0); };
+    platform.Messages.clear();
+    Action("helpAction")->trigger();
+    EXPECT_EQ(platform.Messages,
+              std::vector<QString>{QStringLiteral("ヘルプファイルを開けませんでした：\n") +
+                                   folder.absoluteFilePath("edithelp.html")});
+}
+
 TEST_F(HelpTest, AFolderNamedLikeTheHtmlHelpIsNotOpened) {
     InFolder here(dir);
     RecordLaunches();
     std::filesystem::create_directory(dir / "edithelp.html");
+    Touch(dir / "edithelp.chm");
     Action("helpAction")->trigger();
     ASSERT_EQ(launches.size(), 1u);
     EXPECT_TRUE(launches[0].file.endsWith(QStringLiteral("/edithelp.chm")));
