@@ -11,8 +11,10 @@ int RunExport(Args args) {
     // and the stage count as loaded.
     WorkingDocument document;
     document.Open(args[0]);
-    if (FindEmptyStageInUse(document.Record(), document.StageCount() - 1))
-        throw CommandError(kEmptyStageMessage);
+    if (const std::vector<int> empty =
+            EmptyStagesInUse(document.Record(), document.StageCount() - 1);
+        !empty.empty())
+        throw CommandError(EmptyStagesMessage(empty));
     document.ExportTheme(args[1]);
     return kExitOk;
 }

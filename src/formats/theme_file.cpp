@@ -22,16 +22,24 @@ bool StageHasBlock(const StageDocument& doc, int stage) {
     return false;
 }
 
-std::optional<int> FindEmptyStageInUse(const StageDocument& doc, int lastStage) {
+std::vector<int> EmptyStagesInUse(const StageDocument& doc, int lastStage) {
     const int last = std::clamp(lastStage, 0, kStageCount - 1);
+    std::vector<int> empty;
     for (int s = 0; s <= last; ++s)
-        if (!StageHasBlock(doc, s)) return s;
-    return std::nullopt;
+        if (!StageHasBlock(doc, s)) empty.push_back(s);
+    return empty;
+}
+
+std::string EmptyStagesMessage(const std::vector<int>& stages) {
+    std::string message = std::string(kEmptyStageMessage) + "\n（ステージ ";
+    for (std::size_t i = 0; i < stages.size(); ++i)
+        message += (i ? ", " : "") + std::to_string(stages[i] + 1);
+    return message + "）";
 }
 
 std::vector<std::uint8_t> BuildThemeFile(const StageDocument& doc) {
-    if (const auto empty = FindEmptyStageInUse(doc, ClampedLastStage(doc)))
-        throw EmptyStageError(*empty);
+    if (const std::vector<int> empty = EmptyStagesInUse(doc, ClampedLastStage(doc)); !empty.empty())
+        throw EmptyStageError(empty.front());
     const ArchiveMemberData member{kThemeMemberName, std::span(Bytes(doc), kDocumentSize)};
     return BuildArchive(std::span(&member, 1), true);
 }

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <optional>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "formats/archive.h"
@@ -33,8 +34,11 @@ bool IsThemeBlock(int color, int shade, int kind);
 
 bool StageHasBlock(const StageDocument& doc, int stage);
 
-// The first of the stages 0..lastStage without a block, if any.
-std::optional<int> FindEmptyStageInUse(const StageDocument& doc, int lastStage);
+// The stages 0..lastStage without a block, in order.
+std::vector<int> EmptyStagesInUse(const StageDocument& doc, int lastStage);
+
+// The refusal of an export, naming the stages without a block (1-based).
+std::string EmptyStagesMessage(const std::vector<int>& stages);
 
 // The theme file's bytes for a document whose header is already filled in.
 std::vector<std::uint8_t> BuildThemeFile(const StageDocument& doc);

@@ -97,8 +97,10 @@ void MainWindow::OpenStageFile() {
 }
 
 void MainWindow::ExportThemeFile() {
-    if (FindEmptyStageInUse(document_.Record(), document_.StageCount() - 1)) {
-        platform_.ShowMessage(QString::fromUtf8(kEmptyStageMessage));
+    if (const std::vector<int> empty =
+            EmptyStagesInUse(document_.Record(), document_.StageCount() - 1);
+        !empty.empty()) {
+        platform_.ShowMessage(QString::fromStdString(EmptyStagesMessage(empty)));
         return;
     }
     if (!platform_.AskYesNo(kExportQuestion)) return;

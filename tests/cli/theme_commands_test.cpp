@@ -81,7 +81,8 @@ TEST_F(ThemeCommands, ExportRefusesAnEmptyStageInUseAndWritesNothing) {
     const auto r = Run({"export", At("w.wr2"), At("t.bt2")});
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.err,
-              "ブロックが存在しないステージが含まれているので\nテーマファイルは作成できません。\n");
+              "ブロックが存在しないステージが含まれているので\nテーマファイルは作成できません。\n"
+              "（ステージ 8）\n");
     EXPECT_EQ(ReadBytes(dir / "t.bt2"), ByteVec({9, 9}));
     EXPECT_EQ(FilesIn(dir.path()), (std::vector<std::string>{"scratch", "t.bt2", "w.wr2"}));
 }

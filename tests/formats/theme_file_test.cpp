@@ -63,27 +63,28 @@ TEST(IsThemeBlock, CountsWhatTheGameShowsAsABlock) {
             << c.color << " " << c.shade << " " << c.kind;
 }
 
-TEST(FindEmptyStageInUse, ExaminesOnlyTheStagesInUse) {
+TEST(EmptyStagesInUse, ExaminesOnlyTheStagesInUse) {
+    using Stages = std::vector<int>;
     StageDocument doc = Document(1);
-    EXPECT_EQ(FindEmptyStageInUse(doc, 0), std::nullopt)
-        << "empty stages beyond the count are fine";
-    EXPECT_EQ(FindEmptyStageInUse(doc, 3), 1);
+    EXPECT_EQ(EmptyStagesInUse(doc, 0), Stages{}) << "empty stages beyond the count are fine";
+    EXPECT_EQ(EmptyStagesInUse(doc, 3), (Stages{1, 2, 3}));
 
     doc = Document(16);
-    EXPECT_EQ(FindEmptyStageInUse(doc, 15), std::nullopt);
+    EXPECT_EQ(EmptyStagesInUse(doc, 15), Stages{});
     Put(doc, 4, 4, 4, NoColor, 0);
     Put(doc, 9, 9, 9, NoColor, 0);
-    EXPECT_EQ(FindEmptyStageInUse(doc, 15), 4) << "the first one";
-    EXPECT_EQ(FindEmptyStageInUse(doc, 40), 4) << "a stage count out of range is limited";
+    EXPECT_EQ(EmptyStagesInUse(doc, 15), (Stages{4, 9}));
+    EXPECT_EQ(EmptyStagesInUse(doc, 40), (Stages{4, 9})) << "a stage count out of range is limited";
+    EXPECT_EQ(EmptyStagesMessage({4, 9}), std::string(kEmptyStageMessage) + "\n（ステージ 5, 10）");
 }
 
-TEST(FindEmptyStageInUse, BlackOnePointBlocksDoNotCount) {
+TEST(EmptyStagesInUse, BlackOnePointBlocksDoNotCount) {
     StageDocument doc = Document(2);
     Put(doc, 1, 1, 1, NoColor, 0);
     for (int c = 0; c < kGridSize; ++c) Put(doc, 1, c, 10, kBlack, c % 5);
-    EXPECT_EQ(FindEmptyStageInUse(doc, 1), 1);
+    EXPECT_EQ(EmptyStagesInUse(doc, 1), std::vector<int>{1});
     Put(doc, 1, 23, 23, kBlack, 7);
-    EXPECT_EQ(FindEmptyStageInUse(doc, 1), std::nullopt);
+    EXPECT_TRUE(EmptyStagesInUse(doc, 1).empty());
 }
 
 TEST(BuildThemeFile, HoldsTheWholeDocumentImageAsItsOneMember) {

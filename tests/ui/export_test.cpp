@@ -80,8 +80,8 @@ class ThemeExport : public FileTest {
 struct StageCheckCase {
     const char* name;
     int stagesInUse;
-    int blackShade;  // -1: stage 2 gets a coloured block instead
-    bool refused;
+    int blackShade;           // -1: stage 2 gets a coloured block instead
+    const char* emptyStages;  // named by the refusal; nullptr: not refused
 };
 
 class ExportStageCheck : public ThemeExport,
@@ -100,12 +100,14 @@ TEST_P(ExportStageCheck, RefusesAStageInUseWithoutABlock) {
     }
     RestoreFrom(doc, {0, 1});
     Spin("stageCountSpin")->setValue(c.stagesInUse);
-    if (!c.refused) platform.Answers.push_back(false);
+    if (!c.emptyStages) platform.Answers.push_back(false);
 
     Action("exportThemeAction")->trigger();
 
-    if (c.refused) {
-        EXPECT_EQ(platform.Messages, std::vector<QString>{kEmptyStage});
+    if (c.emptyStages) {
+        EXPECT_EQ(platform.Messages,
+                  std::vector<QString>{kEmptyStage + QStringLiteral("\n（ステージ ") +
+                                       QString::fromUtf8(c.emptyStages) + QStringLiteral("）")});
         EXPECT_TRUE(platform.Questions.empty());
     } else {
         EXPECT_TRUE(platform.Messages.empty());
@@ -115,11 +117,11 @@ TEST_P(ExportStageCheck, RefusesAStageInUseWithoutABlock) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, ExportStageCheck,
-                         ::testing::Values(StageCheckCase{"OneStageInUse", 1, 0, false},
-                                           StageCheckCase{"BlackOnePointOnly", 2, 4, true},
-                                           StageCheckCase{"BlackZeroPointCounts", 2, 5, false},
+                         ::testing::Values(StageCheckCase{"OneStageInUse", 1, 0, nullptr},
+                                           StageCheckCase{"BlackOnePointOnly", 2, 4, "2"},
+                                           StageCheckCase{"BlackZeroPointCounts", 2, 5, nullptr},
                                            StageCheckCase{"SeveralEmptyStagesOneMessage", 4, -1,
-                                                          true}),
+                                                          "3, 4"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ThemeExport, WritesTheDocumentAsItsOneMember) {
