@@ -119,7 +119,8 @@ class MainWindow : public QMainWindow, private DocumentObserver {
     QString CellStatusText(int column, int row) const;
     QRect OutlineRect(int column, int row) const;
     void DrawOutline(int column, int row, QRgb penColor);
-    void RemoveOutline(int column, int row);
+    // Removes every outline drawn since the last removal, whatever the brush is now.
+    void RemoveOutlines();
 
     // ---- Stage controls and whole-stage commands (main_window_stages.cpp).
     void ShowExchangeTarget();
@@ -200,6 +201,7 @@ class MainWindow : public QMainWindow, private DocumentObserver {
     Brush brush_;
     int cursorColumn_ = 0;
     int cursorRow_ = 0;
+    QRect outlined_;  // the part of the view that outlines cover
     bool dragging_ = false;
     bool debugView_ = false;
     bool shown_ = false;

@@ -42,6 +42,7 @@ void MainWindow::RedrawStage() {
         for (int column = 0; column < kGridSize; ++column) PaintCell(column, row);
     // The view keeps a copy of its own, so outlines never reach the clean picture.
     stageView_->SetPicture(ToQImage(stagePicture_));
+    outlined_ = QRect();
     UpdateBlockCounts();
 }
 
@@ -83,12 +84,14 @@ void MainWindow::DrawOutline(int column, int row, QRgb penColor) {
     painter.setPen(QPen(QColor(penColor), 1));
     painter.setBrush(QBrush(Qt::white, Qt::DiagCrossPattern));
     const QRect outline = OutlineRect(column, row);
+    outlined_ |= outline;
     // A one-pixel pen covers one pixel more than the rectangle's width and height.
     painter.drawRect(outline.x(), outline.y(), outline.width() - 1, outline.height() - 1);
 }
 
-void MainWindow::RemoveOutline(int column, int row) {
-    CopyPixels(stagePicture_, stageView_->Picture(), OutlineRect(column, row));
+void MainWindow::RemoveOutlines() {
+    CopyPixels(stagePicture_, stageView_->Picture(), outlined_);
+    outlined_ = QRect();
 }
 
 void MainWindow::ApplyEditMode() {
@@ -113,7 +116,7 @@ void MainWindow::StageViewMouseMove(int x, int y) {
     cursorRow_ = y / kScreenCellPixels;
     const bool entered = cursorColumn_ != previousColumn || cursorRow_ != previousRow;
     if (entered) {
-        RemoveOutline(previousColumn, previousRow);
+        RemoveOutlines();
         stageView_->update();
     }
     if (!InReach(brush_.shape, cursorColumn_, cursorRow_)) return;

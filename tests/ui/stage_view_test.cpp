@@ -252,6 +252,22 @@ TEST_F(StageViewTest, DragLeavingTheViewKeepsPaintingOnlyInsideTheGrid) {
     EXPECT_EQ(CellAt(20, 3), kEmptyCell);
 }
 
+// An outline goes whole when the pointer moves on, also when the brush changed
+// size meanwhile (chosen in the palette, the pointer outside the stage view).
+TEST_F(StageViewTest, OutlineOfAnEarlierBrushIsRemovedWhole) {
+    ChooseTile(shTate, 2, 1);
+    MoveToCell(5, 5);
+    ASSERT_NE(StageView()->Picture(), window->StagePicture()) << "the hover outline shows";
+    ChooseTile(shMini, 3, 1);
+    MoveToCell(12, 12);
+    MoveToCell(12, 13);  // off every outline drawn so far, the last one included
+    QImage view = StageView()->Picture();
+    const QImage clean = window->StagePicture();
+    for (int y = 5 * 8; y < 7 * 8; ++y)
+        for (int x = 5 * 8; x < 6 * 8; ++x)
+            ASSERT_EQ(view.pixel(x, y), clean.pixel(x, y)) << x << "," << y;
+}
+
 TEST_F(StageViewTest, YokoBrushDoesNotReachColumn23) {
     ChooseTile(shYoko, 3, 2);
     MoveToCell(22, 5);
