@@ -4,9 +4,11 @@
 
 #include "formats/file_io.h"
 #include "formats/theme_file.h"
+#include "render/picture_name.h"
 #include "ui/arrow_spin_box.h"
 #include "ui/file_names.h"
 #include "ui/main_window.h"
+#include "ui/name_text.h"
 
 namespace picoran {
 
@@ -107,10 +109,15 @@ void MainWindow::ExportThemeFile() {
     // The theme file cannot be edited again, so the work file is offered first.
     if (document_.IsModified() && platform_.AskYesNo(kUnsavedBeforeExport)) SaveWorkFileAs();
 
-    // Named after the work file.
-    const QString workName = QFileInfo(PathText(document_.FilePath())).fileName();
+    // Named after the work file; without one after the theme, made safe for a
+    // file name, or "theme": never a bare ".bt2", which hides on Linux.
+    QString name = QFileInfo(PathText(document_.FilePath())).fileName();
+    if (name.isEmpty())
+        name = QString::fromStdString(
+            render::SafeFileNamePart(NameText(document_.ThemeName()).toStdString()));
+    if (name.isEmpty()) name = QStringLiteral("theme");
     exportThemeDialog_.fileName =
-        JoinPath(exportThemeDialog_.initialDir, WithExtension(workName, kThemeFileExtension));
+        JoinPath(exportThemeDialog_.initialDir, WithExtension(name, kThemeFileExtension));
     if (!platform_.ChooseSaveFile(exportThemeDialog_)) return;
     // The member is built in memory: nothing is written beside the program.
     document_.ExportTheme(LocalPath(exportThemeDialog_.fileName));

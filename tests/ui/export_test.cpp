@@ -147,8 +147,8 @@ TEST_F(ThemeExport, WritesTheDocumentAsItsOneMember) {
     const FileDialogSpec& dialog = platform.SaveDialogs[0];
     EXPECT_EQ(dialog.filter, QStringLiteral("テーマファイル(*.bt2)|*.bt2"));
     EXPECT_TRUE(dialog.overwritePrompt);
-    // No work file opened: the folder and the bare extension.
-    EXPECT_EQ(dialog.fileName, Q(cwd / ".bt2"));
+    // No work file: named after the theme.
+    EXPECT_EQ(dialog.fileName, Q(cwd / "ABCDEFGHIJKLMNOP.bt2"));
     EXPECT_EQ(platform.Messages, std::vector<QString>{kExported});
 
     const StageDocument member = ThemeMember(dir / "theme.bt2");
@@ -173,7 +173,7 @@ TEST_F(ThemeExport, WritesTheDocumentAsItsOneMember) {
     Action("exportThemeAction")->trigger();
     ASSERT_EQ(platform.SaveDialogs.size(), 3u);
     EXPECT_EQ(platform.SaveDialogs[2].initialDir, Q(dir.path()));
-    EXPECT_EQ(platform.SaveDialogs[2].fileName, Q(dir / ".bt2"));
+    EXPECT_EQ(platform.SaveDialogs[2].fileName, Q(dir / "ABCDEFGHIJKLMNOP.bt2"));
 }
 
 TEST_F(ThemeExport, ProposesTheWorkFileNameInTheLastExportFolder) {
@@ -194,6 +194,26 @@ TEST_F(ThemeExport, ProposesTheWorkFileNameInTheLastExportFolder) {
     EXPECT_EQ(platform.SaveDialogs[0].fileName, Q(cwd / "mine.bt2"));
     EXPECT_EQ(platform.SaveDialogs[1].fileName, Q(dir / "out" / "mine.bt2"));
     EXPECT_TRUE(fs::exists(dir / "out" / "first.bt2"));
+}
+
+// Without a work file the offered name comes from the theme, made safe, or is "theme".
+TEST_F(ThemeExport, OffersTheThemeNameWithoutAWorkFile) {
+    StageDocument doc = Record();
+    PutIn(doc, 0, 1, 1, 2, 2);
+    RestoreFrom(doc, {0});
+    Spin("stageCountSpin")->setValue(1);
+    const struct {
+        QString theme;
+        const char* offered;
+    } cases[] = {{QString(), "theme.bt2"}, {QStringLiteral("a/b:c"), "a_b_c.bt2"}};
+    for (const auto& c : cases) {
+        Edit("themeNameEdit")->setText(c.theme);
+        platform.Answers = {true, false};
+        platform.FileChoices.push_back(std::nullopt);
+        Action("exportThemeAction")->trigger();
+        ASSERT_FALSE(platform.SaveDialogs.empty());
+        EXPECT_EQ(platform.SaveDialogs.back().fileName, Q(cwd / c.offered));
+    }
 }
 
 TEST_F(ThemeExport, UnsavedWorkIsOfferedFirstWhateverTheAnswer) {
