@@ -10,10 +10,12 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QTranslator>
 #include <functional>
 
 #include "support/qt_app.h"
 #include "support/temp_dir.h"
+#include "ui/qt_translation.h"
 
 namespace picoran::test {
 namespace {
@@ -74,6 +76,17 @@ TEST(QtPlatform, YesNoCancelBoxCancelsUnlessYesOrNoIsChosen) {
         EXPECT_EQ(platform.AskYesNoCancel(QStringLiteral("保存しますか？")), c.expected) << c.how;
         EXPECT_EQ(captions.join(QLatin1Char('/')), QStringLiteral("はい/いいえ/キャンセル"));
     }
+}
+
+// Qt's own dialogs speak Japanese beside the editor's texts.
+TEST(QtTranslation, QtsOwnTextsAreJapanese) {
+    QTranslator* japanese = InstallQtJapanese();
+    ASSERT_NE(japanese, nullptr) << "qtbase_ja is not installed (qt6-translations-l10n)";
+    EXPECT_EQ(QCoreApplication::translate("QFileDialog", "&Open"), QStringLiteral("開く(&O)"));
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"),
+              QStringLiteral("キャンセル"));
+    QCoreApplication::removeTranslator(japanese);
+    delete japanese;
 }
 
 TEST(QtPlatform, FileDialogShowsEachFilterOnceAndStartsInItsFolder) {
