@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <string>
@@ -70,6 +71,11 @@ BlockPalette::BlockPalette(Platform& platform, QWidget* owner)
 
     tabs_ = new QTabWidget(this);
     tabs_->setObjectName(QStringLiteral("tabs"));
+    // All four tabs fit the narrow window (縦長, ミニ) whole, with no scroll
+    // arrows hiding その他 and its eraser: tighter sides, never scrolled.
+    tabs_->setUsesScrollButtons(false);
+    tabs_->tabBar()->setElideMode(Qt::ElideNone);
+    tabs_->tabBar()->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 2px 6px; }"));
     layout->addWidget(tabs_, 1);
 
     const render::TileSheets& sheets = render::StandardTileSheets();

@@ -4,7 +4,9 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTabBar>
 #include <QTabWidget>
+#include <QToolButton>
 
 #include "editor_fixture.h"
 #include "model/colors.h"
@@ -124,6 +126,24 @@ TEST_F(PaletteTest, WindowSizeFollowsTheTab) {
         EXPECT_EQ(palette->pos(), place);
     }
     EXPECT_EQ(CurrentBrush(), (Brush{shYoko, -1, -1}));
+}
+
+// At every width all four tabs show whole, その他 with the eraser among them.
+TEST_F(PaletteTest, EveryTabShowsWholeAtEveryWidth) {
+    for (const int tab : {0, 1, 2, 3}) {
+        Tabs()->setCurrentIndex(tab);
+        QCoreApplication::processEvents();
+        const QTabBar* bar = Tabs()->tabBar();
+        for (int i = 0; i < bar->count(); ++i) {
+            const QRect place = bar->tabRect(i);
+            EXPECT_LE(place.right(), bar->width() - 1) << "tab " << i << " at width of tab " << tab;
+            EXPECT_GE(place.width(), bar->fontMetrics().horizontalAdvance(bar->tabText(i)))
+                << "tab " << i << " cut at width of tab " << tab;
+        }
+        EXPECT_TRUE(bar->findChildren<QToolButton*>().isEmpty() ||
+                    !bar->findChildren<QToolButton*>().front()->isVisible())
+            << "no scroll arrows";
+    }
 }
 
 TEST_F(PaletteTest, MainWindowButtonTogglesThePalette) {
