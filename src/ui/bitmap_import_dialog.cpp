@@ -22,6 +22,9 @@ namespace picoran {
 namespace {
 
 constexpr int kSwatchSize = 24;
+constexpr int kPictureLeft = 128;  // where the layout puts the picture
+constexpr int kPictureTop = 21;
+constexpr int kPictureGap = 6;
 
 QCheckBox* MakeCheckBox(QWidget* parent, const char* name, const QRect& place,
                         const QString& caption, const QString& hint) {
@@ -87,7 +90,7 @@ void BitmapImportDialog::EnsureControls() {
 
     pictureView_ = new PictureView(this);
     pictureView_->setObjectName(QStringLiteral("pictureView"));
-    pictureView_->setGeometry(128, 21, 0, 0);
+    pictureView_->setGeometry(kPictureLeft, kPictureTop, 0, 0);
     SetHint(pictureView_,
             QStringLiteral("変換元のビットマップ（クリックすると透過色を変更します）"));
     pictureView_->onMouseDown = [this](Qt::MouseButton, int x, int y) {
@@ -113,9 +116,15 @@ void BitmapImportDialog::EnsureControls() {
         MakeCheckBox(this, "onePointBox", {8, 160, 105, 17}, QStringLiteral("1ポイントブロック"),
                      QStringLiteral("アイテムポイントが1ポイントのブロックにする。"));
 
-    // A caption widened for the font may reach under the enlarged picture, which
-    // stays on top so that every click on it picks a colour.
-    pictureView_->raise();
+    // The picture stands right of the controls, however wide the font makes
+    // their captions; the dialog widens where it must.
+    int controlsRight = 0;
+    for (const QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (child != pictureView_)
+            controlsRight = std::max(controlsRight, child->geometry().right());
+    const int pictureLeft = std::max(kPictureLeft, controlsRight + 1 + kPictureGap);
+    pictureView_->move(pictureLeft, kPictureTop);
+    setFixedSize(std::max(width(), pictureLeft + kGridSize * kImportZoom + kPictureGap), height());
 
     startButton_ = new QPushButton(QStringLiteral("開始(&S)"), this);
     startButton_->setObjectName(QStringLiteral("startButton"));

@@ -135,7 +135,9 @@ TEST_F(BitmapImportTest, PlacementRangeAndCentreFollowThePictureSize) {
         EXPECT_EQ(view.y, c.y);
         EXPECT_EQ(view.maxX, kGridSize - c.width);
         EXPECT_EQ(view.maxY, kGridSize - c.height);
-        EXPECT_EQ(view.imageGeometry, QRect(128, 21, 7 * c.width, 7 * c.height));
+        EXPECT_EQ(view.imageGeometry.topLeft().y(), 21);
+        EXPECT_GE(view.imageGeometry.x(), 128);
+        EXPECT_EQ(view.imageGeometry.size(), QSize(7 * c.width, 7 * c.height));
         EXPECT_EQ(Dialog().StartX(), c.x);
         EXPECT_EQ(Dialog().StartY(), c.y);
         EXPECT_EQ(CellAt(c.x, c.y).color, 0) << "the red top-left pixel";
@@ -149,24 +151,23 @@ TEST_F(BitmapImportTest, PlacementRangeAndCentreFollowThePictureSize) {
 }
 
 // The layout's boxes fit the game's Windows font; with a wider, taller font the
-// captions still show whole, inside the dialog.
-TEST_F(BitmapImportTest, CaptionsShowWhole) {
+// captions still show whole, inside the dialog, and none lies under the widest
+// picture.
+TEST_F(BitmapImportTest, CaptionsShowWholeBesideThePicture) {
     ConvertClipboard(Picture(24, 24, kRed), [](BitmapImportDialog& d) {
+        const QRect picture = PictureOf(d)->geometry();
+        EXPECT_TRUE(d.rect().contains(picture));
         for (const char* caption : {"placementCaption", "transparentCaption"}) {
             const QLabel* label = Find<QLabel>(&d, caption);
             EXPECT_GE(label->width(), label->sizeHint().width());
             EXPECT_GE(label->height(), label->sizeHint().height());
             EXPECT_TRUE(d.rect().contains(label->geometry()));
+            EXPECT_FALSE(label->geometry().intersects(picture)) << caption;
         }
         for (const char* name : {"transparentBox", "overwriteBox", "onePointBox"}) {
             const QCheckBox* box = Box(d, name);
             EXPECT_GE(box->width(), box->sizeHint().width()) << box->text().toStdString();
-            // Where a caption reaches under the picture, the picture takes the clicks.
-            PictureView* picture = PictureOf(d);
-            const QPoint underPicture(picture->x() + 1, box->geometry().center().y());
-            if (box->geometry().contains(underPicture)) {
-                EXPECT_EQ(d.childAt(underPicture), picture) << box->text().toStdString();
-            }
+            EXPECT_FALSE(box->geometry().intersects(picture)) << name;
         }
     });
 }
