@@ -1,11 +1,15 @@
 #include "ui/block_palette.h"
 
+#include <QHideEvent>
 #include <QLabel>
+#include <QMoveEvent>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QShowEvent>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <string>
 
@@ -23,7 +27,8 @@ namespace picoran {
 namespace {
 
 constexpr int kPanelHeight = 41;
-constexpr int kShownScale = 2;  // the sheets and the swatch are shown at twice their size
+constexpr int kPlaceBackMs = 500;  // how long after showing a window manager's move is undone
+constexpr int kShownScale = 2;     // the sheets and the swatch are shown at twice their size
 constexpr int kShortTile = render::kCellPixels;
 constexpr int kLongTile = render::kLongTileEdge;
 constexpr int kSwatchSize = 16;
@@ -171,6 +176,28 @@ void BlockPalette::SetBrush(const Brush& brush) {
     SetCaption(colorLabel_, Text(color));
     SetCaption(shadeLabel_, Text(shade));
     emit brushChosen(brush_);
+}
+
+void BlockPalette::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    if (!event->spontaneous()) leftAt_ = pos();
+}
+
+void BlockPalette::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (event->spontaneous() || !leftAt_) return;
+    move(*leftAt_);
+    // A window manager places a window anew when it maps it; that move is
+    // undone when it comes, and a user's later moves are left alone.
+    placingBack_ = true;
+    QTimer::singleShot(kPlaceBackMs, this, [this] { placingBack_ = false; });
+}
+
+void BlockPalette::moveEvent(QMoveEvent* event) {
+    QWidget::moveEvent(event);
+    if (!placingBack_ || !leftAt_ || pos() == *leftAt_) return;
+    placingBack_ = false;
+    move(*leftAt_);
 }
 
 QSize BlockPalette::OuterSizeForTab(int tab) {

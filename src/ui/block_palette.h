@@ -3,7 +3,9 @@
 #pragma once
 
 #include <QImage>
+#include <QPoint>
 #include <QWidget>
+#include <optional>
 
 #include "model/placement.h"
 
@@ -35,6 +37,13 @@ class BlockPalette : public QWidget {
   signals:
     void brushChosen(const picoran::Brush& brush);
 
+  protected:
+    // Hidden and shown again (its button or its close box), it comes back
+    // where the user left it, also where a window manager would place it anew.
+    void hideEvent(QHideEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+
   private:
     PictureView* MakeSheetTab(const char* name, const QString& caption, const QImage& sheet,
                               int scrollStep);
@@ -45,6 +54,8 @@ class BlockPalette : public QWidget {
     void SetOuterSize(QSize outer);
 
     Platform& platform_;
+    std::optional<QPoint> leftAt_;
+    bool placingBack_ = false;  // shown again: the window manager's first move is undone
     Brush brush_;
     QImage swatch_;
     // The tile under the mouse: its column is a colour code, its row a shade code.

@@ -146,16 +146,21 @@ TEST_F(PaletteTest, EveryTabShowsWholeAtEveryWidth) {
     }
 }
 
+// Hidden by its button or its close box, the palette comes back where it was.
 TEST_F(PaletteTest, MainWindowButtonTogglesThePalette) {
+    palette->move(300, 200);
+    const QPoint place = palette->pos();
     QTest::mouseClick(Find<QPushButton>(window, "paletteButton"), Qt::LeftButton);
     EXPECT_FALSE(palette->isVisible());
     QTest::mouseClick(Find<QPushButton>(window, "paletteButton"), Qt::LeftButton);
     EXPECT_TRUE(palette->isVisible());
+    EXPECT_EQ(palette->pos(), place);
     // Its close box only hides it.
     palette->close();
     EXPECT_FALSE(palette->isVisible());
     QTest::mouseClick(Find<QPushButton>(window, "paletteButton"), Qt::LeftButton);
     EXPECT_TRUE(palette->isVisible());
+    EXPECT_EQ(palette->pos(), place);
 }
 
 // ---- The tile art, pixel by pixel.
