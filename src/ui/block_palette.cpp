@@ -1,6 +1,7 @@
 #include "ui/block_palette.h"
 
 #include <QHideEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMoveEvent>
 #include <QPushButton>
@@ -191,6 +192,19 @@ void BlockPalette::showEvent(QShowEvent* event) {
     // undone when it comes, and a user's later moves are left alone.
     placingBack_ = true;
     QTimer::singleShot(kPlaceBackMs, this, [this] { placingBack_ = false; });
+}
+
+bool BlockPalette::event(QEvent* event) {
+    if (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->keyCombination() == QKeyCombination(Qt::AltModifier, Qt::Key_E)) {
+            // Taken here, so the menu bar never sees it.
+            event->accept();
+            if (event->type() == QEvent::KeyPress) eraserButton_->click();
+            return true;
+        }
+    }
+    return QWidget::event(event);
 }
 
 void BlockPalette::moveEvent(QMoveEvent* event) {

@@ -43,6 +43,9 @@ class BlockPalette : public QWidget {
     void hideEvent(QHideEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
+    // The eraser's Alt+E belongs to the palette while it is active, although
+    // the main window's 編集(&E) also answers to it there.
+    bool event(QEvent* event) override;
 
   private:
     PictureView* MakeSheetTab(const char* name, const QString& caption, const QImage& sheet,

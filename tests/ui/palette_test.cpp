@@ -107,6 +107,17 @@ TEST_F(PaletteTest, EraserKeepsTheShapeAndGreysTheSwatch) {
         for (int x = 0; x < 16; ++x) ASSERT_EQ(SwatchView()->Picture().pixel(x, y), kGrey);
 }
 
+// While the palette is active its own Alt+E presses 消しゴム(&E), not the main
+// window's 編集(&E). The key goes through the window, as the window system sends it.
+TEST_F(PaletteTest, AltEInThePalettePressesTheEraser) {
+    ChooseTile(shMini, 6, 3);
+    Tabs()->setCurrentIndex(3);
+    palette->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(palette));
+    QTest::keyClick(palette->windowHandle(), Qt::Key_E, Qt::AltModifier);
+    EXPECT_EQ(CurrentBrush(), (Brush{shMini, -1, -1}));
+}
+
 TEST_F(PaletteTest, ClickingTheSwatchIsTheEraser) {
     ChooseTile(shMini, 6, 3);
     QTest::mouseClick(SwatchView(), Qt::LeftButton, {}, QPoint(16, 16));
