@@ -30,8 +30,6 @@ EditStep* EditHistory::OpenTyping(TypedField field) {
     return last.typing == field ? &last : nullptr;
 }
 
-void EditHistory::EndTyping() { typingOpen_ = false; }
-
 const char* EditHistory::UndoName() const { return CanUndo() ? steps_[position_ - 1].name : ""; }
 
 const char* EditHistory::RedoName() const { return CanRedo() ? steps_[position_].name : ""; }

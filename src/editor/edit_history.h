@@ -50,8 +50,6 @@ class EditHistory {
     void Push(EditStep step);
     // The last step, while typing in its field may still extend it.
     EditStep* OpenTyping(TypedField field);
-    // Typing after this point starts a new step.
-    void EndTyping();
 
     bool CanUndo() const { return position_ > 0; }
     bool CanRedo() const { return position_ < steps_.size(); }

@@ -13,7 +13,6 @@
 
 #include "editor/document_observer.h"
 #include "editor/edit_history.h"
-#include "formats/stage_file.h"
 #include "model/bitmap_match.h"
 #include "model/document.h"
 #include "model/placement.h"

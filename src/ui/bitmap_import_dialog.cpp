@@ -44,12 +44,6 @@ ArrowSpinBox* MakeSpin(QWidget* parent, const char* name, int x, int y) {
     return spin;
 }
 
-QLabel* MakeCaption(QWidget* parent, const char* name, int x, int y, const QString& caption) {
-    QLabel* label = MakeLabel(parent, x, y, caption);
-    label->setObjectName(QLatin1String(name));
-    return label;
-}
-
 QImage Swatch(QRgb color) {
     QImage swatch(kSwatchSize, kSwatchSize, QImage::Format_RGB32);
     swatch.fill(color);
@@ -78,15 +72,13 @@ BitmapImportDialog::BitmapImportDialog(Platform& platform, QWidget* parent)
 // them, and their captions would cost start-up time.
 void BitmapImportDialog::EnsureControls() {
     if (startButton_) return;
-    MakeCaption(this, "placementCaption", 8, 8, QStringLiteral("配置位置を決めて下さい。"));
-    MakeCaption(this, "startXCaption", 8, 36, QStringLiteral("X"));
+    MakeLabel(this, "placementCaption", 8, 8, QStringLiteral("配置位置を決めて下さい。"));
+    MakeLabel(this, "startXCaption", 8, 36, QStringLiteral("X"));
     startXSpin_ = MakeSpin(this, "startXSpin", 24, 32);
-    rangeXLabel_ =
-        MakeCaption(this, "rangeXLabel", 72, 36, QStringLiteral("(0-%1)").arg(kGridSize));
-    MakeCaption(this, "startYCaption", 8, 68, QStringLiteral("Y"));
+    rangeXLabel_ = MakeLabel(this, "rangeXLabel", 72, 36, QStringLiteral("(0-%1)").arg(kGridSize));
+    MakeLabel(this, "startYCaption", 8, 68, QStringLiteral("Y"));
     startYSpin_ = MakeSpin(this, "startYSpin", 24, 64);
-    rangeYLabel_ =
-        MakeCaption(this, "rangeYLabel", 72, 68, QStringLiteral("(0-%1)").arg(kGridSize));
+    rangeYLabel_ = MakeLabel(this, "rangeYLabel", 72, 68, QStringLiteral("(0-%1)").arg(kGridSize));
 
     pictureView_ = new PictureView(this);
     pictureView_->setObjectName(QStringLiteral("pictureView"));

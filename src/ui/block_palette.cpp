@@ -68,12 +68,9 @@ BlockPalette::BlockPalette(Platform& platform, QWidget* owner)
     swatchView_->SetStretch(true);
     swatchView_->SetPicture(swatch_);
     SetHint(swatchView_, QStringLiteral("クリックすると消しゴムモードになります。"));
-    shapeLabel_ = MakeLabel(panel, 48, 5, QStringLiteral("横長"));
-    shapeLabel_->setObjectName(QStringLiteral("shapeLabel"));
-    colorLabel_ = MakeLabel(panel, 80, 5, QStringLiteral("----"));
-    colorLabel_->setObjectName(QStringLiteral("colorLabel"));
-    shadeLabel_ = MakeLabel(panel, 80, 24, QStringLiteral("----"));
-    shadeLabel_->setObjectName(QStringLiteral("shadeLabel"));
+    shapeLabel_ = MakeLabel(panel, "shapeLabel", 48, 5, QStringLiteral("横長"));
+    colorLabel_ = MakeLabel(panel, "colorLabel", 80, 5, QStringLiteral("----"));
+    shadeLabel_ = MakeLabel(panel, "shadeLabel", 80, 24, QStringLiteral("----"));
 
     tabs_ = new QTabWidget(this);
     tabs_->setObjectName(QStringLiteral("tabs"));

@@ -19,8 +19,9 @@ void PlaceLabel(QLabel* label, int x, int y) {
     PlaceLabel(label, QRect(x, y, 0, kLayoutLineHeight));
 }
 
-QLabel* MakeLabel(QWidget* parent, int x, int y, const QString& caption) {
+QLabel* MakeLabel(QWidget* parent, const char* name, int x, int y, const QString& caption) {
     auto* label = new QLabel(caption, parent);
+    label->setObjectName(QLatin1String(name));
     PlaceLabel(label, x, y);
     return label;
 }

@@ -19,7 +19,7 @@ void PlaceLabel(QLabel* label, const QRect& layoutBox);
 // The same for one line of text at x, y.
 void PlaceLabel(QLabel* label, int x, int y);
 
-// A label with the caption, placed at x, y.
-QLabel* MakeLabel(QWidget* parent, int x, int y, const QString& caption);
+// A label with the caption, placed at x, y, named for the tests that find it.
+QLabel* MakeLabel(QWidget* parent, const char* name, int x, int y, const QString& caption);
 
 }  // namespace picoran

@@ -9,7 +9,6 @@
 #include <QMainWindow>
 #include <QRgb>
 #include <array>
-#include <memory>
 #include <utility>
 
 #include "editor/working_document.h"

@@ -3,6 +3,7 @@
 #include <QFileInfo>
 
 #include "formats/file_io.h"
+#include "formats/stage_file.h"
 #include "formats/theme_file.h"
 #include "render/picture_name.h"
 #include "ui/arrow_spin_box.h"

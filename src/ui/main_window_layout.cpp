@@ -51,13 +51,6 @@ QLineEdit* MakeNameEdit(QWidget* parent, const char* name, int x, int y, const Q
     return edit;
 }
 
-// A caption that names what it stands beside.
-QLabel* MakeCaption(QWidget* parent, const char* name, int x, int y, const QString& caption) {
-    QLabel* label = MakeLabel(parent, x, y, caption);
-    label->setObjectName(QLatin1String(name));
-    return label;
-}
-
 // A block counter: an opaque label in the colour it counts.
 QLabel* MakeCounter(QWidget* parent, int color, int x, int y, const QString& caption,
                     QColor background, QColor text) {
@@ -87,7 +80,7 @@ void MainWindow::CreateControls() {
     stageView_->setCursor(Qt::PointingHandCursor);
     SetHint(stageView_, QStringLiteral("左クリック：ブロック置く　右クリック：ブロック拾う"));
 
-    MakeCaption(client, "clearCaption", 408, 394, QStringLiteral("作成中のステージを消去"));
+    MakeLabel(client, "clearCaption", 408, 394, QStringLiteral("作成中のステージを消去"));
     clearButton_ = MakeButton(client, "clearButton", {544, 388, 75, 25}, QStringLiteral("Clear"),
                               QStringLiteral("作成中のステージのブロックを全て消去する。"));
     paletteButton_ = MakeButton(client, "paletteButton", {240, 388, 113, 25},
@@ -103,16 +96,16 @@ void MainWindow::CreateControls() {
     panel->setGeometry(0, 0, 233, 415);
     panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
 
-    MakeCaption(panel, "stageCaption", 16, 12, QStringLiteral("ステージ"));
+    MakeLabel(panel, "stageCaption", 16, 12, QStringLiteral("ステージ"));
     stageSpin_ =
         MakeSpin(panel, "stageSpin", 72, 8, QStringLiteral("編集するステージを変更する。"));
-    MakeCaption(panel, "stageCountCaption", 120, 12, QStringLiteral("/"));
+    MakeLabel(panel, "stageCountCaption", 120, 12, QStringLiteral("/"));
     stageCountSpin_ =
         MakeSpin(panel, "stageCountSpin", 136, 8, QStringLiteral("ステージ総数を変更する。"));
-    MakeCaption(panel, "themeNameCaption", 16, 34, QStringLiteral("テーマ名（英数字16文字まで）"));
+    MakeLabel(panel, "themeNameCaption", 16, 34, QStringLiteral("テーマ名（英数字16文字まで）"));
     themeNameEdit_ = MakeNameEdit(panel, "themeNameEdit", 16, 52,
                                   QStringLiteral("テーマ名(Theme Select時に表示されます)"));
-    MakeCaption(panel, "authorNameCaption", 16, 78, QStringLiteral("作者名（英数字16文字まで）"));
+    MakeLabel(panel, "authorNameCaption", 16, 78, QStringLiteral("作者名（英数字16文字まで）"));
     authorNameEdit_ = MakeNameEdit(panel, "authorNameEdit", 16, 96,
                                    QStringLiteral("作者名(Theme Select時に表示されます)"));
 
@@ -152,12 +145,12 @@ void MainWindow::CreateControls() {
     exchangeButton_ =
         MakeButton(panel, "exchangeButton", {136, 368, 75, 25}, QStringLiteral("Change"),
                    QStringLiteral("編集中のステージと交換する。"));
-    versionLabel_ = MakeCaption(panel, "versionLabel", 8, 400, QStringLiteral("---"));
+    versionLabel_ = MakeLabel(panel, "versionLabel", 8, 400, QStringLiteral("---"));
     SetHint(versionLabel_,
             QStringLiteral(
                 "バージョン識別|1.20β2で保存したのに121でなかったら、もう一度保存してください。"),
             true);
-    MakeCaption(panel, "exchangeCaption", 96, 400, QStringLiteral("ステージ間で入れ替え"));
+    MakeLabel(panel, "exchangeCaption", 96, 400, QStringLiteral("ステージ間で入れ替え"));
 }
 
 void MainWindow::CreateFileDialogs() {

@@ -26,8 +26,8 @@ class ShellLauncher : public QObject {
 
     // Starts the file; returns the id of the started process, or 0 when nothing
     // could be started. An empty directory means the current directory; a
-    // relative FileName is taken from that directory. With
-    // wait, returns only after the process has ended, handling window events
+    // relative file name is taken from that directory. With wait, returns only
+    // after the process has ended, handling window events
     // meanwhile, so other commands may run inside the wait.
     qint64 ExecuteFile(const QString& fileName, const QString& parameters, const QString& verb,
                        const QString& directory, int showCmd, bool wait);

@@ -38,14 +38,6 @@ class ThemeExport : public FileTest {
         FileTest::TearDown();
     }
 
-    ArrowSpinBox* Spin(const char* name) const { return Find<ArrowSpinBox>(window, name); }
-    QLineEdit* Edit(const char* name) const { return Find<QLineEdit>(window, name); }
-
-    // Puts the cells of the given stages into the document as they are.
-    void RestoreFrom(const StageDocument& doc, std::initializer_list<int> stages) {
-        for (const int stage : stages) Document().RestoreStage(stage, CopyStage(doc, stage));
-    }
-
     // Opens a work file whose stages in use each have a block, so that the
     // document is unmodified. The file is removed again: the folder holds only
     // what the export writes.

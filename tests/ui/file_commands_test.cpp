@@ -19,17 +19,6 @@ QString TitleOf(const fs::path& path) {
 
 class WorkFileCommands : public FileTest {
   protected:
-    ArrowSpinBox* Spin(const char* name) const { return Find<ArrowSpinBox>(window, name); }
-    QLineEdit* Edit(const char* name) const { return Find<QLineEdit>(window, name); }
-
-    // What the next dialog of a menu item offers; the dialog is cancelled.
-    FileDialogSpec NextDialog(const char* action, const std::vector<FileDialogSpec>& shown) {
-        const std::size_t before = shown.size();
-        platform.FileChoices.push_back(std::nullopt);
-        Action(action)->trigger();
-        EXPECT_EQ(shown.size(), before + 1) << action << " showed no dialog";
-        return shown.size() > before ? shown.back() : FileDialogSpec{};
-    }
     FileDialogSpec NextSaveAsDialog() { return NextDialog("saveAsAction", platform.SaveDialogs); }
     FileDialogSpec NextOpenDialog() {
         return NextDialog("openWorkFileAction", platform.OpenDialogs);

@@ -15,6 +15,7 @@
 #include "formats/work_file.h"
 #include "support/document_image.h"
 #include "support/temp_dir.h"
+#include "ui/arrow_spin_box.h"
 
 namespace picoran::test {
 
@@ -70,6 +71,23 @@ inline bool Shell(const std::string& command) { return std::system(command.c_str
 
 class FileTest : public EditorTest {
   protected:
+    ArrowSpinBox* Spin(const char* name) const { return Find<ArrowSpinBox>(window, name); }
+    QLineEdit* Edit(const char* name) const { return Find<QLineEdit>(window, name); }
+
+    // Puts the cells of the given stages into the document as they are.
+    void RestoreFrom(const StageDocument& doc, std::initializer_list<int> stages) {
+        for (const int stage : stages) Document().RestoreStage(stage, CopyStage(doc, stage));
+    }
+
+    // What the next dialog of a menu item offers; the dialog is cancelled.
+    FileDialogSpec NextDialog(const char* action, const std::vector<FileDialogSpec>& shown) {
+        const std::size_t before = shown.size();
+        platform.FileChoices.push_back(std::nullopt);
+        Action(action)->trigger();
+        EXPECT_EQ(shown.size(), before + 1) << action << " showed no dialog";
+        return shown.size() > before ? shown.back() : FileDialogSpec{};
+    }
+
     // What a user leaves behind after some edits: blocks, names and the flag.
     void EditSomething() {
         Put(3, 4, 2, 1, ckMini);

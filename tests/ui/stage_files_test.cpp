@@ -10,21 +10,6 @@ namespace {
 
 class StageFiles : public FileTest {
   protected:
-    ArrowSpinBox* Spin(const char* name) const { return Find<ArrowSpinBox>(window, name); }
-
-    // Puts the cells of the given stage into the document as they are.
-    void RestoreFrom(const StageDocument& doc, int stage) {
-        Document().RestoreStage(stage, CopyStage(doc, stage));
-    }
-
-    // What the next dialog of a menu item offers; the dialog is cancelled.
-    FileDialogSpec NextDialog(const char* action, const std::vector<FileDialogSpec>& shown) {
-        const std::size_t before = shown.size();
-        platform.FileChoices.push_back(std::nullopt);
-        Action(action)->trigger();
-        EXPECT_EQ(shown.size(), before + 1) << action << " showed no dialog";
-        return shown.size() > before ? shown.back() : FileDialogSpec{};
-    }
     FileDialogSpec NextSaveDialog() {
         return NextDialog("saveStageFileAction", platform.SaveDialogs);
     }
@@ -40,7 +25,7 @@ TEST_F(StageFiles, SavedStageOpensIntoAnotherStage) {
     // A broken half that the open repairs.
     StageDocument broken = Record();
     PutIn(broken, 2, 7, 7, 5, 3, ckTateTop);
-    RestoreFrom(broken, 2);
+    RestoreFrom(broken, {2});
     Spin("stageSpin")->setValue(3);
     const fs::path stageFile = dir / "three";
     platform.FileChoices.push_back(Q(stageFile));

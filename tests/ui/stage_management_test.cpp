@@ -15,7 +15,6 @@ namespace {
 
 class StageManagement : public FileTest {
   protected:
-    ArrowSpinBox* Spin(const char* name) const { return Find<ArrowSpinBox>(window, name); }
     QLabel* Counter(int color) const {
         QLabel* counter = window->findChild<QLabel*>(QStringLiteral("counter%1").arg(color));
         EXPECT_NE(counter, nullptr) << "no counter for colour " << color;
@@ -23,10 +22,6 @@ class StageManagement : public FileTest {
     }
     void ClickButton(const char* name) {
         QTest::mouseClick(Find<QPushButton>(window, name), Qt::LeftButton);
-    }
-    // Puts the cells of the given stages into the document as they are.
-    void RestoreFrom(const StageDocument& doc, std::initializer_list<int> stages) {
-        for (const int stage : stages) Document().RestoreStage(stage, CopyStage(doc, stage));
     }
 };
 

@@ -28,7 +28,6 @@ class UndoTest : public FileTest {
     }
     QString UndoText() const { return Action("undoAction")->text(); }
     QString RedoText() const { return Action("redoAction")->text(); }
-    ArrowSpinBox* Spin(const char* name) const { return Find<ArrowSpinBox>(window, name); }
 };
 
 TEST_F(UndoTest, NothingToUndoOrRedoAtTheStart) {
