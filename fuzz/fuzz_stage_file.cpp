@@ -1,20 +1,39 @@
-// Any bytes as a single stage file, put into a stage as the editor's open does.
+// Any bytes as a single stage file, put into a stage as the editor's open does:
+// the colours stay as stored, no other stage changes, and a repaired stage that
+// is sound, written out and opened again, comes back byte for byte.
 #include <cstring>
 
 #include "formats/stage_file.h"
 #include "model/block_counts.h"
+#include "model/block_structure.h"
+
+namespace {
+
+void Check(bool holds) {
+    if (!holds) __builtin_trap();
+}
+
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace picoran;
     if (size < kStageFileSize) return 0;
     StagePlanes planes;
-    std::memcpy(&planes, data, kStageFileSize);
+    std::memcpy(&planes, data, kStageFileSize);  // the bytes after the record are not read
     StageDocument doc{};
     ResetDocument(doc);
+    const StageDocument empty = doc;
     const int stage = kStageCount - 1;
     PutStage(doc, stage, planes);
-    CountBlocks(doc, stage);
+    (void)CountBlocks(doc, stage);
     const StagePlanes back = CopyStage(doc, stage);
-    if (std::memcmp(back.Colors, planes.Colors, kCellsPerStage) != 0) __builtin_trap();
+    Check(std::memcmp(back.Colors, planes.Colors, kCellsPerStage) == 0);
+    for (int s = 0; s < kStageCount - 1; ++s) Check(CopyStage(doc, s) == CopyStage(empty, s));
+    Check(std::memcmp(Bytes(doc), Bytes(empty), kHeaderSize) == 0);
+
+    if (BlockStructureFault(doc, stage).empty()) {
+        PutStage(doc, 0, back);
+        Check(CopyStage(doc, 0) == back);
+    }
     return 0;
 }
