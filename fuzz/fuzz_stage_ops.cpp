@@ -1,7 +1,9 @@
 // Arbitrary stages through NormalizeStage and then every editing operation in
 // an order the input chooses. No operation may touch memory outside the grid or
 // change anything outside its stage, or leave a changed cell unreported; on a
-// sound stage none may break a block.
+// sound stage none may break a block. A picture import keeps the cells under
+// its transparent colour.
+#include <algorithm>
 #include <cstring>
 
 #include "fuzz_input.h"
@@ -9,6 +11,7 @@
 #include "model/block_counts.h"
 #include "model/block_structure.h"
 #include "model/placement.h"
+#include "model/stage_cells.h"
 #include "model/stage_operation_table.h"
 #include "model/stage_ops.h"
 
@@ -46,6 +49,53 @@ void CheckChanges(const StageDocument& before, const StageDocument& after, int s
                 if ((before.*plane)[s][c][r] != (after.*plane)[s][c][r] && !reported->cells[c][r])
                     __builtin_trap();
     }
+}
+
+// Converts a picture the input describes, up to one pixel too large each way,
+// with a transparent colour that is one of its pixels or any colour. A picture
+// too large changes nothing; under a transparent pixel the cell keeps what it
+// held (or is emptied when not overwriting), under any other pixel it holds a
+// mini block. Returns whether the import may cut a block in two.
+bool ImportPicture(StageDocument& doc, int s, fuzz::Input& in, int c, int r,
+                   const CellWritten& probe) {
+    PixelGrid picture;
+    picture.width = in.Int(0, kGridSize + 1);
+    picture.height = in.Int(0, kGridSize + 1);
+    picture.pixels.resize(static_cast<std::size_t>(picture.width) * picture.height);
+    for (auto& p : picture.pixels) p = {in.Byte(), in.Byte(), in.Byte()};
+    ImportOptions options;
+    options.overwrite = in.Byte() & 1;
+    options.transparent = in.Byte() & 1;
+    options.onePoint = in.Byte() & 1;
+    const int pick = in.Int(-1, 255);
+    if (pick >= 0 && !picture.pixels.empty())
+        options.transparentColor = picture.pixels[pick % picture.pixels.size()];
+    else
+        options.transparentColor = {in.Byte(), in.Byte(), in.Byte()};
+
+    const StageDocument before = doc;
+    const ImportResult result = ImportPixelGrid(doc, s, picture, c, r, options, probe);
+    if (!FitsStage(picture.width, picture.height)) {
+        if (result != ImportResult::TooLarge) __builtin_trap();
+        if (std::memcmp(Bytes(before), Bytes(doc), kDocumentSize) != 0) __builtin_trap();
+        return false;
+    }
+    if (result != ImportResult::Done) __builtin_trap();
+    const int x0 = std::clamp(c, 0, ImportRangeMax(picture.width));
+    const int y0 = std::clamp(r, 0, ImportRangeMax(picture.height));
+    for (int x = 0; x < picture.width; ++x) {
+        for (int y = 0; y < picture.height; ++y) {
+            const Cell now = GetCell(doc, s, x0 + x, y0 + y);
+            if (options.transparent && picture.At(x, y) == options.transparentColor) {
+                const Cell kept =
+                    options.overwrite ? GetCell(before, s, x0 + x, y0 + y) : kEmptyCell;
+                if (std::memcmp(&now, &kept, sizeof now) != 0) __builtin_trap();
+            } else if (now.kind != ckMini || !IsColorCode(now.color)) {
+                __builtin_trap();
+            }
+        }
+    }
+    return options.overwrite;  // overwriting may cut a block in two
 }
 
 }  // namespace
@@ -105,20 +155,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 case 6:
                     brush = ApplyPick(brush, PickAt(doc, s, c, r));
                     break;
-                case 7: {
-                    PixelGrid picture;
-                    picture.width = in.Int(0, 25);
-                    picture.height = in.Int(0, 25);
-                    picture.pixels.resize(static_cast<std::size_t>(picture.width) * picture.height);
-                    for (auto& p : picture.pixels) p = {in.Byte(), in.Byte(), in.Byte()};
-                    ImportOptions options;
-                    options.overwrite = in.Byte() & 1;
-                    options.transparent = in.Byte() & 1;
-                    options.onePoint = in.Byte() & 1;
-                    mayBreak = options.overwrite;  // overwriting may cut a block in two
-                    ImportPixelGrid(doc, s, picture, c, r, options, probe);
+                case 7:
+                    mayBreak = ImportPicture(doc, s, in, c, r, probe);
                     break;
-                }
                 case 8:
                     CountBlocks(doc, s);
                     break;
