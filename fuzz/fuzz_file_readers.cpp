@@ -1,0 +1,97 @@
+// Any bytes as a file in a temporary folder, read by the readers that open
+// files themselves: each must read what the in-memory decoders read from the
+// same bytes, refuse the same way, and leave the document alone when it refuses.
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+
+#include "formats/archive.h"
+#include "formats/file_io.h"
+#include "formats/stage_file.h"
+#include "formats/work_file.h"
+
+namespace {
+
+using namespace picoran;
+namespace fs = std::filesystem;
+
+void Check(bool holds) {
+    if (!holds) __builtin_trap();
+}
+
+// A folder of this process's own, made for each input and removed after it, so
+// that nothing is left behind however libFuzzer ends.
+fs::path Folder() {
+    return fs::temp_directory_path() / ("picoran-fuzz-" + std::to_string(getpid()));
+}
+
+StageDocument Marked() {
+    StageDocument doc{};
+    ResetDocument(doc);
+    WriteName(doc.ThemeName, "before");
+    doc.Colors[3][4][5] = 6;
+    return doc;
+}
+
+bool Same(const StageDocument& a, const StageDocument& b) {
+    return std::memcmp(Bytes(a), Bytes(b), kDocumentSize) == 0;
+}
+
+// The work file as LoadWorkFile reads it, against DecodeWorkFile on the bytes.
+void CheckWorkFile(const fs::path& path, std::span<const std::uint8_t> bytes) {
+    const StageDocument before = Marked();
+    std::optional<StageDocument> decoded;
+    std::optional<FileErrorKind> refused;
+    try {
+        decoded = DecodeWorkFile(bytes, before, path);
+    } catch (const FileError& e) {
+        refused = e.kind();
+    }
+    StageDocument doc = before;
+    try {
+        LoadWorkFile(path, doc);
+        Check(decoded && Same(doc, *decoded));
+    } catch (const FileError& e) {
+        Check(refused == e.kind() && Same(doc, before));
+    }
+
+    const std::optional<std::int32_t> version = ReadFileHeader(path);
+    Check(version.has_value() == (bytes.size() >= 16));
+    if (version)
+        Check(*version == static_cast<std::int32_t>(bytes[12] | bytes[13] << 8 | bytes[14] << 16 |
+                                                    bytes[15] << 24));
+}
+
+void CheckStageFile(const fs::path& path, std::span<const std::uint8_t> bytes) {
+    try {
+        const StagePlanes planes = ReadStageFile(path);
+        Check(bytes.size() >= kStageFileSize &&
+              std::memcmp(&planes, bytes.data(), kStageFileSize) == 0);
+    } catch (const FileError& e) {
+        Check(e.kind() == FileErrorKind::TooShort && bytes.size() < kStageFileSize);
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::span<const std::uint8_t> bytes(data, size);
+    fs::create_directories(Folder());
+    const fs::path path = Folder() / "input";
+    {
+        std::ofstream out(path, std::ios::binary | std::ios::trunc);
+        out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+        Check(out.good());
+    }
+    CheckWorkFile(path, bytes);
+    CheckStageFile(path, bytes);
+    const auto archive = ReadArchiveFile(path);
+    Check(archive.size() == size && std::equal(archive.begin(), archive.end(), data));
+    fs::remove_all(Folder());
+    return 0;
+}
