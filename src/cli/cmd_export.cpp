@@ -1,6 +1,8 @@
 // picoran-tool export: a work file as the theme file that the game loads.
 #include "cli/command.h"
+#include "cli/same_file.h"
 #include "editor/working_document.h"
+#include "formats/file_io.h"
 #include "formats/theme_file.h"
 
 namespace picoran::cli {
@@ -14,7 +16,8 @@ int RunExport(Args args) {
     if (const std::vector<int> empty =
             EmptyStagesInUse(document.Record(), document.StageCount() - 1);
         !empty.empty())
-        throw CommandError(EmptyStagesMessage(empty));
+        throw CommandError(DescribeFileProblem(args[0], EmptyStagesMessage(empty)));
+    RefuseOutputOverInput(args[1], args[0]);
     document.ExportTheme(args[1]);
     return kExitOk;
 }

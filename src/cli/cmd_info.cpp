@@ -6,6 +6,7 @@
 #include "cli/info_archive.h"
 #include "editor/working_document.h"
 #include "formats/archive.h"
+#include "formats/display_text.h"
 #include "formats/file_io.h"
 #include "formats/stage_file.h"
 #include "formats/work_file.h"
@@ -44,16 +45,21 @@ int InfoStageFile(const fs::path& path) {
     return kExitOk;
 }
 
-int InfoWorkFile(const fs::path& path) {
-    const auto version = ReadFileHeader(path);
-    WorkingDocument document;
-    document.Open(path);
-    const StageDocument& doc = document.Record();
+// A name from the file as text for the terminal.
+std::string NameText(const NameField& field) {
+    return EscapeControlCharacters(Cp932ToUtf8(ReadName(field)));
+}
 
-    std::cout << "kind: " << (*version == kLegacyVersion ? "legacy work file" : "work file")
-              << "\nversion: " << *version << "\n"
-              << "author: " << Cp932ToUtf8(ReadName(doc.AuthorName)) << "\n"
-              << "theme: " << Cp932ToUtf8(ReadName(doc.ThemeName)) << "\n";
+// `bytes` hold the file's start, as far as any work file reaches.
+int InfoWorkFile(const std::vector<std::uint8_t>& bytes, const fs::path& path) {
+    // As the editor opens it into a new document.
+    const StageDocument doc = DecodeWorkFile(bytes, WorkingDocument().Record(), path);
+    const std::int32_t version = *HeaderVersion(bytes);
+
+    std::cout << "kind: " << (version == kLegacyVersion ? "legacy work file" : "work file")
+              << "\nversion: " << version << "\n"
+              << "author: " << NameText(doc.AuthorName) << "\n"
+              << "theme: " << NameText(doc.ThemeName) << "\n";
     const int lastStage = ClampedLastStage(doc);
     std::cout << "stages: " << lastStage + 1;
     if (lastStage != doc.LastStage) std::cout << " (stored last stage " << doc.LastStage << ")";
@@ -68,8 +74,11 @@ int RunInfo(Args args) {
     if (args.size() != 1) throw UsageError("expects one file");
     const fs::path path = args[0];
     if (HasExtension(path, ".sd2")) return InfoStageFile(path);
-    if (HasArchiveMagic(ReadFilePrefix(path, kArchiveHeaderSize))) return InfoArchive(path);
-    return InfoWorkFile(path);
+    // Opened once: a pipe or a FIFO cannot be read again.
+    InputFile input(path);
+    if (HasArchiveMagic(input.ReadUpTo(kArchiveHeaderSize)))
+        return InfoArchive(ReadArchiveFile(input), path);
+    return InfoWorkFile(input.ReadUpTo(kDocumentSize), path);
 }
 
 }  // namespace picoran::cli

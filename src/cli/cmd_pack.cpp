@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "cli/command.h"
+#include "cli/same_file.h"
 #include "formats/archive.h"
 
 namespace picoran::cli {
@@ -32,6 +33,7 @@ int RunPack(Args args) {
             throw CommandError(arg + ": not a file name");
         if (!seen.insert(name).second)
             throw CommandError("two files would be stored as '" + name + "'");
+        RefuseOutputOverInput(archive, source);
         sources.push_back(source);
         names.push_back(name);
     }

@@ -4,12 +4,14 @@
 #include <filesystem>
 #include <iostream>
 #include <string>
-#include <system_error>
 #include <vector>
 
 #include "cli/command.h"
 #include "cli/cp932.h"
+#include "cli/same_file.h"
+#include "cli/staged_output.h"
 #include "editor/working_document.h"
+#include "formats/display_text.h"
 #include "formats/file_io.h"
 #include "render/bmp_writer.h"
 #include "render/picture_name.h"
@@ -70,14 +72,6 @@ fs::path Utf8Path(const std::string& utf8) {
     return fs::path(std::u8string(utf8.begin(), utf8.end()));
 }
 
-void MakeOutputFolder(const fs::path& folder) {
-    std::error_code ec;
-    fs::create_directories(folder, ec);
-    if (ec) throw FileError(FileErrorKind::CannotWrite, folder.string() + ": " + ec.message());
-    if (!fs::is_directory(folder, ec))
-        throw FileError(FileErrorKind::CannotWrite, folder.string() + ": not a folder");
-}
-
 }  // namespace
 
 int RunRender(Args args) {
@@ -85,20 +79,24 @@ int RunRender(Args args) {
     WorkingDocument document;
     document.Open(options.work);
     const StageDocument& doc = document.Record();
-    MakeOutputFolder(options.outDir);
 
+    // All pictures or none: each is written beside its target first.
+    StagedOutput output(options.outDir);
     const std::string theme = Cp932ToUtf8(ReadName(doc.ThemeName));
     const char* extension = options.png ? ".png" : ".bmp";
     const int lastStage = ClampedLastStage(doc);
     for (int number = 1; number <= lastStage + 1; ++number) {
+        const fs::path name = Utf8Path(render::StagePictureFileName(theme, number, extension));
+        RefuseOutputOverInput(options.outDir / name, options.work);
         const render::RgbImage picture =
             render::ScaleNearest(render::RenderStage(doc, number - 1), options.scale);
-        const fs::path target =
-            options.outDir / Utf8Path(render::StagePictureFileName(theme, number, extension));
-        WriteFileAtomic(target,
-                        options.png ? render::EncodePng(picture) : render::EncodeBmp(picture));
-        std::cout << target.string() << "\n";
+        OutputFile& file = output.Add(name);
+        file.Write(options.png ? render::EncodePng(picture) : render::EncodeBmp(picture));
+        file.Finish();
     }
+    output.Commit([](const fs::path& written) {
+        std::cout << EscapeControlCharacters(written.string()) << "\n";
+    });
     return kExitOk;
 }
 

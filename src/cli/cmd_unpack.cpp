@@ -1,13 +1,16 @@
 // picoran-tool unpack: a theme file back to its work file, or any other
 // archive into a folder.
+#include <algorithm>
 #include <filesystem>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "cli/command.h"
+#include "cli/staged_output.h"
 #include "editor/working_document.h"
 #include "formats/archive.h"
+#include "formats/display_text.h"
 #include "formats/file_io.h"
 #include "formats/theme_file.h"
 #include "formats/work_file.h"
@@ -22,13 +25,43 @@ bool IsThemeFile(const ArchiveDirectory& directory) {
     return directory.entries.size() == 1 && directory.entries[0].storedName == kThemeMemberName;
 }
 
+CommandError MemberRefused(const fs::path& archive, const std::string& name,
+                           const std::string& why) {
+    return CommandError(DescribeFileProblem(archive, "member \"" + EscapeControlCharacters(name) +
+                                                         "\" " + why + "; nothing was written"));
+}
+
 // Stored names come from the file: one that could name a place outside the
-// output folder (a separator, "..") is refused.
-void CheckMemberName(const std::string& name, const fs::path& archive) {
-    if (name.empty() || name == "." || name == ".." ||
-        name.find_first_of("/\\") != std::string::npos)
-        throw CommandError(archive.string() + ": member \"" + PrintableStoredName(name) +
-                           "\" has no plain file name; nothing was written");
+// output folder (a separator, "..") is refused, and so is a name stored twice.
+void CheckMemberNames(const ArchiveDirectory& directory, const fs::path& archive) {
+    std::set<std::string> seen;
+    for (const auto& entry : directory.entries) {
+        const std::string& name = entry.storedName;
+        if (name.empty() || name == "." || name == ".." ||
+            name.find_first_of("/\\") != std::string::npos)
+            throw MemberRefused(archive, name, "has no plain file name");
+        if (!seen.insert(name).second) throw MemberRefused(archive, name, "is stored twice");
+    }
+}
+
+// The stage data is a work file image; it must open as one in a new document
+// before anything is written, so it is expanded once to check it (keeping only
+// the record's bytes) and once more to write it.
+void UnpackTheme(std::span<const std::uint8_t> archive, const ArchiveDirectory& directory,
+                 const fs::path& archivePath, const fs::path& out) {
+    const ArchiveEntry& entry = directory.entries[0];
+    std::vector<std::uint8_t> record;
+    ExtractMemberByBlock(
+        archive, directory, entry, archivePath, [&](std::span<const std::uint8_t> block) {
+            const std::size_t keep = std::min(block.size(), kDocumentSize - record.size());
+            record.insert(record.end(), block.begin(), block.begin() + keep);
+        });
+    DecodeWorkFile(record, WorkingDocument().Record(), archivePath);
+
+    OutputFile file(out);
+    ExtractMemberByBlock(archive, directory, entry, archivePath,
+                         [&](std::span<const std::uint8_t> block) { file.Write(block); });
+    file.Commit();
 }
 
 }  // namespace
@@ -40,27 +73,22 @@ int RunUnpack(Args args) {
     const ArchiveDirectory directory = ReadArchiveDirectory(bytes, archivePath);
 
     if (IsThemeFile(directory)) {
-        // The stage data is a work file image; it must open as one in a new document.
-        const auto image = ExtractMember(bytes, directory, directory.entries[0], archivePath);
-        DecodeWorkFile(image, WorkingDocument().Record(), archivePath);
-        WriteFileAtomic(out, image);
+        UnpackTheme(bytes, directory, archivePath, out);
         return kExitOk;
     }
 
-    // Every member is checked before anything is written.
-    std::vector<std::vector<std::uint8_t>> contents;
-    std::set<std::string> seen;
+    // Every name is checked before anything is written; each member is then
+    // expanded block by block into a file beside its target, and the members
+    // replace their targets only when all are complete.
+    CheckMemberNames(directory, archivePath);
+    StagedOutput output(out);
     for (const auto& entry : directory.entries) {
-        CheckMemberName(entry.storedName, archivePath);
-        if (!seen.insert(entry.storedName).second)
-            throw CommandError(archivePath.string() + ": member \"" +
-                               PrintableStoredName(entry.storedName) +
-                               "\" is stored twice; nothing was written");
-        contents.push_back(ExtractMember(bytes, directory, entry, archivePath));
+        OutputFile& file = output.Add(entry.storedName);
+        ExtractMemberByBlock(bytes, directory, entry, archivePath,
+                             [&](std::span<const std::uint8_t> block) { file.Write(block); });
+        file.Finish();
     }
-    fs::create_directories(out);
-    for (std::size_t i = 0; i < contents.size(); ++i)
-        WriteFileAtomic(out / directory.entries[i].storedName, contents[i]);
+    output.Commit();
     return kExitOk;
 }
 

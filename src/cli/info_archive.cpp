@@ -6,6 +6,7 @@
 
 #include "cli/command.h"
 #include "formats/archive.h"
+#include "formats/display_text.h"
 #include "formats/file_io.h"
 #include "formats/theme_file.h"
 
@@ -23,8 +24,7 @@ std::string Percent(std::uint64_t part, std::uint64_t whole) {
 
 }  // namespace
 
-int InfoArchive(const std::filesystem::path& path) {
-    const auto bytes = ReadArchiveFile(path);
+int InfoArchive(const std::vector<std::uint8_t>& bytes, const std::filesystem::path& path) {
     const ArchiveDirectory directory = ReadArchiveDirectory(bytes, path);
     const bool theme =
         directory.entries.size() == 1 && directory.entries[0].storedName == kThemeMemberName;
@@ -34,10 +34,11 @@ int InfoArchive(const std::filesystem::path& path) {
     int status = kExitOk;
     std::uint64_t stored = 0, unpacked = 0;
     for (const auto& e : directory.entries) {
-        std::cout << "  " << PrintableStoredName(e.storedName) << ": " << e.unpackedSize << " -> "
-                  << e.storedSize << " bytes (" << Percent(e.storedSize, e.unpackedSize) << ")";
+        std::cout << "  " << EscapeControlCharacters(e.storedName) << ": " << e.unpackedSize
+                  << " -> " << e.storedSize << " bytes (" << Percent(e.storedSize, e.unpackedSize)
+                  << ")";
         try {
-            ExtractMember(bytes, directory, e, path);
+            ExtractMemberByBlock(bytes, directory, e, path, [](std::span<const std::uint8_t>) {});
         } catch (const FileError& error) {
             std::cout << " damaged";
             std::cerr << error.what() << "\n";

@@ -1,12 +1,16 @@
 // picoran-tool: batch work on theme documents without the editor's windows.
+#include <algorithm>
 #include <array>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <iostream>
 #include <string>
 #include <vector>
 
 #include "cli/command.h"
 #include "formats/file_io.h"
+#include "formats/temporary_files.h"
 
 namespace {
 
@@ -41,10 +45,13 @@ void PrintUsage(std::ostream& out, const CliCommand& c) {
     out << "usage: picoran-tool " << c.name << " " << c.usage << "\n" << c.summary << "\n";
 }
 
-}  // namespace
+// Every failure is one line: a message meant for a window may hold line breaks.
+std::string OneLine(std::string text) {
+    std::replace(text.begin(), text.end(), '\n', ' ');
+    return text;
+}
 
-int main(int argc, char** argv) {
-    const std::vector<std::string> args(argv + 1, argv + argc);
+int Run(const std::vector<std::string>& args) {
     if (args.empty()) {
         PrintHelp(std::cerr);
         return kExitUsage;
@@ -69,13 +76,35 @@ int main(int argc, char** argv) {
         }
     }
     try {
+        for (const auto& a : rest)
+            if (a.empty()) throw UsageError("an empty argument names no file");
         return command->run(rest);
     } catch (const UsageError& e) {
         std::cerr << "picoran-tool " << command->name << ": " << e.what() << "\n";
         PrintUsage(std::cerr, *command);
         return kExitUsage;
     } catch (const std::exception& e) {
-        std::cerr << e.what() << "\n";
+        std::cerr << OneLine(e.what()) << "\n";
         return kExitFailure;
     }
+}
+
+// Output that did not reach standard output (a full disk, a closed pipe) is a failure.
+bool StandardOutputWritten() {
+    errno = 0;
+    std::cout.flush();
+    if (std::fflush(stdout) == 0 && !std::ferror(stdout) && std::cout) return true;
+    std::cerr << "picoran-tool: standard output: " << (errno ? std::strerror(errno) : "write error")
+              << "\n";
+    return false;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // Pipes, FIFOs and devices are read and written as any Unix tool does.
+    picoran::SetSpecialFilesReadable(true);
+    picoran::RemoveTemporaryFilesOnSignals();
+    const int status = Run(std::vector<std::string>(argv + 1, argv + argc));
+    return StandardOutputWritten() ? status : kExitFailure;
 }

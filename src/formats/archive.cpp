@@ -3,11 +3,12 @@
 #include <algorithm>
 #include <cstring>
 #include <limits>
+#include <numeric>
 #include <stdexcept>
 #include <system_error>
 
 #include "formats/bpe_compress.h"
-#include "formats/bpe_expand.h"
+#include "formats/display_text.h"
 #include "formats/file_io.h"
 
 namespace picoran {
@@ -42,25 +43,42 @@ std::uint32_t GetInt32(std::span<const std::uint8_t> bytes, std::size_t at) {
 void CheckStoredName(std::string_view name) {
     if (name.size() > kMaxStoredNameLength)
         throw std::invalid_argument("stored name longer than 255 bytes: " +
-                                    PrintableStoredName(name.substr(0, 40)) + "...");
+                                    EscapeControlCharacters(name.substr(0, 40)) + "...");
     if (name.find('\0') != std::string_view::npos)
         throw std::invalid_argument("stored name with a zero byte");
 }
 
-std::string Describe(const fs::path& path, const std::string& what) {
-    return path.string() + ": " + what;
+std::string MemberText(std::string_view storedName) {
+    return "member \"" + EscapeControlCharacters(storedName) + "\"";
 }
 
-// Reads a whole file that may hold at most `limit` bytes; `tooLarge` says what a
-// larger one means to the caller.
-std::vector<std::uint8_t> ReadWholeFile(const fs::path& path, std::uint64_t limit,
-                                        FileErrorKind tooLarge, const char* tooLargeText) {
-    std::error_code ec;
-    const std::uint64_t size = fs::file_size(path, ec);
-    if (ec) throw FileError(FileErrorKind::CannotOpen, Describe(path, ec.message()));
-    if (size > limit) throw FileError(tooLarge, Describe(path, tooLargeText));
-    // A file that changed size meanwhile is taken as it is now, up to the size seen.
-    return ReadFilePrefix(path, static_cast<std::size_t>(size));
+// Reads the rest of a file that may hold at most kMaxArchiveSize bytes;
+// `tooLarge` says what a larger one means to the caller.
+std::vector<std::uint8_t> ReadWholeFile(InputFile& input, FileErrorKind tooLarge,
+                                        const char* tooLargeText) {
+    if (input.ReadUpTo(kMaxArchiveSize + 1).size() > kMaxArchiveSize)
+        throw FileError(tooLarge, DescribeFileProblem(input.Path(), tooLargeText));
+    return input.TakeBytes();
+}
+
+// Members that share bytes: the first pair found, by their positions.
+void CheckNoSharedBytes(const std::vector<ArchiveEntry>& entries, const fs::path& nameForErrors) {
+    std::vector<std::size_t> order(entries.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+        return entries[a].dataOffset < entries[b].dataOffset;
+    });
+    const ArchiveEntry* before = nullptr;
+    for (const std::size_t i : order) {
+        const ArchiveEntry& e = entries[i];
+        if (e.storedSize == 0) continue;
+        if (before && e.dataOffset < std::uint64_t{before->dataOffset} + before->storedSize)
+            throw FileError(
+                FileErrorKind::Malformed,
+                DescribeFileProblem(nameForErrors, MemberText(e.storedName) + " overlaps " +
+                                                       MemberText(before->storedName)));
+        before = &e;
+    }
 }
 
 // The archive in memory, in the order it is laid out: header, room for the
@@ -102,12 +120,7 @@ class ArchiveBuilder {
 
 }  // namespace
 
-std::string PrintableStoredName(std::string_view name) {
-    std::string text(name);
-    for (char& ch : text)
-        if (static_cast<unsigned char>(ch) < 0x20 || ch == 0x7F) ch = '?';
-    return text;
-}
+std::string PrintableStoredName(std::string_view name) { return EscapeControlCharacters(name); }
 
 void WriteArchive(const fs::path& archivePath, std::span<const fs::path> sourcePaths,
                   std::span<const std::string> storedNames, bool compress,
@@ -121,9 +134,9 @@ void WriteArchive(const fs::path& archivePath, std::span<const fs::path> sourceP
     const int total = static_cast<int>(count);
     for (std::size_t i = 0; i < count; ++i) {
         // A source that cannot be read ends the write before its progress call.
+        InputFile input(sourcePaths[i]);
         std::vector<std::uint8_t> source =
-            ReadWholeFile(sourcePaths[i], kMaxArchiveSize, FileErrorKind::CannotWrite,
-                          "too large for an archive member");
+            ReadWholeFile(input, FileErrorKind::CannotWrite, "too large for an archive member");
         const auto report = [&] {
             source = {};
             if (onProgress) onProgress(static_cast<int>(i) + 1, total, sourcePaths[i]);
@@ -151,15 +164,19 @@ bool HasArchiveMagic(std::span<const std::uint8_t> bytes) {
            std::equal(kArchiveMagic.begin(), kArchiveMagic.end(), bytes.begin() + kMagicAt);
 }
 
+std::vector<std::uint8_t> ReadArchiveFile(InputFile& input) {
+    return ReadWholeFile(input, FileErrorKind::Malformed, "too large to be a theme archive");
+}
+
 std::vector<std::uint8_t> ReadArchiveFile(const fs::path& path) {
-    return ReadWholeFile(path, kMaxArchiveSize, FileErrorKind::Malformed,
-                         "too large to be a theme archive");
+    InputFile input(path);
+    return ReadArchiveFile(input);
 }
 
 ArchiveDirectory ReadArchiveDirectory(std::span<const std::uint8_t> archive,
                                       const fs::path& nameForErrors) {
     const auto malformed = [&](const std::string& what) {
-        return FileError(FileErrorKind::Malformed, Describe(nameForErrors, what));
+        return FileError(FileErrorKind::Malformed, DescribeFileProblem(nameForErrors, what));
     };
     if (archive.size() < kArchiveHeaderSize || !HasArchiveMagic(archive))
         throw malformed("not a theme archive");
@@ -190,36 +207,49 @@ ArchiveDirectory ReadArchiveDirectory(std::span<const std::uint8_t> archive,
 
         const std::uint64_t from = e.dataOffset, size = e.storedSize;
         if (e.unpackedSize > kMaxArchiveSize || from < dataStart || from + size > archive.size())
-            throw malformed("member \"" + PrintableStoredName(e.storedName) +
-                            "\" lies outside the file");
+            throw malformed(MemberText(e.storedName) + " lies outside the file");
         directory.entries.push_back(std::move(e));
     }
+    CheckNoSharedBytes(directory.entries, nameForErrors);
     return directory;
+}
+
+void ExtractMemberByBlock(std::span<const std::uint8_t> archive, const ArchiveDirectory& directory,
+                          const ArchiveEntry& entry, const fs::path& nameForErrors,
+                          const ExpandedBytes& take) {
+    const auto stored = archive.subspan(entry.dataOffset, entry.storedSize);
+    const auto damaged = [&](const std::string& what) {
+        return FileError(
+            FileErrorKind::Malformed,
+            DescribeFileProblem(nameForErrors, MemberText(entry.storedName) + " " + what));
+    };
+    const auto wrongSize = [&](std::size_t size) {
+        return damaged("comes to " + std::to_string(size) + " bytes, not the " +
+                       std::to_string(entry.unpackedSize) + " it states");
+    };
+    if (!directory.compressed) {
+        if (stored.size() != entry.unpackedSize) throw wrongSize(stored.size());
+        for (std::size_t at = 0; at < stored.size(); at += kBpeBlockSize)
+            take(stored.subspan(at, std::min(kBpeBlockSize, stored.size() - at)));
+        return;
+    }
+    std::size_t size = 0;
+    try {
+        size = ExpandStreamByBlock(stored, entry.unpackedSize, take);
+    } catch (const FileError& e) {
+        throw damaged(std::string("is damaged (") + e.what() + ")");
+    }
+    if (size != entry.unpackedSize) throw wrongSize(size);
 }
 
 std::vector<std::uint8_t> ExtractMember(std::span<const std::uint8_t> archive,
                                         const ArchiveDirectory& directory,
                                         const ArchiveEntry& entry, const fs::path& nameForErrors) {
-    const auto stored = archive.subspan(entry.dataOffset, entry.storedSize);
-    const auto damaged = [&](const std::string& what) {
-        return FileError(
-            FileErrorKind::Malformed,
-            Describe(nameForErrors,
-                     "member \"" + PrintableStoredName(entry.storedName) + "\" " + what));
-    };
     std::vector<std::uint8_t> bytes;
-    if (directory.compressed) {
-        try {
-            bytes = ExpandStream(stored, entry.unpackedSize);
-        } catch (const FileError& e) {
-            throw damaged(std::string("is damaged (") + e.what() + ")");
-        }
-    } else {
-        bytes.assign(stored.begin(), stored.end());
-    }
-    if (bytes.size() != entry.unpackedSize)
-        throw damaged("comes to " + std::to_string(bytes.size()) + " bytes, not the " +
-                      std::to_string(entry.unpackedSize) + " it states");
+    ExtractMemberByBlock(archive, directory, entry, nameForErrors,
+                         [&](std::span<const std::uint8_t> block) {
+                             bytes.insert(bytes.end(), block.begin(), block.end());
+                         });
     return bytes;
 }
 

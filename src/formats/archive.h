@@ -12,7 +12,11 @@
 #include <string_view>
 #include <vector>
 
+#include "formats/bpe_expand.h"
+
 namespace picoran {
+
+class InputFile;
 
 // The bytes the game checks at offset 4 of every archive.
 inline constexpr std::array<std::uint8_t, 4> kArchiveMagic = {0x51, 0x44, 0x41, 0x30};
@@ -63,23 +67,34 @@ struct ArchiveDirectory {
 // True when the bytes carry the archive magic.
 bool HasArchiveMagic(std::span<const std::uint8_t> bytes);
 
-// Reads a whole archive file. Throws FileError: CannotOpen, or Malformed for a
-// file larger than any archive can be.
+// Reads the rest of an archive file opened as `input`, or a whole archive file.
+// Throws FileError: CannotOpen, or Malformed for a file larger than any archive
+// can be.
+std::vector<std::uint8_t> ReadArchiveFile(InputFile& input);
 std::vector<std::uint8_t> ReadArchiveFile(const std::filesystem::path& path);
 
 // Reads header and directory. Throws FileError(Malformed) unless the header is
-// sound and every member's stored bytes lie inside `archive`.
+// sound and every member's stored bytes lie inside `archive`, apart from the
+// directory and from every other member's (shared bytes would let a small
+// file expand many times over).
 ArchiveDirectory ReadArchiveDirectory(std::span<const std::uint8_t> archive,
                                       const std::filesystem::path& nameForErrors);
 
-// A member's original bytes. Throws FileError(Malformed) when they are damaged
-// or do not come to the member's stated size.
+// A member's original bytes, handed to `take` a block (at most kBpeBlockSize
+// bytes) at a time, so that memory stays bounded whatever the member states.
+// Throws FileError(Malformed) when they are damaged or do not come to the
+// member's stated size; blocks handed over before are then void.
+void ExtractMemberByBlock(std::span<const std::uint8_t> archive, const ArchiveDirectory& directory,
+                          const ArchiveEntry& entry, const std::filesystem::path& nameForErrors,
+                          const ExpandedBytes& take);
+
+// ExtractMemberByBlock collected into one buffer: for members known to be small.
 std::vector<std::uint8_t> ExtractMember(std::span<const std::uint8_t> archive,
                                         const ArchiveDirectory& directory,
                                         const ArchiveEntry& entry,
                                         const std::filesystem::path& nameForErrors);
 
-// A stored name fit for a message: control bytes shown as '?'.
+// A stored name fit for a message: control bytes escaped.
 std::string PrintableStoredName(std::string_view name);
 
 }  // namespace picoran

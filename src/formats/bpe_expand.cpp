@@ -44,8 +44,11 @@ class BlockReader {
 
 }  // namespace
 
-std::vector<std::uint8_t> ExpandStream(std::span<const std::uint8_t> packed, std::size_t maxSize) {
-    std::vector<std::uint8_t> out;
+std::size_t ExpandStreamByBlock(std::span<const std::uint8_t> packed, std::size_t maxSize,
+                                const ExpandedBytes& take) {
+    std::size_t total = 0;
+    std::vector<std::uint8_t> block;
+    block.reserve(kBpeBlockSize);
     BlockReader in(packed);
     std::array<std::uint8_t, kCodeCount> left{}, right{};
     std::vector<std::uint8_t> stack;
@@ -75,17 +78,18 @@ std::vector<std::uint8_t> ExpandStream(std::span<const std::uint8_t> packed, std
 
         // The compressor cuts its input into blocks of at most kBpeBlockSize
         // bytes; nested codes could otherwise ask for any amount of memory.
-        const std::size_t blockEnd = out.size() + kBpeBlockSize;
+        block.clear();
         for (const std::uint8_t code : in.Take(n)) {
             stack.push_back(code);
             while (!stack.empty()) {
                 const std::uint8_t k = stack.back();
                 stack.pop_back();
                 if (left[k] == k) {
-                    if (out.size() == maxSize) ThrowMalformed("it expands past its stated size");
-                    if (out.size() == blockEnd)
+                    if (total + block.size() == maxSize)
+                        ThrowMalformed("it expands past its stated size");
+                    if (block.size() == kBpeBlockSize)
                         ThrowMalformed("a block expands past the block size");
-                    out.push_back(k);
+                    block.push_back(k);
                 } else {
                     if (stack.size() + 2 > kStackLimit)
                         ThrowMalformed("its code table refers to itself");
@@ -94,7 +98,17 @@ std::vector<std::uint8_t> ExpandStream(std::span<const std::uint8_t> packed, std
                 }
             }
         }
+        total += block.size();
+        if (!block.empty()) take(block);
     }
+    return total;
+}
+
+std::vector<std::uint8_t> ExpandStream(std::span<const std::uint8_t> packed, std::size_t maxSize) {
+    std::vector<std::uint8_t> out;
+    ExpandStreamByBlock(packed, maxSize, [&](std::span<const std::uint8_t> block) {
+        out.insert(out.end(), block.begin(), block.end());
+    });
     return out;
 }
 

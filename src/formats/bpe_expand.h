@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -14,5 +15,14 @@ namespace picoran {
 // length past the end, a code table that refers to itself, a block that expands past
 // kBpeBlockSize bytes, or more than maxSize bytes of output.
 std::vector<std::uint8_t> ExpandStream(std::span<const std::uint8_t> packed, std::size_t maxSize);
+
+// Receives expanded bytes, at most kBpeBlockSize at a time.
+using ExpandedBytes = std::function<void(std::span<const std::uint8_t>)>;
+
+// As ExpandStream, but hands over each block as soon as it is expanded and
+// keeps none: memory stays within one block whatever the stream states.
+// Returns the number of bytes expanded.
+std::size_t ExpandStreamByBlock(std::span<const std::uint8_t> packed, std::size_t maxSize,
+                                const ExpandedBytes& take);
 
 }  // namespace picoran

@@ -1,14 +1,14 @@
 #include "formats/file_io.h"
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
-#include <memory>
-#include <random>
-
-#ifndef _WIN32
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
-#endif
+
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <cstring>
+#include <random>
 
 namespace picoran {
 
@@ -16,55 +16,92 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string Describe(const fs::path& path, const std::string& reason) {
-    return path.string() + ": " + reason;
-}
+std::atomic<bool> specialFilesReadable = false;
+
+constexpr std::size_t kReadChunk = 64 * 1024;
 
 std::string SystemReason(int error) { return std::strerror(error); }
 
-struct FileCloser {
-    void operator()(std::FILE* f) const { std::fclose(f); }
-};
-using FilePtr = std::unique_ptr<std::FILE, FileCloser>;
-
-// A fresh file beside the target that nobody else can have opened.
-FilePtr CreateTemporaryBeside(const fs::path& target, fs::path& tempPath) {
-    std::random_device seed;
-    std::mt19937_64 random(seed());
-    int lastError = 0;
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        char suffix[32];
-        std::snprintf(suffix, sizeof suffix, ".%016llx.tmp",
-                      static_cast<unsigned long long>(random()));
-        tempPath = target;
-        tempPath += suffix;
-        errno = 0;
-        if (std::FILE* f = std::fopen(tempPath.string().c_str(), "wbx")) return FilePtr(f);
-        lastError = errno;
-        if (lastError != EEXIST) break;
+// Whether the name reaches its file through /proc, as /dev/stdout and /dev/fd/N
+// do: it stands for a file that a process holds open, which only writing
+// through reaches (replacing the name would replace a link in /dev or fail).
+bool ReachesThroughProc(fs::path path) {
+    std::error_code ec;
+    for (int hop = 0; hop < 40; ++hop) {
+        const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
+        if (fs::canonical(folder, ec).string().starts_with("/proc/") && !ec) return true;
+        if (!fs::is_symlink(path, ec)) return false;
+        const fs::path next = fs::read_symlink(path, ec);
+        if (ec) return false;
+        path = next.is_absolute() ? next : folder / next;
     }
-    throw FileError(FileErrorKind::CannotWrite, Describe(target, SystemReason(lastError)));
+    return false;
 }
 
 }  // namespace
 
+std::string DescribeFileProblem(const fs::path& path, const std::string& what) {
+    return path.string() + ": " + what;
+}
+
+// ---- Reading
+
+void SetSpecialFilesReadable(bool readable) { specialFilesReadable = readable; }
+
+InputFile::InputFile(const fs::path& path) : path_(path) {
+    const bool special = specialFilesReadable;
+    // Without special files, a FIFO must not block the open before it is refused.
+    descriptor_ =
+        ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | (special ? 0 : O_NONBLOCK));
+    if (descriptor_ < 0)
+        throw FileError(FileErrorKind::CannotOpen, DescribeFileProblem(path, SystemReason(errno)));
+    struct stat status {};
+    int refusal = 0;
+    if (::fstat(descriptor_, &status) != 0)
+        refusal = errno;
+    else if (S_ISDIR(status.st_mode))
+        refusal = EISDIR;
+    if (refusal != 0 || (!special && !S_ISREG(status.st_mode))) {
+        ::close(descriptor_);
+        throw FileError(FileErrorKind::CannotOpen,
+                        DescribeFileProblem(path, refusal ? SystemReason(refusal)
+                                                          : std::string("not a regular file")));
+    }
+    // A regular file's size is only a hint: files under /proc state 0.
+    if (S_ISREG(status.st_mode) && status.st_size > 0)
+        bytes_.reserve(
+            static_cast<std::size_t>(std::min<std::uint64_t>(status.st_size, kReadChunk)));
+}
+
+InputFile::~InputFile() { ::close(descriptor_); }
+
+const std::vector<std::uint8_t>& InputFile::ReadUpTo(std::size_t size) {
+    while (!ended_ && bytes_.size() < size) {
+        const std::size_t held = bytes_.size();
+        const std::size_t want = std::min(size - held, kReadChunk);
+        bytes_.resize(held + want);
+        const ssize_t got = ::read(descriptor_, bytes_.data() + held, want);
+        bytes_.resize(held + static_cast<std::size_t>(std::max<ssize_t>(got, 0)));
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0)
+            throw FileError(FileErrorKind::CannotOpen,
+                            DescribeFileProblem(path_, SystemReason(errno)));
+        ended_ = got == 0;
+    }
+    return bytes_;
+}
+
 std::vector<std::uint8_t> ReadFilePrefix(const fs::path& path, std::size_t maxBytes) {
-    errno = 0;
-    FilePtr file(std::fopen(path.string().c_str(), "rb"));
-    if (!file) throw FileError(FileErrorKind::CannotOpen, Describe(path, SystemReason(errno)));
-    std::vector<std::uint8_t> bytes(maxBytes);
-    const std::size_t got = std::fread(bytes.data(), 1, maxBytes, file.get());
-    if (std::ferror(file.get()))
-        throw FileError(FileErrorKind::CannotOpen, Describe(path, SystemReason(errno)));
-    bytes.resize(got);
-    return bytes;
+    InputFile file(path);
+    file.ReadUpTo(maxBytes);
+    return file.TakeBytes();
 }
 
 void ThrowTooShort(const fs::path& path, std::size_t need, std::size_t have) {
-    throw FileError(
-        FileErrorKind::TooShort,
-        Describe(path, "ファイルの終わりを越えて読み込もうとしました (" + std::to_string(need) +
-                           " バイト必要、" + std::to_string(have) + " バイトしかありません)"));
+    throw FileError(FileErrorKind::TooShort,
+                    DescribeFileProblem(path, "ファイルの終わりを越えて読み込もうとしました (" +
+                                                  std::to_string(need) + " バイト必要、" +
+                                                  std::to_string(have) + " バイトしかありません)"));
 }
 
 std::vector<std::uint8_t> ReadFileExactly(const fs::path& path, std::size_t size) {
@@ -73,40 +110,95 @@ std::vector<std::uint8_t> ReadFileExactly(const fs::path& path, std::size_t size
     return bytes;
 }
 
-void WriteFileAtomic(const fs::path& path, std::span<const std::uint8_t> bytes) {
-    std::error_code ec;
-    if (fs::is_directory(path, ec))
-        throw FileError(FileErrorKind::CannotWrite, Describe(path, SystemReason(EISDIR)));
+// ---- Writing
 
-    fs::path tempPath;
-    FilePtr file = CreateTemporaryBeside(path, tempPath);
-    auto fail = [&](int error) {
-        file.reset();
-        std::error_code ignored;
-        fs::remove(tempPath, ignored);
-        throw FileError(FileErrorKind::CannotWrite, Describe(path, SystemReason(error)));
-    };
-
-    errno = 0;
-    // An empty span may have no data pointer, which fwrite must not be given.
-    if (!bytes.empty() && std::fwrite(bytes.data(), 1, bytes.size(), file.get()) != bytes.size())
-        fail(errno);
-    if (std::fflush(file.get()) != 0) fail(errno);
-#ifndef _WIN32
-    if (::fsync(fileno(file.get())) != 0 && errno != EINVAL) fail(errno);
-#endif
-    if (std::fclose(file.release()) != 0) fail(errno);
-
-    // An existing file keeps its permissions.
-    const auto status = fs::status(path, ec);
-    if (!ec && fs::exists(status)) fs::permissions(tempPath, status.permissions(), ec);
-
-    fs::rename(tempPath, path, ec);
-    if (ec) {
-        std::error_code ignored;
-        fs::remove(tempPath, ignored);
-        throw FileError(FileErrorKind::CannotWrite, Describe(path, ec.message()));
+OutputFile::OutputFile(const fs::path& target) : target_(target) {
+    struct stat status {};
+    const bool exists = ::stat(target.c_str(), &status) == 0;  // through links
+    const mode_t type = exists ? status.st_mode & S_IFMT : 0;
+    if (type == S_IFDIR) Fail(EISDIR);
+    if (type == S_IFCHR || type == S_IFIFO || (type == S_IFREG && ReachesThroughProc(target))) {
+        descriptor_ = ::open(target.c_str(),
+                             O_WRONLY | O_CLOEXEC | O_NOCTTY | (type == S_IFREG ? O_TRUNC : 0));
+        if (descriptor_ < 0) Fail(errno);
+        return;
     }
+    if (exists && type != S_IFREG)
+        throw FileError(FileErrorKind::CannotWrite,
+                        DescribeFileProblem(target, "not a regular file, device or FIFO"));
+    CreateTemporaryBeside();
+    // An existing file keeps its permissions.
+    if (exists) (void)::fchmod(descriptor_, status.st_mode & 07777);
+}
+
+// A short name that does not grow with the target's, so that every name the
+// system allows can be written.
+void OutputFile::CreateTemporaryBeside() {
+    static constexpr char kDigits[] = "0123456789abcdefghijklmnopqrstuvwxyz";
+    std::random_device seed;
+    std::mt19937_64 random(seed());
+    std::uniform_int_distribution<std::size_t> digit(0, sizeof kDigits - 2);
+    const fs::path folder = target_.parent_path();
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        std::string name = ".~";
+        for (int i = 0; i < 8; ++i) name += kDigits[digit(random)];
+        temporary_.emplace(folder / name);
+        descriptor_ = temporary_->Descriptor();
+        if (descriptor_ >= 0) return;
+        const int error = temporary_->Error();
+        temporary_.reset();
+        if (error != EEXIST) Fail(error);
+    }
+    Fail(EEXIST);
+}
+
+OutputFile::~OutputFile() {
+    if (descriptor_ >= 0) ::close(descriptor_);
+    if (temporary_ && !committed_) ::unlink(temporary_->Path().c_str());
+}
+
+void OutputFile::Fail(int error) const {
+    throw FileError(FileErrorKind::CannotWrite, DescribeFileProblem(target_, SystemReason(error)));
+}
+
+void OutputFile::Write(std::span<const std::uint8_t> bytes) {
+    while (!bytes.empty()) {
+        const ssize_t put = ::write(descriptor_, bytes.data(), bytes.size());
+        if (put < 0 && errno == EINTR) continue;
+        if (put < 0) Fail(errno);
+        bytes = bytes.subspan(static_cast<std::size_t>(put));
+    }
+}
+
+void OutputFile::Finish() {
+    if (descriptor_ < 0) return;
+    const int descriptor = descriptor_;
+    descriptor_ = -1;
+    // A device or a FIFO cannot be synced (EINVAL); its data has been handed over.
+    if (temporary_ && ::fsync(descriptor) != 0 && errno != EINVAL) {
+        const int error = errno;
+        ::close(descriptor);
+        Fail(error);
+    }
+    if (::close(descriptor) != 0) Fail(errno);
+}
+
+void OutputFile::Commit() {
+    Finish();
+    if (temporary_) {
+        std::error_code ec;
+        fs::rename(temporary_->Path(), target_, ec);
+        if (ec)
+            throw FileError(FileErrorKind::CannotWrite, DescribeFileProblem(target_, ec.message()));
+        temporary_->Release();
+    }
+    committed_ = true;
+}
+
+void WriteFileAtomic(const fs::path& path, std::span<const std::uint8_t> bytes) {
+    OutputFile file(path);
+    file.Write(bytes);
+    file.Commit();
 }
 
 }  // namespace picoran

@@ -1,13 +1,16 @@
-// Whole-file reads into a buffer and atomic writes, with errors that say which
-// failure happened.
+// Reading files through one handle each, and writes that replace a file only
+// when complete, with errors that say which failure happened.
 #pragma once
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <span>
 #include <stdexcept>
 #include <string>
 #include <vector>
+
+#include "formats/temporary_files.h"
 
 namespace picoran {
 
@@ -31,6 +34,38 @@ class FileError : public std::runtime_error {
 
 inline constexpr const char* kUnknownFormatMessage = "形式が異なります！";
 
+// "path: what", the form of every file error.
+std::string DescribeFileProblem(const std::filesystem::path& path, const std::string& what);
+
+// ---- Reading
+
+// By default the readers take regular files only, so that a program with
+// windows never blocks on a FIFO or a device chosen by mistake. A command-line
+// tool also reads pipes, FIFOs and devices, as Unix tools do.
+void SetSpecialFilesReadable(bool readable);
+
+// A file opened once and read from its start. Throws CannotOpen for a file that
+// cannot be opened, a folder, and a file that is not regular while special
+// files are not readable.
+class InputFile {
+  public:
+    explicit InputFile(const std::filesystem::path& path);
+    ~InputFile();
+    InputFile(const InputFile&) = delete;
+    InputFile& operator=(const InputFile&) = delete;
+
+    // Reads on until `size` bytes are held or the file ends; returns all held.
+    const std::vector<std::uint8_t>& ReadUpTo(std::size_t size);
+    std::vector<std::uint8_t> TakeBytes() { return std::move(bytes_); }
+    const std::filesystem::path& Path() const { return path_; }
+
+  private:
+    std::filesystem::path path_;
+    int descriptor_ = -1;
+    bool ended_ = false;
+    std::vector<std::uint8_t> bytes_;
+};
+
 // Reads at most maxBytes from the start of the file. Throws CannotOpen.
 std::vector<std::uint8_t> ReadFilePrefix(const std::filesystem::path& path, std::size_t maxBytes);
 
@@ -42,9 +77,41 @@ std::vector<std::uint8_t> ReadFilePrefix(const std::filesystem::path& path, std:
 // Throws CannotOpen, or TooShort when the file ends first.
 std::vector<std::uint8_t> ReadFileExactly(const std::filesystem::path& path, std::size_t size);
 
-// Writes the bytes to a new file beside the target and renames it over the
-// target only when complete; on failure the target is untouched, the
-// temporary file removed, and CannotWrite thrown.
+// ---- Writing
+
+// A file written whole or not at all. A regular file (also one that does not
+// exist yet, or that a symbolic link names) is written to a temporary file
+// beside it, which replaces it, keeping its permissions, only at Commit; a
+// symbolic link is replaced, never written through. What cannot be replaced
+// is written through, as cp does: a character device, a FIFO, and a file that
+// a name such as /dev/stdout reaches through /proc. A folder and any other
+// kind of file are refused. Every failure throws CannotWrite naming the target.
+class OutputFile {
+  public:
+    explicit OutputFile(const std::filesystem::path& target);
+    // Without Commit the temporary file is removed.
+    ~OutputFile();
+    OutputFile(const OutputFile&) = delete;
+    OutputFile& operator=(const OutputFile&) = delete;
+
+    void Write(std::span<const std::uint8_t> bytes);
+    // Flushes and closes, so that only the replacement is left to do.
+    void Finish();
+    // Finishes, then replaces the target.
+    void Commit();
+    const std::filesystem::path& Target() const { return target_; }
+
+  private:
+    [[noreturn]] void Fail(int error) const;
+    void CreateTemporaryBeside();
+
+    std::filesystem::path target_;
+    std::optional<GuardedTemporaryFile> temporary_;  // none when written through
+    int descriptor_ = -1;
+    bool committed_ = false;
+};
+
+// An OutputFile of the bytes, committed.
 void WriteFileAtomic(const std::filesystem::path& path, std::span<const std::uint8_t> bytes);
 
 }  // namespace picoran

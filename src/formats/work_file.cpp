@@ -21,8 +21,9 @@ std::int32_t VersionOf(std::span<const std::uint8_t> bytes) {
     return v;
 }
 
-[[noreturn]] void ThrowUnknownVersion() {
-    throw FileError(FileErrorKind::UnknownVersion, kUnknownFormatMessage);
+[[noreturn]] void ThrowUnknownVersion(const fs::path& path) {
+    throw FileError(FileErrorKind::UnknownVersion,
+                    DescribeFileProblem(path, kUnknownFormatMessage));
 }
 
 // Writes only the fields it lists; the other header bytes keep what `doc` held.
@@ -66,19 +67,21 @@ bool IsKnownWorkFileVersion(std::int32_t version) {
            version == kLegacyVersion;
 }
 
+std::optional<std::int32_t> HeaderVersion(std::span<const std::uint8_t> bytes) {
+    if (bytes.size() < kVersionOffset + 4) return std::nullopt;
+    return VersionOf(bytes);
+}
+
 std::optional<std::int32_t> ReadFileHeader(const fs::path& path) {
-    const auto header = ReadFilePrefix(path, kHeaderSize);
-    if (header.size() < kVersionOffset + 4) return std::nullopt;
-    return VersionOf(header);
+    return HeaderVersion(ReadFilePrefix(path, kVersionOffset + 4));
 }
 
 StageDocument DecodeWorkFile(std::span<const std::uint8_t> bytes, const StageDocument& current,
                              const fs::path& nameForErrors) {
-    if (bytes.size() < kVersionOffset + 4) ThrowUnknownVersion();
-    const std::int32_t version = VersionOf(bytes);
-    if (!IsKnownWorkFileVersion(version)) ThrowUnknownVersion();
+    const std::optional<std::int32_t> version = HeaderVersion(bytes);
+    if (!version || !IsKnownWorkFileVersion(*version)) ThrowUnknownVersion(nameForErrors);
 
-    if (version == kLegacyVersion) {
+    if (*version == kLegacyVersion) {
         if (bytes.size() < kLegacyFileSize)
             ThrowTooShort(nameForErrors, kLegacyFileSize, bytes.size());
         return ConvertLegacy(bytes, current);
@@ -87,7 +90,7 @@ StageDocument DecodeWorkFile(std::span<const std::uint8_t> bytes, const StageDoc
     if (bytes.size() < kDocumentSize) ThrowTooShort(nameForErrors, kDocumentSize, bytes.size());
     StageDocument doc;
     std::memcpy(Bytes(doc), bytes.data(), kDocumentSize);
-    const bool blackShadesFixed = version != kCurrentVersion;
+    const bool blackShadesFixed = *version != kCurrentVersion;
     for (int s = 0; s < kStageCount; ++s) {
         if (blackShadesFixed) {
             for (int c = 0; c < kGridSize; ++c)
@@ -100,12 +103,8 @@ StageDocument DecodeWorkFile(std::span<const std::uint8_t> bytes, const StageDoc
 }
 
 void LoadWorkFile(const fs::path& path, StageDocument& doc) {
-    // The header decides how much is needed; a longer file is read only that far.
-    const auto header = ReadFilePrefix(path, kHeaderSize);
-    if (header.size() < kVersionOffset + 4 || !IsKnownWorkFileVersion(VersionOf(header)))
-        ThrowUnknownVersion();
-    const std::size_t need = VersionOf(header) == kLegacyVersion ? kLegacyFileSize : kDocumentSize;
-    doc = DecodeWorkFile(ReadFilePrefix(path, need), doc, path);
+    // Read once, no further than the largest version needs.
+    doc = DecodeWorkFile(ReadFilePrefix(path, kDocumentSize), doc, path);
 }
 
 void FillHeader(StageDocument& doc, std::string_view authorName, std::string_view themeName,

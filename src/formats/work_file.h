@@ -15,6 +15,9 @@ namespace picoran {
 inline constexpr std::size_t kLegacyFileSize = 3132;
 inline constexpr std::int32_t kLegacyVersion = 110;
 
+// The version in a work file's header, or nothing for fewer than 16 bytes.
+std::optional<std::int32_t> HeaderVersion(std::span<const std::uint8_t> bytes);
+
 // The version in the file's header, or nothing for a file of fewer than 16 bytes.
 // Throws FileError(CannotOpen).
 std::optional<std::int32_t> ReadFileHeader(const std::filesystem::path& path);
@@ -24,12 +27,15 @@ bool IsKnownWorkFileVersion(std::int32_t version);
 
 // Decodes the bytes of a work file of any accepted version into a complete
 // document. The legacy conversion starts from `current` and keeps the header
-// bytes it does not set. Throws UnknownVersion (with the editor's message) or TooShort.
+// bytes it does not set. Throws UnknownVersion (the file's name and the
+// editor's message) or TooShort.
 StageDocument DecodeWorkFile(std::span<const std::uint8_t> bytes, const StageDocument& current,
                              const std::filesystem::path& nameForErrors);
 
-// Reads a work file into the document. The document changes only when the
-// whole file has been read and accepted; otherwise FileError is thrown.
+// Reads a work file into the document, opening it once. The document changes
+// only when the whole file has been read and accepted; otherwise FileError is
+// thrown (CannotOpen for anything but a regular file, unless special files
+// are readable).
 void LoadWorkFile(const std::filesystem::path& path, StageDocument& doc);
 
 // Prepares the header for writing, in the order the fields are set.

@@ -80,9 +80,10 @@ TEST_F(ThemeCommands, ExportRefusesAnEmptyStageInUseAndWritesNothing) {
     WriteBytes(dir / "t.bt2", {9, 9});
     const auto r = Run({"export", At("w.wr2"), At("t.bt2")});
     EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.err,
-              "ブロックが存在しないステージが含まれているので\nテーマファイルは作成できません。\n"
-              "（ステージ 8）\n");
+    // One line, naming the file.
+    EXPECT_EQ(r.err, At("w.wr2") +
+                         ": ブロックが存在しないステージが含まれているので テーマファイルは作成"
+                         "できません。 （ステージ 8）\n");
     EXPECT_EQ(ReadBytes(dir / "t.bt2"), ByteVec({9, 9}));
     EXPECT_EQ(FilesIn(dir.path()), (std::vector<std::string>{"scratch", "t.bt2", "w.wr2"}));
 }

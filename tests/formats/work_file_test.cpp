@@ -132,7 +132,7 @@ TEST(WorkFile, RefusedFilesLeaveTheDocumentUnchanged) {
     }
 }
 
-TEST(WorkFile, UnknownVersionCarriesTheEditorsMessage) {
+TEST(WorkFile, UnknownVersionNamesTheFileWithTheEditorsMessage) {
     TempDir dir;
     WriteBytes(dir / "a.wr2", FileOfVersion(123, 27708));
     StageDocument doc = NewDocument();
@@ -140,7 +140,7 @@ TEST(WorkFile, UnknownVersionCarriesTheEditorsMessage) {
         LoadWorkFile(dir / "a.wr2", doc);
         FAIL();
     } catch (const FileError& e) {
-        EXPECT_STREQ(e.what(), "形式が異なります！");
+        EXPECT_EQ(e.what(), (dir / "a.wr2").string() + ": 形式が異なります！");
     }
 }
 

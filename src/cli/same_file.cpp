@@ -1,0 +1,18 @@
+#include "cli/same_file.h"
+
+#include <system_error>
+
+#include "cli/command.h"
+#include "formats/file_io.h"
+
+namespace picoran::cli {
+
+void RefuseOutputOverInput(const std::filesystem::path& output,
+                           const std::filesystem::path& input) {
+    std::error_code ec;
+    if (std::filesystem::equivalent(output, input, ec) && !ec)
+        throw CommandError(DescribeFileProblem(
+            output, "is the input file " + input.string() + "; nothing was written"));
+}
+
+}  // namespace picoran::cli
