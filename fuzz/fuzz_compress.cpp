@@ -8,14 +8,9 @@
 #include "formats/bpe_expand.h"
 #include "formats/bpe_reference.h"
 #include "formats/file_io.h"
+#include "fuzz_check.h"
 
-namespace {
-
-void Check(bool holds) {
-    if (!holds) __builtin_trap();
-}
-
-}  // namespace
+using picoran::fuzz::Check;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace picoran;

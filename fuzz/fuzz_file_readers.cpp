@@ -14,15 +14,15 @@
 #include "formats/file_io.h"
 #include "formats/stage_file.h"
 #include "formats/work_file.h"
+#include "fuzz_check.h"
+
+using picoran::fuzz::Check;
+using picoran::fuzz::SameDocument;
 
 namespace {
 
 using namespace picoran;
 namespace fs = std::filesystem;
-
-void Check(bool holds) {
-    if (!holds) __builtin_trap();
-}
 
 // A folder of this process's own, made for each input and removed after it, so
 // that nothing is left behind however libFuzzer ends.
@@ -38,10 +38,6 @@ StageDocument Marked() {
     return doc;
 }
 
-bool Same(const StageDocument& a, const StageDocument& b) {
-    return std::memcmp(Bytes(a), Bytes(b), kDocumentSize) == 0;
-}
-
 // The work file as LoadWorkFile reads it, against DecodeWorkFile on the bytes.
 void CheckWorkFile(const fs::path& path, std::span<const std::uint8_t> bytes) {
     const StageDocument before = Marked();
@@ -55,9 +51,9 @@ void CheckWorkFile(const fs::path& path, std::span<const std::uint8_t> bytes) {
     StageDocument doc = before;
     try {
         LoadWorkFile(path, doc);
-        Check(decoded && Same(doc, *decoded));
+        Check(decoded && SameDocument(doc, *decoded));
     } catch (const FileError& e) {
-        Check(refused == e.kind() && Same(doc, before));
+        Check(refused == e.kind() && SameDocument(doc, before));
     }
 
     const std::optional<std::int32_t> version = ReadFileHeader(path);

@@ -6,8 +6,11 @@
 #include <vector>
 
 #include "editor/working_document.h"
+#include "fuzz_check.h"
 #include "fuzz_input.h"
 #include "model/stage_operation_table.h"
+
+using picoran::fuzz::Check;
 
 namespace {
 
@@ -26,10 +29,6 @@ State StateOf(const WorkingDocument& d) {
             d.StageCount(),
             d.ThemeName(),
             d.AuthorName()};
-}
-
-void Check(bool holds) {
-    if (!holds) __builtin_trap();
 }
 
 }  // namespace

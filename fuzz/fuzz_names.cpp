@@ -10,16 +10,15 @@
 #include <string>
 
 #include "cli/cp932.h"
+#include "fuzz_check.h"
 #include "model/document.h"
 #include "ui/name_text.h"
+
+using picoran::fuzz::Check;
 
 namespace {
 
 using namespace picoran;
-
-void Check(bool holds) {
-    if (!holds) __builtin_trap();
-}
 
 bool IsUtf8(const std::string& text) {
     return QString::fromUtf8(text).toUtf8().toStdString() == text;

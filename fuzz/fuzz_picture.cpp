@@ -10,18 +10,17 @@
 #include <QImageReader>
 #include <cstring>
 
+#include "fuzz_check.h"
 #include "model/bitmap_match.h"
 #include "model/document.h"
 #include "model/stage_cells.h"
 #include "ui/rgb_picture.h"
 
+using picoran::fuzz::Check;
+
 namespace {
 
 using namespace picoran;
-
-void Check(bool holds) {
-    if (!holds) __builtin_trap();
-}
 
 // Larger pictures only cost decoding time: the editor refuses them after
 // decoding, for they do not fit the stage.

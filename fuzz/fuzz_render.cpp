@@ -9,20 +9,19 @@
 #include <string_view>
 #include <vector>
 
+#include "fuzz_check.h"
 #include "model/document.h"
 #include "render/bmp_writer.h"
 #include "render/picture_name.h"
 #include "render/png_writer.h"
 #include "render/stage_picture.h"
 
+using picoran::fuzz::Check;
+
 namespace {
 
 using namespace picoran;
 using namespace picoran::render;
-
-void Check(bool holds) {
-    if (!holds) __builtin_trap();
-}
 
 std::uint32_t U32At(const std::vector<std::uint8_t>& b, std::size_t at) {
     return b[at] | b[at + 1] << 8 | b[at + 2] << 16 | std::uint32_t{b[at + 3]} << 24;

@@ -4,16 +4,11 @@
 #include <cstring>
 
 #include "formats/stage_file.h"
+#include "fuzz_check.h"
 #include "model/block_counts.h"
 #include "model/block_structure.h"
 
-namespace {
-
-void Check(bool holds) {
-    if (!holds) __builtin_trap();
-}
-
-}  // namespace
+using picoran::fuzz::Check;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace picoran;

@@ -7,17 +7,17 @@
 
 #include "formats/file_io.h"
 #include "formats/work_file.h"
+#include "fuzz_check.h"
 #include "model/block_counts.h"
 #include "model/block_structure.h"
 #include "model/stage_planes.h"
 
+using picoran::fuzz::Check;
+using picoran::fuzz::SameDocument;
+
 namespace {
 
 using namespace picoran;
-
-void Check(bool holds) {
-    if (!holds) __builtin_trap();
-}
 
 StageDocument Decode(std::span<const std::uint8_t> bytes) {
     static const StageDocument fresh = [] {
@@ -30,10 +30,6 @@ StageDocument Decode(std::span<const std::uint8_t> bytes) {
 
 std::span<const std::uint8_t> Image(const StageDocument& doc) {
     return {Bytes(doc), kDocumentSize};
-}
-
-bool Same(const StageDocument& a, const StageDocument& b) {
-    return std::memcmp(Bytes(a), Bytes(b), kDocumentSize) == 0;
 }
 
 }  // namespace
@@ -50,10 +46,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     LeInt32 version;  // the header is there, or decoding would have failed
     std::memcpy(version.bytes, data + offsetof(StageDocument, Version), sizeof version);
     const std::size_t record = version == kLegacyVersion ? kLegacyFileSize : kDocumentSize;
-    Check(Same(Decode(std::span(data, record)), doc));
+    Check(SameDocument(Decode(std::span(data, record)), doc));
     std::vector<std::uint8_t> longer(data, data + size);
     longer.resize(size + 64, 0xA5);
-    Check(Same(Decode(longer), doc));
+    Check(SameDocument(Decode(longer), doc));
 
     for (int s = 0; s < kStageCount; ++s) (void)CountBlocks(doc, s);
     (void)ClampedLastStage(doc);
@@ -70,6 +66,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         NormalizeStage(expected, s);
         if (sound) Check(CopyStage(expected, s) == CopyStage(saved, s));
     }
-    Check(Same(again, expected));
+    Check(SameDocument(again, expected));
     return 0;
 }
