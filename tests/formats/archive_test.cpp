@@ -217,6 +217,11 @@ TEST(ReadArchive, RefusesDamagedDirectories) {
         {"member past the end", [](ByteVec& b) { PutInt32(b, 256 + 268 + 4, 100000); }},
         {"negative offset", [](ByteVec& b) { PutInt32(b, 256, 0x80000000); }},
         {"member inside the directory", [](ByteVec& b) { PutInt32(b, 256, 10); }},
+        {"member ending inside the directory", [](ByteVec& b) { PutInt32(b, 256, 256 + 268); }},
+        {"two members on the same bytes",
+         [](ByteVec& b) { PutInt32(b, 256 + 268, Int32At(b, 256)); }},
+        {"a member starting inside the one before",
+         [](ByteVec& b) { PutInt32(b, 256 + 268, Int32At(b, 256) + 1); }},
         {"name without its zero",
          [](ByteVec& b) { std::fill(b.begin() + 256 + 12, b.begin() + 524, 'x'); }},
     };
@@ -249,6 +254,34 @@ TEST(ReadArchive, RefusesMembersThatDoNotComeToTheirSize) {
         PutInt32(cut, 256 + 4, Int32At(cut, 256 + 4) - 1);
         const ArchiveDirectory d = ReadArchiveDirectory(cut, "t");
         EXPECT_THROW(ExtractMember(cut, d, d.entries[0], "t"), FileError) << compress;
+    }
+}
+
+// An empty member shares no bytes, wherever it stands.
+TEST(ReadArchive, EmptyMembersMayStandAnywhere) {
+    const ByteVec one = Sample(400, 3);
+    const ArchiveMemberData members[] = {{"one", one}, {"empty", {}}};
+    ByteVec archive = BuildArchive(members, false);
+    PutInt32(archive, 256 + 268, Int32At(archive, 256) + 10);
+    EXPECT_EQ(ReadArchiveDirectory(archive, "t").entries.size(), 2u);
+}
+
+// Expanded a block at a time, whatever the member states: no piece handed over
+// is larger than a block, and together they are the member.
+TEST(ReadArchive, MembersAreExpandedBlockByBlock) {
+    const ByteVec data = Sample(100000, 7);
+    const ArchiveMemberData member{"m", data};
+    for (const bool compress : {true, false}) {
+        const ByteVec archive = BuildArchive(std::span(&member, 1), compress);
+        const ArchiveDirectory d = ReadArchiveDirectory(archive, "t");
+        ByteVec joined;
+        std::size_t largest = 0;
+        ExtractMemberByBlock(archive, d, d.entries[0], "t", [&](std::span<const std::uint8_t> b) {
+            largest = std::max(largest, b.size());
+            joined.insert(joined.end(), b.begin(), b.end());
+        });
+        EXPECT_EQ(joined, data) << compress;
+        EXPECT_EQ(largest, kBpeBlockSize) << compress;
     }
 }
 
