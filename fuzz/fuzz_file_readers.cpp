@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -57,10 +58,13 @@ void CheckWorkFile(const fs::path& path, std::span<const std::uint8_t> bytes) {
     }
 
     const std::optional<std::int32_t> version = ReadFileHeader(path);
-    Check(version.has_value() == (bytes.size() >= 16));
-    if (version)
-        Check(*version == static_cast<std::int32_t>(bytes[12] | bytes[13] << 8 | bytes[14] << 16 |
-                                                    bytes[15] << 24));
+    constexpr std::size_t kVersionAt = offsetof(StageDocument, Version);
+    Check(version.has_value() == (bytes.size() >= kVersionAt + sizeof(LeInt32)));
+    if (version) {
+        LeInt32 stored;
+        std::memcpy(stored.bytes, bytes.data() + kVersionAt, sizeof stored);
+        Check(*version == stored);
+    }
 }
 
 void CheckStageFile(const fs::path& path, std::span<const std::uint8_t> bytes) {
