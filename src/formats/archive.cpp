@@ -61,11 +61,12 @@ std::vector<std::uint8_t> ReadWholeFile(InputFile& input, FileErrorKind tooLarge
     return input.TakeBytes();
 }
 
-// Members that share bytes: the first pair found, by their positions.
+// Members that share bytes: the first pair found, in the order of their bytes
+// and then of the directory.
 void CheckNoSharedBytes(const std::vector<ArchiveEntry>& entries, const fs::path& nameForErrors) {
     std::vector<std::size_t> order(entries.size());
     std::iota(order.begin(), order.end(), 0);
-    std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
         return entries[a].dataOffset < entries[b].dataOffset;
     });
     const ArchiveEntry* before = nullptr;

@@ -4,7 +4,9 @@
 
 #include <cstring>
 
+#include "formats/archive.h"
 #include "formats/work_file.h"
+#include "support/document_image.h"
 #include "support/run_tool.h"
 #include "support/temp_dir.h"
 
@@ -12,6 +14,10 @@ namespace picoran {
 namespace {
 
 namespace fs = std::filesystem;
+using ByteVec = std::vector<std::uint8_t>;
+using test::ImageOf;
+using test::Quote;
+using test::ReadBytes;
 using test::RunTool;
 using test::TempDir;
 using test::WriteBytes;
@@ -45,6 +51,7 @@ TEST(ToolBadInput, FilesCutAtEachVersionsBoundariesAreRefused) {
         EXPECT_EQ(fs::exists(dir / "out.wr2"), c.status == 0) << c.version << " / " << c.size;
         if (c.status != 0) {
             EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+            EXPECT_TRUE(r.err.starts_with((dir / "in.wr2").string() + ": ")) << r.err;
         }
     }
 }
@@ -64,6 +71,117 @@ TEST(ToolBadInput, FolderGivenAsAFileIsRefused) {
     const auto r = RunTool({"info", (dir / "folder.wr2").string()}, dir.path());
     EXPECT_EQ(r.status, 1);
     EXPECT_NE(r.err.find("folder.wr2"), std::string::npos) << r.err;
+}
+
+void PutInt32(ByteVec& b, std::size_t at, std::uint32_t v) {
+    for (int i = 0; i < 4; ++i) b[at + i] = static_cast<std::uint8_t>(v >> (8 * i));
+}
+
+// One member "big" that states `mebibytes` MiB of zero bytes, stored in a few
+// hundred bytes per MiB.
+ByteVec FarExpandingArchive(std::uint32_t mebibytes) {
+    const ByteVec mebibyte(1 << 20, 0);
+    const ArchiveMemberData member{"big", mebibyte};
+    ByteVec archive = BuildArchive(std::span(&member, 1), true);
+    const ByteVec stream(archive.begin() + 524, archive.end());
+    for (std::uint32_t i = 1; i < mebibytes; ++i)
+        archive.insert(archive.end(), stream.begin(), stream.end());
+    PutInt32(archive, 256 + 4, static_cast<std::uint32_t>(stream.size()) * mebibytes);
+    PutInt32(archive, 256 + 8, mebibytes << 20);
+    return archive;
+}
+
+// A member is expanded and written a block at a time: 32 MiB come out of a
+// process that may hold no more than 20 MiB of memory in all.
+TEST(ToolBadInput, ArchiveThatExpandsFarStaysWithinBoundedMemory) {
+#if PICORAN_SANITIZED
+    GTEST_SKIP() << "the sanitizers need more address space than the limit allows";
+#endif
+    TempDir dir;
+    WriteBytes(dir / "bomb.arc", FarExpandingArchive(32));
+    const std::string limit = "ulimit -v 20480; ";
+    auto r = RunTool({"info", (dir / "bomb.arc").string()}, dir.path(), limit);
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.out.find("  big: 33554432 -> "), std::string::npos) << r.out;
+    r = RunTool({"unpack", (dir / "bomb.arc").string(), (dir / "out").string()}, dir.path(), limit);
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(fs::file_size(dir / "out" / "big"), std::uintmax_t{32} << 20);
+}
+
+// Entries that share stored bytes would let a small file expand many times over.
+TEST(ToolBadInput, ArchiveWhoseMembersShareBytesIsRefused) {
+    TempDir dir;
+    const ByteVec data(5000, 'd');
+    std::vector<std::string> names;
+    for (int i = 0; i < 50; ++i) names.push_back("m" + std::to_string(i));
+    std::vector<ArchiveMemberData> members;
+    for (const auto& name : names) members.push_back({name, data});
+    ByteVec archive = BuildArchive(members, true);
+    for (int i = 1; i < 50; ++i)
+        std::copy_n(archive.begin() + 256, 8, archive.begin() + 256 + 268 * i);
+    WriteBytes(dir / "shared.arc", archive);
+    const std::string shared = (dir / "shared.arc").string();
+    for (const auto& args : {std::vector<std::string>{"unpack", shared, (dir / "out").string()},
+                             std::vector<std::string>{"info", shared}}) {
+        const auto r = RunTool(args, dir.path());
+        const std::string& command = args[0];
+        EXPECT_EQ(r.status, 1) << command;
+        EXPECT_NE(r.err.find("shared.arc: member \"m1\" overlaps member \"m0\""), std::string::npos)
+            << command << ": " << r.err;
+    }
+    EXPECT_FALSE(fs::exists(dir / "out"));
+}
+
+// Names from a crafted file must not reach the terminal as control sequences.
+TEST(ToolBadInput, ControlCharactersFromAFileAreShownEscaped) {
+    TempDir dir;
+    StageDocument doc{};
+    ResetDocument(doc);
+    doc.LastStage = 0;
+    WriteName(doc.ThemeName, "\x1b]2;x\x07");
+    WriteName(doc.AuthorName, "a\rb");
+    WriteBytes(dir / "w.wr2", ImageOf(doc));
+    const ByteVec data(10, 'd');
+    const ArchiveMemberData member{"\x1b[2Jm", data};
+    WriteBytes(dir / "a.arc", BuildArchive(std::span(&member, 1), false));
+
+    auto r = RunTool({"info", (dir / "w.wr2").string()}, dir.path());
+    EXPECT_NE(r.out.find("author: a\\x0db\ntheme: \\x1b]2;x\\x07\n"), std::string::npos) << r.out;
+    const std::string both = r.out + RunTool({"info", (dir / "a.arc").string()}, dir.path()).out;
+    EXPECT_NE(both.find("  \\x1b[2Jm: 10 -> 10 bytes"), std::string::npos) << both;
+    EXPECT_EQ(both.find_first_of("\x1b\x07\r"), std::string::npos) << both;
+}
+
+// Each input is opened once and read to its end: a pipe works, and so does a
+// file under /proc, whose size reads as 0.
+TEST(ToolBadInput, PipesAndProcFilesAreReadWhole) {
+    TempDir dir;
+    StageDocument doc{};
+    ResetDocument(doc);
+    doc.LastStage = 0;
+    doc.Colors[0][0][0] = 0;
+    doc.Shades[0][0][0] = 4;
+    WriteBytes(dir / "w.wr2", ImageOf(doc));
+    const std::string pipeWork = "cat " + Quote((dir / "w.wr2").string()) + " | ";
+    auto r = RunTool({"info", "/dev/stdin"}, dir.path(), pipeWork);
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.out.find("stages: 1\n"), std::string::npos) << r.out;
+
+    ASSERT_EQ(
+        RunTool({"export", (dir / "w.wr2").string(), (dir / "t.bt2").string()}, dir.path()).status,
+        0);
+    r = RunTool({"unpack", "/dev/stdin", (dir / "back.wr2").string()}, dir.path(),
+                "cat " + Quote((dir / "t.bt2").string()) + " | ");
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(fs::file_size(dir / "back.wr2"), kDocumentSize);
+
+    r = RunTool({"pack", (dir / "p.arc").string(), "/proc/version"}, dir.path());
+    ASSERT_EQ(r.status, 0) << r.err;
+    ASSERT_EQ(
+        RunTool({"unpack", (dir / "p.arc").string(), (dir / "out").string()}, dir.path()).status,
+        0);
+    EXPECT_FALSE(ReadBytes(dir / "out" / "version").empty());
+    EXPECT_EQ(ReadBytes(dir / "out" / "version"), ReadBytes("/proc/version"));
 }
 
 }  // namespace

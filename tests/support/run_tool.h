@@ -31,10 +31,12 @@ inline std::string Slurp(const std::filesystem::path& path) {
     return s.str();
 }
 
-// `scratch` receives the captured output files.
+// `scratch` receives the captured output files. `shellPrefix` goes before the
+// command in the shell: a limit ("ulimit -v 32768;") or a pipe ("cat f |").
 inline ToolResult RunTool(const std::vector<std::string>& args,
-                          const std::filesystem::path& scratch) {
-    std::string command = Quote(PICORAN_TOOL);
+                          const std::filesystem::path& scratch,
+                          const std::string& shellPrefix = {}) {
+    std::string command = shellPrefix + Quote(PICORAN_TOOL);
     for (const auto& a : args) command += " " + Quote(a);
     const auto out = scratch / "stdout.txt";
     const auto err = scratch / "stderr.txt";
