@@ -121,8 +121,6 @@ class ArchiveBuilder {
 
 }  // namespace
 
-std::string PrintableStoredName(std::string_view name) { return EscapeControlCharacters(name); }
-
 void WriteArchive(const fs::path& archivePath, std::span<const fs::path> sourcePaths,
                   std::span<const std::string> storedNames, bool compress,
                   const ArchiveProgress& onProgress) {

@@ -94,7 +94,4 @@ std::vector<std::uint8_t> ExtractMember(std::span<const std::uint8_t> archive,
                                         const ArchiveEntry& entry,
                                         const std::filesystem::path& nameForErrors);
 
-// A stored name fit for a message: control bytes escaped.
-std::string PrintableStoredName(std::string_view name);
-
 }  // namespace picoran
