@@ -1,6 +1,7 @@
 #include "ui/hint_filter.h"
 
 #include <QEvent>
+#include <QMenu>
 #include <QStatusTipEvent>
 
 namespace picoran {
@@ -27,6 +28,10 @@ QString EffectiveHint(const QWidget* widget) {
     return {};
 }
 
+// A menu shows the hints of its items through status tips; entering or leaving
+// it, as when a submenu opens beside its highlighted item, changes none.
+bool IsMenu(const QWidget* widget) { return qobject_cast<const QMenu*>(widget) != nullptr; }
+
 }  // namespace
 
 bool HintFilter::eventFilter(QObject* watched, QEvent* event) {
@@ -37,10 +42,10 @@ bool HintFilter::eventFilter(QObject* watched, QEvent* event) {
             onHint_(static_cast<QStatusTipEvent*>(event)->tip());
             return true;  // not QStatusBar::showMessage
         case QEvent::Enter:
-            if (Watches(widget)) onHint_(EffectiveHint(widget));
+            if (Watches(widget) && !IsMenu(widget)) onHint_(EffectiveHint(widget));
             break;
         case QEvent::Leave:
-            if (Watches(widget))
+            if (Watches(widget) && !IsMenu(widget))
                 onHint_(widget->isWindow() ? QString() : EffectiveHint(widget->parentWidget()));
             break;
         default:

@@ -34,7 +34,7 @@ class PictureView;
 class ShellLauncher;
 
 inline constexpr int kClientWidth = 632;  // below the menu bar
-inline constexpr int kClientHeight = 434;
+inline constexpr int kClientHeight = 453;
 inline constexpr int kScreenCellPixels = 16;  // a cell in the stage view on screen
 
 inline const QString kEditorTitle = QStringLiteral("ぴこらんステージエディタ");

@@ -19,10 +19,15 @@ namespace picoran {
 namespace {
 
 constexpr int kStatusBarTop = 415;
-constexpr int kStatusBarHeight = 19;
-constexpr int kStageViewSize = 384;  // the 192 x 192 picture shown at twice its size
-constexpr int kCounterWidth = 28;
-constexpr int kCounterHeight = 12;
+constexpr int kStatusBarHeight = 38;  // two rows: the hints above, the cell below
+constexpr int kStageViewSize = 384;   // the 192 x 192 picture shown at twice its size
+constexpr int kCountersLeft = 16;
+constexpr int kCountersTop = 122;
+constexpr int kCountersPerRow = 3;
+constexpr int kCounterPitchX = 68;
+constexpr int kCounterPitchY = 15;
+constexpr int kCounterWidth = 64;
+constexpr int kCounterHeight = 14;
 
 QPushButton* MakeButton(QWidget* parent, const char* name, const QRect& place,
                         const QString& caption, const QString& hint) {
@@ -87,7 +92,7 @@ void MainWindow::CreateControls() {
                                 QStringLiteral("ブロック選択パネル"),
                                 QStringLiteral("ブロック選択パネル表示/非表示"));
 
-    statusBar_ = new PanelStatusBar({330, 45, 155, 50, 50}, client);
+    statusBar_ = new PanelStatusBar({{kClientWidth}, {50, 200, 60, 0}}, client);
     statusBar_->setObjectName(QStringLiteral("statusBar"));
     statusBar_->setGeometry(0, kStatusBarTop, kClientWidth, kStatusBarHeight);
     statusBar_->SetPanelText(kModePanel, QStringLiteral("通常"));
@@ -110,28 +115,29 @@ void MainWindow::CreateControls() {
                                    QStringLiteral("作者名(Theme Select時に表示されます)"));
 
     struct CounterLook {
-        int x, y;
         const char* caption;
         QColor background, text;
     };
     const QColor black(0, 0, 0), white(255, 255, 255), plain = palette().color(QPalette::Window);
     const std::array<CounterLook, kColorCount> looks = {{
-        {16, 128, "赤 : 0", QColor(255, 0, 0), black},
-        {56, 128, "緑 : 0", QColor(0, 255, 0), black},
-        {96, 128, "青 : 0", QColor(0, 0, 255), white},
-        {136, 128, "紫 : 0", QColor(255, 0, 255), black},
-        {176, 128, "水 : 0", QColor(0, 255, 255), black},
-        {16, 144, "灰 : 0", QColor(128, 128, 128), white},
-        {56, 144, "金 : 0", QColor(255, 255, 0), black},
-        {96, 144, "橙 : 0", QColor(255, 128, 0), white},
-        {136, 144, "青 : 0", QColor(0, 128, 255), white},
-        {176, 144, "黒 : 0", plain, black},
+        {"赤 : 0", QColor(255, 0, 0), black},
+        {"緑 : 0", QColor(0, 255, 0), black},
+        {"青 : 0", QColor(0, 0, 255), white},
+        {"紫 : 0", QColor(255, 0, 255), black},
+        {"水 : 0", QColor(0, 255, 255), black},
+        {"灰 : 0", QColor(128, 128, 128), white},
+        {"金 : 0", QColor(255, 255, 0), black},
+        {"橙 : 0", QColor(255, 128, 0), white},
+        {"青 : 0", QColor(0, 128, 255), white},
+        {"黒 : 0", plain, black},
     }};
+    // Three to a row, in the colours' order, each wide enough for "576/1152".
     for (int color = 0; color < kColorCount; ++color) {
         const CounterLook& look = looks[static_cast<std::size_t>(color)];
-        counters_[static_cast<std::size_t>(color)] =
-            MakeCounter(panel, color, look.x, look.y, QString::fromUtf8(look.caption),
-                        look.background, look.text);
+        const int x = kCountersLeft + (color % kCountersPerRow) * kCounterPitchX;
+        const int y = kCountersTop + (color / kCountersPerRow) * kCounterPitchY;
+        counters_[static_cast<std::size_t>(color)] = MakeCounter(
+            panel, color, x, y, QString::fromUtf8(look.caption), look.background, look.text);
     }
     // Black blocks are never counted.
     counters_[kBlack]->setVisible(false);

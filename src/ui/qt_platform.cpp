@@ -7,13 +7,82 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QHeaderView>
+#include <QLabel>
+#include <QListView>
 #include <QMessageBox>
+#include <QScreen>
+#include <QSplitter>
+#include <QTimer>
+#include <QTreeView>
+#include <algorithm>
 
 namespace picoran {
+
+namespace {
+
+// Room a window manager's title bar takes besides the title: the window's
+// icon and its buttons.
+constexpr int kTitleBarExtras = 120;
+constexpr int kFileDialogWidth = 760;
+constexpr int kFileDialogHeight = 460;
+constexpr int kSidebarPadding = 8;  // beside the widest place
+
+// A message box as wide as its longest line and its title. Qt wraps a line
+// wider than 500 pixels wherever it likes, in the middle of a Japanese word,
+// and sizes the box by its text alone, so that the title bar cuts the title.
+void FitTextAndTitle(QMessageBox& box) {
+    auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    if (!label) return;
+    const QFontMetrics metrics = label->fontMetrics();
+    int widest = 0;
+    for (const QString& line : box.text().split(QLatin1Char('\n')))
+        widest = std::max(widest, metrics.horizontalAdvance(line));
+    const QFont titleFont = QApplication::font("QMdiSubWindowTitleBar");
+    const int title =
+        QFontMetrics(titleFont).horizontalAdvance(box.windowTitle()) * 5 / 4 + kTitleBarExtras;
+    const QScreen* screen = box.screen();
+    const int room = screen ? screen->availableGeometry().width() * 3 / 4 : 800;
+    label->setMinimumWidth(std::min(room, std::max(widest, title)));
+}
+
+int WidestPlace(const QListView& places) {
+    const QAbstractItemModel* model = places.model();
+    int widest = 0;
+    for (int row = 0; model && row < model->rowCount(); ++row)
+        widest = std::max(widest, places.sizeHintForIndex(model->index(row, 0)).width());
+    return widest;
+}
+
+// Qt's own file dialog opens small, with columns cut to a fixed width: the
+// dates and the places in the side bar end in "…". The name column takes the
+// room the others leave. A native dialog has none of these parts.
+void WidenFileDialog(QFileDialog& box) {
+    box.resize(box.sizeHint().expandedTo(QSize(kFileDialogWidth, kFileDialogHeight)));
+    if (auto* list = box.findChild<QTreeView*>(QStringLiteral("treeView"))) {
+        QHeaderView* header = list->header();
+        header->setStretchLastSection(false);
+        header->setSectionResizeMode(0, QHeaderView::Stretch);
+        for (int column = 1; column < header->count(); ++column)
+            header->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+    }
+    // The side bar's width is restored from Qt's settings when the dialog
+    // shows, so it is set once the dialog is open.
+    QTimer::singleShot(0, &box, [&box] {
+        auto* places = box.findChild<QListView*>(QStringLiteral("sidebar"));
+        auto* splitter = box.findChild<QSplitter*>(QStringLiteral("splitter"));
+        if (!places || !splitter || splitter->count() != 2) return;
+        const int room = WidestPlace(*places) + 2 * places->frameWidth() + kSidebarPadding;
+        splitter->setSizes({room, box.width() - room});
+    });
+}
+
+}  // namespace
 
 void QtPlatform::ShowMessage(const QString& text) {
     QMessageBox box(QMessageBox::NoIcon, QApplication::applicationName(), text, QMessageBox::Ok,
                     parent_);
+    FitTextAndTitle(box);
     box.exec();
 }
 
@@ -22,6 +91,7 @@ bool QtPlatform::AskYesNo(const QString& text) {
                     QMessageBox::Yes | QMessageBox::No, parent_);
     // Esc and the close box give the escape button: No.
     box.setEscapeButton(QMessageBox::No);
+    FitTextAndTitle(box);
     return box.exec() == QMessageBox::Yes;
 }
 
@@ -33,6 +103,7 @@ Answer QtPlatform::AskYesNoCancel(const QString& text) {
     box.button(QMessageBox::Cancel)->setText(QStringLiteral("キャンセル"));
     // Esc and the close box give the escape button: nothing is decided.
     box.setEscapeButton(QMessageBox::Cancel);
+    FitTextAndTitle(box);
     switch (box.exec()) {
         case QMessageBox::Yes:
             return Answer::Yes;
@@ -59,6 +130,7 @@ bool QtPlatform::ChooseFile(FileDialogSpec& dialog, bool save) {
         box.selectFile(offered.fileName());
     }
     if (!dir.isEmpty()) box.setDirectory(dir);
+    WidenFileDialog(box);
     if (box.exec() != QDialog::Accepted) return false;
     const QStringList chosen = box.selectedFiles();
     if (chosen.isEmpty()) return false;
@@ -75,6 +147,7 @@ bool QtPlatform::ChooseSaveFile(FileDialogSpec& dialog) { return ChooseFile(dial
 void QtPlatform::ReportError(const QString& text) {
     QMessageBox box(QMessageBox::Critical, QApplication::applicationName(), text, QMessageBox::Ok,
                     parent_);
+    FitTextAndTitle(box);
     box.exec();
 }
 

@@ -1,5 +1,5 @@
-// The main window's status bar: fixed panels of given widths, each with one
-// line of text, drawn by the bar itself so that no message ever hides them.
+// The main window's status bar: rows of sunken panels, each with one line of
+// text, drawn by the bar itself so that no message ever hides them.
 #pragma once
 
 #include <QString>
@@ -10,17 +10,23 @@ namespace picoran {
 
 class PanelStatusBar : public QWidget {
   public:
-    PanelStatusBar(std::vector<int> panelWidths, QWidget* parent = nullptr);
+    // The panels' widths row by row, top row first; panels are numbered in
+    // that order. The last panel of a row reaches the bar's right edge.
+    PanelStatusBar(std::vector<std::vector<int>> rowsOfWidths, QWidget* parent = nullptr);
 
     int PanelCount() const { return static_cast<int>(texts_.size()); }
     QString PanelText(int panel) const;
     void SetPanelText(int panel, const QString& text);
+    // The width a panel's text may take without being cut.
+    int PanelTextWidth(int panel) const;
 
   protected:
     void paintEvent(QPaintEvent* event) override;
 
   private:
-    std::vector<int> widths_;
+    QRect PanelRect(int panel) const;
+
+    std::vector<std::vector<int>> rows_;
     std::vector<QString> texts_;
 };
 

@@ -5,12 +5,16 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
+#include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <QTranslator>
+#include <QTreeView>
 #include <functional>
 
 #include "support/qt_app.h"
@@ -79,6 +83,32 @@ TEST(QtPlatform, YesNoCancelBoxCancelsUnlessYesOrNoIsChosen) {
 }
 
 // Qt's own dialogs speak Japanese beside the editor's texts.
+// A long question stays on its lines, whole words and all, and the box is wide
+// enough for a title bar to show the program's name whole.
+TEST(QtPlatform, MessageBoxKeepsItsLinesAndTitleWhole) {
+    const QString name = QApplication::applicationName();
+    QApplication::setApplicationName(QStringLiteral("ぴこらんステージエディタ"));
+    const QString question = QStringLiteral(
+        "「ぴこらん」で使用できるテーマファイルとして保存します。よろしいですか？\n"
+        "テーマファイルはエディタで再編集できません。");
+    QtPlatform platform;
+    WhenOpen<QMessageBox>([&](QMessageBox& box) {
+        const auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        ASSERT_NE(label, nullptr);
+        for (const QString& line : question.split(QLatin1Char('\n')))
+            EXPECT_GE(label->width(), label->fontMetrics().horizontalAdvance(line))
+                << line.toStdString();
+        box.button(QMessageBox::Yes)->click();
+    });
+    EXPECT_TRUE(platform.AskYesNo(question));
+    WhenOpen<QMessageBox>([&](QMessageBox& box) {
+        EXPECT_GE(box.width(), box.fontMetrics().horizontalAdvance(box.windowTitle()) + 100);
+        box.accept();
+    });
+    platform.ShowMessage(QStringLiteral("保存しました。"));
+    QApplication::setApplicationName(name);
+}
+
 TEST(QtTranslation, QtsOwnTextsAreJapanese) {
     QTranslator* japanese = InstallQtJapanese();
     ASSERT_NE(japanese, nullptr) << "qtbase_ja is not installed (qt6-translations-l10n)";
@@ -109,6 +139,42 @@ TEST(QtPlatform, FileDialogShowsEachFilterOnceAndStartsInItsFolder) {
     EXPECT_EQ(shown.join(QStringLiteral(" | ")).toStdString(),
               "作業ファイル(*.wr2;*.wrk) | ビットマップ (*.bmp)");
     EXPECT_EQ(startedIn, QDir(folder).absolutePath());
+}
+
+// Every column of the file list and every place in the side bar shows its text
+// whole: the name, the size, the type, the date.
+TEST(QtPlatform, FileDialogColumnsShowTheirTextsWhole) {
+    TempDir dir;
+    const QString folder = QString::fromStdString(dir.path().string());
+    QFile file(QDir(folder).filePath(QStringLiteral("ながい名前のテーマの作業ファイル.wr2")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray(27708, '\0'));
+    file.close();
+    FileDialogSpec spec;
+    spec.filter = QStringLiteral("作業ファイル(*.wr2)|*.wr2");
+    spec.initialDir = folder;
+    WhenOpen<QFileDialog>([&](QFileDialog& box) {
+        auto* list = box.findChild<QTreeView*>(QStringLiteral("treeView"));
+        auto* places = box.findChild<QListView*>(QStringLiteral("sidebar"));
+        ASSERT_TRUE(list && places);
+        box.setViewMode(QFileDialog::Detail);
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return list->model()->rowCount(list->rootIndex()) > 0; }));
+        QTest::qWait(100);  // the columns follow the rows that came in
+        const QHeaderView* header = list->header();
+        for (int column = 0; column < header->count(); ++column)
+            EXPECT_GE(header->sectionSize(column),
+                      static_cast<const QAbstractItemView*>(list)->sizeHintForColumn(column))
+                << "column " << column;
+        for (int row = 0; row < places->model()->rowCount(); ++row) {
+            const QModelIndex place = places->model()->index(row, 0);
+            EXPECT_GE(places->viewport()->width(), places->sizeHintForIndex(place).width())
+                << place.data().toString().toStdString();
+        }
+        box.reject();
+    });
+    QtPlatform platform;
+    EXPECT_FALSE(platform.ChooseOpenFile(spec));
 }
 
 TEST(QtPlatform, SavedNameGetsTheDefaultExtension) {

@@ -74,11 +74,11 @@ TEST_F(StartupTest, ShowsAnEmptyNewDocument) {
 }
 
 TEST_F(StartupTest, WindowsHaveTheirCaptionsAndSizes) {
-    EXPECT_EQ(window->centralWidget()->size(), QSize(632, 434));
+    EXPECT_EQ(window->centralWidget()->size(), QSize(632, 453));
     EXPECT_EQ(window->minimumSize(), window->maximumSize());
     EXPECT_FALSE(window->windowFlags() & Qt::WindowMaximizeButtonHint);
     EXPECT_EQ(StageView()->geometry(), QRect(240, 0, 384, 384));
-    EXPECT_EQ(Main("statusBar")->geometry(), QRect(0, 415, 632, 19));
+    EXPECT_EQ(Main("statusBar")->geometry(), QRect(0, 415, 632, 38));
     EXPECT_EQ(Main("stageSpin")->geometry(), QRect(72, 8, 41, 21));
     EXPECT_EQ(Main("exchangePreview")->geometry(), QRect(20, 168, 192, 192));
     EXPECT_EQ(Main<QPushButton>("paletteButton")->text(), QStringLiteral("ブロック選択パネル"));

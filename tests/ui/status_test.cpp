@@ -66,6 +66,43 @@ INSTANTIATE_TEST_SUITE_P(Cases, CounterText,
                              return std::string(CounterCases()[info.param].name);
                          });
 
+// A stage full of one-point minis of one colour gives the widest count. A
+// counter is as wide as its text; at that width none may overlap another
+// counter or control.
+TEST_F(StatusTest, CountersHoldTheWidestCountWithoutOverlapping) {
+    StagePlanes cells = Document().CopyStage(CurrentStage());
+    for (int column = 0; column < kGridSize; ++column)
+        for (int row = 0; row < kGridSize; ++row) {
+            cells.Colors[column][row] = 0;
+            cells.Shades[column][row] = 2;
+            cells.Kinds[column][row] = ckMini;
+        }
+    Document().RestoreStage(CurrentStage(), cells);
+    const QLabel* full = CounterLabel(window, 0);
+    ASSERT_EQ(full->text(), QStringLiteral("576/1152"));
+    const int widest = full->fontMetrics().horizontalAdvance(full->text());
+    EXPECT_GE(full->width(), widest);
+
+    const auto placeAtWidest = [&](const QWidget* control) {
+        const bool counter = control->objectName().startsWith(QStringLiteral("counter"));
+        return counter ? QRect(control->pos(), QSize(widest, control->height()))
+                       : control->geometry();
+    };
+    QList<const QWidget*> controls;
+    for (const QWidget* control :
+         full->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (control->isVisibleTo(window)) controls << control;
+    for (const QWidget* counter : controls) {
+        if (!counter->objectName().startsWith(QStringLiteral("counter"))) continue;
+        for (const QWidget* other : controls) {
+            if (other == counter) continue;
+            EXPECT_FALSE(placeAtWidest(counter).intersects(placeAtWidest(other)))
+                << counter->objectName().toStdString() << " overlaps "
+                << other->objectName().toStdString();
+        }
+    }
+}
+
 TEST_F(StatusTest, HintsOfControlsGoToPanelZero) {
     QTest::mouseMove(Find<QLabel>(window, "versionLabel"), QPoint(2, 2));
     EXPECT_EQ(Panel(0),
@@ -102,6 +139,21 @@ TEST_F(StatusTest, HighlightedMenuItemHintGoesToPanelZero) {
     EXPECT_EQ(Panel(4), QStringLiteral("通常"));
 }
 
+// The item stays highlighted while its submenu is open, and so does its hint.
+TEST_F(StatusTest, SubmenuItemKeepsItsHintWhileItsSubmenuIsOpen) {
+    auto* fileMenu = Find<QMenu>(window, "fileMenu");
+    auto* workFileMenu = Find<QMenu>(window, "workFileMenu");
+    const QString hint = workFileMenu->menuAction()->statusTip();
+    ASSERT_FALSE(hint.isEmpty());
+    fileMenu->popup(window->mapToGlobal(QPoint(20, 20)));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(fileMenu));
+    QTest::mouseMove(fileMenu, fileMenu->actionGeometry(workFileMenu->menuAction()).center());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return workFileMenu->isVisible(); }));
+    QTest::qWait(50);
+    EXPECT_EQ(Panel(kHintPanel), hint);
+    fileMenu->close();
+}
+
 TEST_F(StatusTest, ModifiedMarkFollowsTheDocument) {
     Find<QLineEdit>(window, "themeNameEdit")->setText(QStringLiteral("edited"));
     EXPECT_EQ(Panel(3), QStringLiteral("変更あり"));
@@ -125,6 +177,35 @@ TEST_F(StatusTest, EditModesAreRadioItemsThatThePaletteResets) {
     // The mode items leave the brush alone.
     Action("zeroPointModeAction")->trigger();
     EXPECT_EQ(CurrentBrush(), (Brush{shMini, 2, 2}));
+}
+
+// Every text the panels can show is measured with the bar's own font against
+// the room of its panel.
+TEST_F(StatusTest, EveryStatusTextFitsItsPanelWhole) {
+    const auto* bar = Find<PanelStatusBar>(window, "statusBar");
+    const QFontMetrics metrics = bar->fontMetrics();
+    const auto expectFits = [&](int panel, const QString& text) {
+        EXPECT_LE(metrics.horizontalAdvance(text), bar->PanelTextWidth(panel))
+            << "panel " << panel << " cuts " << text.toStdString();
+    };
+    QStringList hints;
+    for (const QObject* owner : std::initializer_list<const QObject*>{window, palette}) {
+        for (const QWidget* control : owner->findChildren<QWidget*>())
+            hints << control->statusTip();
+        for (const QAction* action : owner->findChildren<QAction*>()) hints << action->statusTip();
+    }
+    for (const QString& hint : hints) expectFits(kHintPanel, hint);
+    expectFits(kPositionPanel, QStringLiteral("(23,23)"));
+    for (int color = -1; color < kColorCount; ++color)
+        for (int shade = -1; shade < kShadeCount; ++shade) {
+            Put(0, 0, color, shade, ckMini);
+            MoveToCell(1, 1);
+            MoveToCell(0, 0);
+            expectFits(kCellPanel, Panel(kCellPanel));
+        }
+    expectFits(kModifiedPanel, QStringLiteral("変更あり"));
+    for (const char* mode : {"通常", "0Point", "1Point"})
+        expectFits(kModePanel, QString::fromUtf8(mode));
 }
 
 }  // namespace
