@@ -22,20 +22,13 @@ namespace {
 
 namespace fs = std::filesystem;
 using ByteVec = std::vector<std::uint8_t>;
+using test::FilesIn;
 using test::ImageOf;
 using test::Quote;
 using test::ReadBytes;
 using test::RunTool;
 using test::TempDir;
 using test::WriteBytes;
-
-std::vector<std::string> FilesIn(const fs::path& folder) {
-    std::vector<std::string> names;
-    for (const auto& e : fs::directory_iterator(folder))
-        names.push_back(e.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
 
 class ToolOutputs : public ::testing::Test {
   protected:

@@ -17,6 +17,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using ByteVec = std::vector<std::uint8_t>;
+using test::FilesIn;
 using test::ImageOf;
 using test::ReadBytes;
 using test::RunTool;
@@ -37,14 +38,6 @@ StageDocument WorkDocument(int stages) {
         doc.Shades[s][3][s] = 7;
     }
     return doc;
-}
-
-std::vector<std::string> FilesIn(const fs::path& folder) {
-    std::vector<std::string> names;
-    for (const auto& e : fs::directory_iterator(folder))
-        names.push_back(e.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
 }
 
 class ThemeCommands : public ::testing::Test {
