@@ -118,9 +118,14 @@ OutputFile::OutputFile(const fs::path& target) : target_(target) {
     const mode_t type = exists ? status.st_mode & S_IFMT : 0;
     if (type == S_IFDIR) Fail(EISDIR);
     if (type == S_IFCHR || type == S_IFIFO || (type == S_IFREG && ReachesThroughProc(target))) {
-        descriptor_ = ::open(target.c_str(),
-                             O_WRONLY | O_CLOEXEC | O_NOCTTY | (type == S_IFREG ? O_TRUNC : 0));
+        // Where special files are not read, a FIFO without a reader fails at
+        // once (ENXIO) instead of blocking; the writes themselves may wait.
+        const bool wait = specialFilesReadable;
+        descriptor_ =
+            ::open(target.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY |
+                                       (type == S_IFREG ? O_TRUNC : 0) | (wait ? 0 : O_NONBLOCK));
         if (descriptor_ < 0) Fail(errno);
+        if (!wait) ::fcntl(descriptor_, F_SETFL, ::fcntl(descriptor_, F_GETFL) & ~O_NONBLOCK);
         return;
     }
     if (exists && type != S_IFREG)

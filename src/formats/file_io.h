@@ -84,8 +84,10 @@ std::vector<std::uint8_t> ReadFileExactly(const std::filesystem::path& path, std
 // beside it, which replaces it, keeping its permissions, only at Commit; a
 // symbolic link is replaced, never written through. What cannot be replaced
 // is written through, as cp does: a character device, a FIFO, and a file that
-// a name such as /dev/stdout reaches through /proc. A folder and any other
-// kind of file are refused. Every failure throws CannotWrite naming the target.
+// a name such as /dev/stdout reaches through /proc (where special files are
+// not readable, a FIFO without a reader fails instead of blocking). A folder
+// and any other kind of file are refused. Every failure throws CannotWrite
+// naming the target.
 class OutputFile {
   public:
     explicit OutputFile(const std::filesystem::path& target);

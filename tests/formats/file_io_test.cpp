@@ -95,7 +95,9 @@ TEST(AtomicWrite, WritesThroughAFifoAndCharacterDevices) {
     std::vector<std::uint8_t> received;
     std::thread reader([&] { received = ReadBytes(fifo); });
     const std::vector<std::uint8_t> bytes(100000, 7);  // more than a pipe holds
-    WriteFileAtomic(fifo, bytes);
+    SetSpecialFilesReadable(true);  // as picoran-tool: waits for the reader
+    EXPECT_NO_THROW(WriteFileAtomic(fifo, bytes));
+    SetSpecialFilesReadable(false);
     reader.join();
     EXPECT_EQ(received, bytes);
     EXPECT_TRUE(fs::is_fifo(fifo));
@@ -103,6 +105,15 @@ TEST(AtomicWrite, WritesThroughAFifoAndCharacterDevices) {
     WriteFileAtomic("/dev/null", bytes);
     EXPECT_TRUE(fs::is_character_file("/dev/null"));
     EXPECT_EQ(EntriesIn(dir.path()), 1u);
+
+    // As the editor writes: a FIFO without a reader is an error, not a wait.
+    try {
+        WriteFileAtomic(fifo, bytes);
+        ADD_FAILURE() << "written without a reader";
+    } catch (const FileError& e) {
+        EXPECT_EQ(e.what(), fifo.string() + ": No such device or address");
+    }
+    EXPECT_TRUE(fs::is_fifo(fifo));
 }
 
 TEST(AtomicWrite, WriteErrorOfADeviceIsAnError) {
