@@ -95,7 +95,7 @@ TEST(AtomicWrite, WritesThroughAFifoAndCharacterDevices) {
     std::vector<std::uint8_t> received;
     std::thread reader([&] { received = ReadBytes(fifo); });
     const std::vector<std::uint8_t> bytes(100000, 7);  // more than a pipe holds
-    SetSpecialFilesReadable(true);  // as picoran-tool: waits for the reader
+    SetSpecialFilesReadable(true);                     // as picoran-tool: waits for the reader
     EXPECT_NO_THROW(WriteFileAtomic(fifo, bytes));
     SetSpecialFilesReadable(false);
     reader.join();
