@@ -61,6 +61,8 @@ class EditHistory {
     const EditStep* Redo();
 
     void MarkSaved();
+    // No position of the history is the saved state.
+    void MarkUnsaved() { saved_ = -1; }
     bool AtSaved() const { return saved_ == static_cast<long>(position_); }
 
     std::size_t StepCount() const { return steps_.size(); }

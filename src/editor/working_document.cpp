@@ -279,6 +279,39 @@ void WorkingDocument::Open(const std::filesystem::path& path) {
     Tell(&DocumentObserver::DocumentReplaced);
 }
 
+RecoverySnapshot WorkingDocument::Snapshot() const {
+    RecoverySnapshot snapshot;
+    snapshot.record = record_;
+    snapshot.currentStage = currentStage_;
+    snapshot.stageCount = stageCount_;
+    snapshot.themeName = themeName_;
+    snapshot.authorName = authorName_;
+    snapshot.themeNameAsRead = themeNameAsRead_;
+    snapshot.authorNameAsRead = authorNameAsRead_;
+    const std::u8string path = filePath_.u8string();
+    snapshot.filePath.assign(path.begin(), path.end());
+    snapshot.versionRead = versionRead_;
+    return snapshot;
+}
+
+void WorkingDocument::Restore(const RecoverySnapshot& snapshot) {
+    stroke_.reset();
+    record_ = snapshot.record;
+    currentStage_ = IsStageIndex(snapshot.currentStage) ? snapshot.currentStage : 0;
+    SetValues(
+        {std::clamp(snapshot.stageCount, 1, kStageCount), snapshot.themeName, snapshot.authorName});
+    themeNameAsRead_ = snapshot.themeNameAsRead;
+    authorNameAsRead_ = snapshot.authorNameAsRead;
+    filePath_ =
+        std::filesystem::path(std::u8string(snapshot.filePath.begin(), snapshot.filePath.end()));
+    versionRead_ = snapshot.versionRead;
+    history_.Clear();
+    // Nothing of it has been saved: the saved position lies outside the history.
+    history_.MarkUnsaved();
+    modified_ = true;
+    Tell(&DocumentObserver::DocumentReplaced);
+}
+
 void WorkingDocument::FillHeader() {
     picoran::FillHeader(record_, authorName_, themeName_, stageCount_ - 1);
 }

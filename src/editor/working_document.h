@@ -13,6 +13,7 @@
 
 #include "editor/document_observer.h"
 #include "editor/edit_history.h"
+#include "editor/recovery_copy.h"
 #include "model/bitmap_match.h"
 #include "model/document.h"
 #include "model/placement.h"
@@ -110,6 +111,13 @@ class WorkingDocument {
     void SaveAs(const std::filesystem::path& path);
     // Writes the theme file that the game loads.
     void ExportTheme(const std::filesystem::path& path);
+
+    // ---- Recovery after a crash.
+    // The whole state, as a recovery copy keeps it.
+    RecoverySnapshot Snapshot() const;
+    // The state of a recovery copy, modified and without history: saving
+    // writes it to the work file it belonged to.
+    void Restore(const RecoverySnapshot& snapshot);
 
   private:
     EditedValues Values() const { return {stageCount_, themeName_, authorName_}; }

@@ -1,0 +1,32 @@
+// The recovery copy: everything needed to give the user back a modified
+// document after the editor was killed, as bytes that are checked as a whole
+// before anything in them is believed.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "model/document.h"
+
+namespace picoran {
+
+struct RecoverySnapshot {
+    StageDocument record{};  // the 27708-byte image as it stood, names and all
+    int currentStage = 0;    // 0..15
+    int stageCount = kStageCount;
+    std::string themeName, authorName;              // as typed, code page 932
+    std::string themeNameAsRead, authorNameAsRead;  // as the work file held them
+    std::string filePath;                           // UTF-8; empty for a new document
+    std::optional<std::int32_t> versionRead;
+};
+
+std::vector<std::uint8_t> EncodeRecoveryCopy(const RecoverySnapshot& snapshot);
+
+// Nothing when the bytes are not a whole, sound recovery copy: short, long,
+// another format, a value out of range, or a checksum that does not match.
+std::optional<RecoverySnapshot> DecodeRecoveryCopy(std::span<const std::uint8_t> bytes);
+
+}  // namespace picoran
