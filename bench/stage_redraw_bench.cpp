@@ -26,6 +26,7 @@ class SilentPlatform : public Platform {
     void ShowMessage(const QString&) override {}
     bool AskYesNo(const QString&) override { return false; }
     Answer AskYesNoCancel(const QString&) override { return Answer::Cancel; }
+    Answer AskRestore(const QString&) override { return Answer::Cancel; }
     bool ChooseOpenFile(FileDialogSpec&) override { return false; }
     bool ChooseSaveFile(FileDialogSpec&) override { return false; }
     void ReportError(const QString&) override {}

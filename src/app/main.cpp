@@ -19,5 +19,6 @@ int main(int argc, char* argv[]) {
     picoran::MainWindow window(platform);
     platform.SetParentWindow(&window);
     window.show();
+    window.OfferRecovery();
     return app.exec();
 }

@@ -19,6 +19,7 @@
 #include "ui/block_palette.h"
 #include "ui/editor_font.h"
 #include "ui/hint_filter.h"
+#include "ui/recovery_writer.h"
 #include "ui/shell_launcher.h"
 
 namespace picoran {
@@ -45,6 +46,10 @@ MainWindow::MainWindow(Platform& platform, QWidget* parent)
 
     document_.AddObserver(this);
     DocumentReplaced();
+    recovery_ = std::make_unique<RecoveryWriter>(
+        document_, RecoveryStore::DefaultFolder(), [this](const QString& why) {
+            ShowHint(QStringLiteral("復元用のコピーを保存できません：") + why);
+        });
 
     auto* hints = new HintFilter(this, [this](const QString& hint) { ShowHint(hint); });
     QCoreApplication::instance()->installEventFilter(hints);

@@ -9,6 +9,7 @@
 #include <QMainWindow>
 #include <QRgb>
 #include <array>
+#include <memory>
 #include <utility>
 
 #include "editor/working_document.h"
@@ -31,6 +32,7 @@ class BitmapImportDialog;
 class BlockPalette;
 class PanelStatusBar;
 class PictureView;
+class RecoveryWriter;
 class ShellLauncher;
 
 inline constexpr int kClientWidth = 632;  // below the menu bar
@@ -60,6 +62,11 @@ class MainWindow : public QMainWindow, private DocumentObserver {
     // The clean picture of the stage shown (192 x 192), without outlines.
     QImage StagePicture() const;
     Brush CurrentBrush() const { return brush_; }
+
+    // Offers back, one by one, the work that editors which ended abnormally
+    // left in recovery copies (main_window_recovery.cpp). Run once at start.
+    void OfferRecovery();
+    RecoveryWriter& Recovery() { return *recovery_; }
 
   protected:
     void showEvent(QShowEvent* event) override;
@@ -158,6 +165,8 @@ class MainWindow : public QMainWindow, private DocumentObserver {
 
     Platform& platform_;
     WorkingDocument document_;
+    // Declared after the document, which it watches until it goes.
+    std::unique_ptr<RecoveryWriter> recovery_;
 
     // ---- The other windows, children of this one.
     BlockPalette* palette_ = nullptr;

@@ -32,6 +32,9 @@ class Platform {
     virtual bool AskYesNo(const QString& text) = 0;
     // はい / いいえ / キャンセル; Esc and the close box cancel.
     virtual Answer AskYesNoCancel(const QString& text) = 0;
+    // 復元する (Yes) / 破棄する (No) for work left by an editor that ended
+    // abnormally; Esc and the close box decide nothing (Cancel).
+    virtual Answer AskRestore(const QString& text) = 0;
     // File choices: on true, dialog.fileName holds the chosen path, with the
     // default extension added when the name has none.
     virtual bool ChooseOpenFile(FileDialogSpec& dialog) = 0;

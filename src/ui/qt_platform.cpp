@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QListView>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QScreen>
 #include <QSplitter>
 #include <QTimer>
@@ -112,6 +113,23 @@ Answer QtPlatform::AskYesNoCancel(const QString& text) {
         default:
             return Answer::Cancel;
     }
+}
+
+Answer QtPlatform::AskRestore(const QString& text) {
+    QMessageBox box(QMessageBox::Question, QStringLiteral("作業の復元"), text,
+                    QMessageBox::NoButton, parent_);
+    QPushButton* restore = box.addButton(QStringLiteral("復元する"), QMessageBox::AcceptRole);
+    QPushButton* discard = box.addButton(QStringLiteral("破棄する"), QMessageBox::DestructiveRole);
+    // Esc and the close box press this hidden button: nothing is decided.
+    QPushButton* later = box.addButton(QMessageBox::Cancel);
+    later->hide();
+    box.setDefaultButton(restore);
+    box.setEscapeButton(later);
+    FitTextAndTitle(box);
+    box.exec();
+    if (box.clickedButton() == restore) return Answer::Yes;
+    if (box.clickedButton() == discard) return Answer::No;
+    return Answer::Cancel;
 }
 
 bool QtPlatform::ChooseFile(FileDialogSpec& dialog, bool save) {

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <filesystem>
+#include <string>
 
 #include "ui/editor_font.h"
 
@@ -14,6 +16,13 @@ class QtEnvironment : public ::testing::Environment {
   public:
     void SetUp() override {
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+        // Settings and recovery copies go to a folder of this test program's
+        // own, never to the user's.
+        home_ = std::filesystem::temp_directory_path() /
+                ("picoran-test-home-" + std::to_string(QCoreApplication::applicationPid()));
+        std::filesystem::remove_all(home_);
+        qputenv("XDG_DATA_HOME", QByteArray::fromStdString((home_ / "data").string()));
+        qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString((home_ / "config").string()));
         static int argc = 1;
         static char name[] = "ui_tests";
         static char* argv[] = {name, nullptr};
@@ -23,10 +32,13 @@ class QtEnvironment : public ::testing::Environment {
     void TearDown() override {
         delete app_;
         app_ = nullptr;
+        std::error_code ignored;
+        std::filesystem::remove_all(home_, ignored);
     }
 
   private:
     QApplication* app_ = nullptr;
+    std::filesystem::path home_;
 };
 
 inline ::testing::Environment* const kQtEnvironment =

@@ -51,6 +51,7 @@ class ScriptedPlatform : public Platform {
     }
 
     Answer AskYesNoCancel(const QString& text) override { return Ask(text, Answer::Cancel); }
+    Answer AskRestore(const QString& text) override { return Ask(text, Answer::Cancel); }
 
     bool ChooseOpenFile(FileDialogSpec& dialog) override {
         OpenDialogs.push_back(dialog);
