@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "ui/platform.h"
+#include "ui/shown_text.h"
 
 namespace picoran {
 
@@ -15,7 +16,7 @@ void RunGuarded(Platform& platform, Work&& work) noexcept {
     try {
         std::forward<Work>(work)();
     } catch (const std::exception& e) {
-        platform.ReportError(QString::fromUtf8(e.what()));
+        platform.ReportError(ShownText(QString::fromUtf8(e.what())));
     } catch (...) {
         platform.ReportError(QStringLiteral("Unknown error"));
     }

@@ -21,6 +21,7 @@
 #include "ui/hint_filter.h"
 #include "ui/recovery_writer.h"
 #include "ui/shell_launcher.h"
+#include "ui/shown_text.h"
 
 namespace picoran {
 
@@ -76,7 +77,7 @@ void MainWindow::SetTitle(const QString& name) {
 void MainWindow::ShowFileInTitle() {
     const std::filesystem::path& path = document_.FilePath();
     SetTitle(path.empty() ? QStringLiteral("新規ファイル")
-                          : QString::fromStdU16String(path.u16string()));
+                          : ShownText(QString::fromStdU16String(path.u16string())));
 }
 
 void MainWindow::ExitEditor() {

@@ -10,6 +10,7 @@
 #include "ui/file_names.h"
 #include "ui/main_window.h"
 #include "ui/name_text.h"
+#include "ui/shown_text.h"
 
 namespace picoran {
 
@@ -70,7 +71,8 @@ void MainWindow::OpenWorkFile() {
 bool MainWindow::SaveWorkFile() {
     if (document_.FilePath().empty()) return SaveWorkFileAs();
     document_.Save();
-    platform_.ShowMessage(PathText(document_.FilePath()) + QStringLiteral("\nに保存しました。"));
+    platform_.ShowMessage(ShownText(PathText(document_.FilePath())) +
+                          QStringLiteral("\nに保存しました。"));
     return true;
 }
 

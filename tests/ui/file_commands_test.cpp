@@ -184,6 +184,23 @@ TEST_F(WorkFileCommands, OpenShowsTheFileKeepsTheStageNumberAndMovesTheDialogs) 
     EXPECT_EQ(NextOpenDialog().initialDir, Q(dir.path()));
 }
 
+// A file name may hold control characters; the title, the messages and the
+// error reports show them written out, never as line breaks or escapes.
+TEST_F(WorkFileCommands, ControlCharactersOfFileNamesAreShownWrittenOut) {
+    OpenWork(WriteWork("two\nlines\x1b[2J.wr2", SampleDocument()));
+    EXPECT_FALSE(window->windowTitle().contains(QLatin1Char('\n')));
+    EXPECT_TRUE(window->windowTitle().contains(QStringLiteral("two\\x0alines\\x1b[2J.wr2")));
+    Action("saveAction")->trigger();
+    ASSERT_EQ(platform.Messages.size(), 1u);
+    EXPECT_TRUE(platform.Messages[0].contains(QStringLiteral("two\\x0alines")));
+
+    platform.FileChoices.push_back(Q(dir / "gone\x07.wr2"));
+    Action("openWorkFileAction")->trigger();
+    ASSERT_EQ(platform.Errors.size(), 1u);
+    EXPECT_FALSE(platform.Errors[0].contains(QChar(7)));
+    EXPECT_TRUE(platform.Errors[0].contains(QStringLiteral("gone\\x07.wr2")));
+}
+
 TEST_F(WorkFileCommands, LegacyFileOpensAsVersion122AndSavesBesideItself) {
     std::vector<std::uint8_t> legacy(kLegacyFileSize, 0);
     legacy[12] = static_cast<std::uint8_t>(kLegacyVersion);
