@@ -1,6 +1,5 @@
 // picoran-tool unpack: a theme file back to its work file, or any other
 // archive into a folder.
-#include <algorithm>
 #include <filesystem>
 #include <set>
 #include <string>
@@ -8,22 +7,16 @@
 
 #include "cli/command.h"
 #include "cli/staged_output.h"
-#include "editor/working_document.h"
 #include "formats/archive.h"
 #include "formats/display_text.h"
 #include "formats/file_io.h"
 #include "formats/theme_file.h"
-#include "formats/work_file.h"
 
 namespace picoran::cli {
 
 namespace fs = std::filesystem;
 
 namespace {
-
-bool IsThemeFile(const ArchiveDirectory& directory) {
-    return directory.entries.size() == 1 && directory.entries[0].storedName == kThemeMemberName;
-}
 
 CommandError MemberRefused(const fs::path& archive, const std::string& name,
                            const std::string& why) {
@@ -45,19 +38,12 @@ void CheckMemberNames(const ArchiveDirectory& directory, const fs::path& archive
 }
 
 // The stage data is a work file image; it must open as one in a new document
-// before anything is written, so it is expanded once to check it (keeping only
-// the record's bytes) and once more to write it.
+// before anything is written, so it is expanded once to check it and once
+// more to write it.
 void UnpackTheme(std::span<const std::uint8_t> archive, const ArchiveDirectory& directory,
                  const fs::path& archivePath, const fs::path& out) {
+    ThemeDocument(archive, directory, archivePath);
     const ArchiveEntry& entry = directory.entries[0];
-    std::vector<std::uint8_t> record;
-    ExtractMemberByBlock(
-        archive, directory, entry, archivePath, [&](std::span<const std::uint8_t> block) {
-            const std::size_t keep = std::min(block.size(), kDocumentSize - record.size());
-            record.insert(record.end(), block.begin(), block.begin() + keep);
-        });
-    DecodeWorkFile(record, WorkingDocument().Record(), archivePath);
-
     OutputFile file(out);
     ExtractMemberByBlock(archive, directory, entry, archivePath,
                          [&](std::span<const std::uint8_t> block) { file.Write(block); });
@@ -72,7 +58,7 @@ int RunUnpack(Args args) {
     const std::vector<std::uint8_t> bytes = ReadArchiveFile(archivePath);
     const ArchiveDirectory directory = ReadArchiveDirectory(bytes, archivePath);
 
-    if (IsThemeFile(directory)) {
+    if (IsThemeArchive(directory)) {
         UnpackTheme(bytes, directory, archivePath, out);
         return kExitOk;
     }

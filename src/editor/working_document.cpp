@@ -267,12 +267,20 @@ void WorkingDocument::Open(const std::filesystem::path& path) {
     // A legacy file converts onto the current record, keeping what its header lacks.
     StageDocument read = record_;
     LoadWorkFile(path, read);
+    Replace(read, AsWorkFileName(path));
+}
+
+void WorkingDocument::OpenTheme(const std::filesystem::path& path) {
+    Replace(ReadThemeFile(path), {});
+}
+
+void WorkingDocument::Replace(const StageDocument& read, std::filesystem::path filePath) {
     stroke_.reset();
     record_ = read;
     authorNameAsRead_ = ReadName(record_.AuthorName);
     themeNameAsRead_ = ReadName(record_.ThemeName);
     SetValues({ClampedLastStage(record_) + 1, themeNameAsRead_, authorNameAsRead_});
-    filePath_ = AsWorkFileName(path);
+    filePath_ = std::move(filePath);
     versionRead_ = static_cast<std::int32_t>(record_.Version);
     history_.Clear();
     modified_ = false;

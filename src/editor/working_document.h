@@ -106,6 +106,9 @@ class WorkingDocument {
     void New();
     // Reads a work file of any accepted version; the stage shown stays.
     void Open(const std::filesystem::path& path);
+    // Reads the stage data of a theme file as an unnamed, unmodified document
+    // (for a theme whose work file is lost); the stage shown stays.
+    void OpenTheme(const std::filesystem::path& path);
     // Writes the work file to FilePath(), which must not be empty.
     void Save();
     void SaveAs(const std::filesystem::path& path);
@@ -132,6 +135,8 @@ class WorkingDocument {
     template <class Edit>
     bool EditCell(const char* name, Edit edit);
     void UpdateModified();
+    // A document read from a file takes the place of this one, unmodified.
+    void Replace(const StageDocument& read, std::filesystem::path filePath);
     void FillHeader();
     template <class Event>
     void Tell(Event event);

@@ -4,6 +4,7 @@
 #include <span>
 
 #include "formats/file_io.h"
+#include "formats/work_file.h"
 
 namespace picoran {
 
@@ -49,6 +50,34 @@ void WriteThemeFile(const std::filesystem::path& path, const StageDocument& doc,
     const std::vector<std::uint8_t> bytes = BuildThemeFile(doc);
     if (onProgress) onProgress(1, 1, kThemeMemberName);
     WriteFileAtomic(path, bytes);
+}
+
+bool IsThemeArchive(const ArchiveDirectory& directory) {
+    return directory.entries.size() == 1 && directory.entries[0].storedName == kThemeMemberName;
+}
+
+StageDocument ThemeDocument(std::span<const std::uint8_t> archive,
+                            const ArchiveDirectory& directory,
+                            const std::filesystem::path& nameForErrors) {
+    if (!IsThemeArchive(directory))
+        throw FileError(FileErrorKind::UnknownVersion,
+                        DescribeFileProblem(nameForErrors, kUnknownFormatMessage));
+    // Only the record's bytes are kept, however far the member expands.
+    std::vector<std::uint8_t> record;
+    ExtractMemberByBlock(archive, directory, directory.entries[0], nameForErrors,
+                         [&](std::span<const std::uint8_t> block) {
+                             const std::size_t keep =
+                                 std::min(block.size(), kDocumentSize - record.size());
+                             record.insert(record.end(), block.begin(), block.begin() + keep);
+                         });
+    StageDocument fresh{};
+    ResetDocument(fresh);
+    return DecodeWorkFile(record, fresh, nameForErrors);
+}
+
+StageDocument ReadThemeFile(const std::filesystem::path& path) {
+    const std::vector<std::uint8_t> bytes = ReadArchiveFile(path);
+    return ThemeDocument(bytes, ReadArchiveDirectory(bytes, path), path);
 }
 
 }  // namespace picoran

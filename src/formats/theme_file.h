@@ -1,10 +1,12 @@
 // The theme file that the game loads: an archive whose one member is the
-// document image, compressed. Written only; the editor never reads it back.
+// document image, compressed. The editor writes it, and reads its stage data
+// back when a theme's work file is lost.
 #pragma once
 
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -39,6 +41,17 @@ std::vector<int> EmptyStagesInUse(const StageDocument& doc, int lastStage);
 
 // The refusal of an export, naming the stages without a block (1-based).
 std::string EmptyStagesMessage(const std::vector<int>& stages);
+
+// Whether an archive is a theme file: one member, the stage data.
+bool IsThemeArchive(const ArchiveDirectory& directory);
+
+// The document a theme file holds, checked as a work file image is, with the
+// file's own header. Throws FileError (UnknownVersion for an archive that is
+// not a theme file).
+StageDocument ThemeDocument(std::span<const std::uint8_t> archive,
+                            const ArchiveDirectory& directory,
+                            const std::filesystem::path& nameForErrors);
+StageDocument ReadThemeFile(const std::filesystem::path& path);
 
 // The theme file's bytes for a document whose header is already filled in.
 std::vector<std::uint8_t> BuildThemeFile(const StageDocument& doc);

@@ -259,5 +259,37 @@ TEST_F(WorkingDocumentFileTest, NewForgetsTheFileAndTheNames) {
     EXPECT_FALSE(document.IsModified());
 }
 
+// A theme whose work file is lost opens again: its stage data as an unnamed,
+// unmodified document, the same record a save of it would have written.
+TEST_F(WorkingDocumentFileTest, ThemeFileOpensAsAnUnnamedDocument) {
+    document.Place(Brush{shYoko, 3, 2}, 4, 5);
+    document.SetThemeName("theme");
+    document.SetStageCount(1);
+    document.ExportTheme(dir / "t.bt2");
+    document.SaveAs(dir / "t.wr2");
+
+    WorkingDocument read;
+    read.ShowStage(2);
+    read.OpenTheme(dir / "t.bt2");
+    // The header and the blocks as saved; the theme writes its empty cells'
+    // shades its own way.
+    const std::vector<std::uint8_t> saved = ReadBytes(dir / "t.wr2");
+    StageDocument savedRecord{};
+    std::memcpy(Bytes(savedRecord), saved.data(), kDocumentSize);
+    EXPECT_EQ(std::memcmp(&read.Record(), &savedRecord, kHeaderSize), 0);
+    EXPECT_EQ(std::memcmp(read.Record().Colors, savedRecord.Colors, kPlaneSize), 0);
+    EXPECT_EQ(std::memcmp(read.Record().Kinds, savedRecord.Kinds, kPlaneSize), 0);
+    EXPECT_TRUE(SameCell(GetCell(read.Record(), 0, 5, 5), GetCell(savedRecord, 0, 5, 5)));
+    EXPECT_TRUE(read.FilePath().empty());
+    EXPECT_FALSE(read.IsModified());
+    EXPECT_EQ(read.ThemeName(), "theme");
+    EXPECT_EQ(read.StageCount(), 1);
+    EXPECT_EQ(read.CurrentStage(), 2) << "the stage shown stays";
+
+    // A work file is not a theme file; nothing changes.
+    EXPECT_THROW(read.OpenTheme(dir / "t.wr2"), FileError);
+    EXPECT_EQ(read.ThemeName(), "theme");
+}
+
 }  // namespace
 }  // namespace picoran
