@@ -2,6 +2,7 @@
 // palette, the bitmap dialog and the About box), the work left by an editor
 // that ended abnormally, the message loop.
 #include <QApplication>
+#include <QIcon>
 
 #include "ui/editor_application.h"
 #include "ui/main_window.h"
@@ -10,6 +11,7 @@
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     picoran::SetUpEditorApplication(app);
+    app.setWindowIcon(QIcon(QStringLiteral(":/app-icon.png")));
 
     picoran::QtPlatform platform;
     picoran::MainWindow window(platform);
