@@ -1,15 +1,48 @@
-// The editor's start: the application, the main window (which makes the
-// palette, the bitmap dialog and the About box), the work left by an editor
-// that ended abnormally, the message loop.
+// The editor's start: the command line, the application, the main window
+// (which makes the palette, the bitmap dialog and the About box), the work
+// left by an editor that ended abnormally, the file given, the message loop.
 #include <QApplication>
 #include <QIcon>
+#include <cstdio>
+#include <cstring>
 
 #include "ui/editor_application.h"
 #include "ui/main_window.h"
 #include "ui/qt_platform.h"
 
+namespace {
+
+constexpr const char* kUsage =
+    "Usage: picoran-editor [FILE]\n"
+    "The stage editor of ぴこらん. FILE opens at start: a work file (.wr2, .wrk),\n"
+    "the stage data of a theme file (.bt2), or a stage file (.sd2) as stage 1.\n"
+    "\n"
+    "  -h, --help     show this help and exit\n"
+    "      --version  show the version and exit\n";
+
+bool Print(std::FILE* out, const char* text) {
+    std::fputs(text, out);
+    return std::fflush(out) == 0 && !std::ferror(out);
+}
+
+}  // namespace
+
 int main(int argc, char* argv[]) {
+    // Answered before any window, so that they work without a display.
+    for (int i = 1; i < argc; ++i) {
+        if (!std::strcmp(argv[i], "--help") || !std::strcmp(argv[i], "-h"))
+            return Print(stdout, kUsage) ? 0 : 1;
+        if (!std::strcmp(argv[i], "--version"))
+            return Print(stdout, "picoran-editor " PICORAN_VERSION "\n") ? 0 : 1;
+    }
+
     QApplication app(argc, argv);
+    // Qt has taken its own options (-platform, -style, ...) out of the list.
+    const QStringList args = app.arguments().mid(1);
+    if (args.size() > 1 || (!args.isEmpty() && args[0].startsWith(QLatin1Char('-')))) {
+        Print(stderr, kUsage);
+        return 2;
+    }
     picoran::SetUpEditorApplication(app);
     app.setWindowIcon(QIcon(QStringLiteral(":/app-icon.png")));
 
@@ -18,5 +51,6 @@ int main(int argc, char* argv[]) {
     platform.SetParentWindow(&window);
     window.show();
     window.OfferRecovery();
+    if (!args.isEmpty()) window.OpenFileNamed(args[0]);
     return app.exec();
 }

@@ -45,6 +45,7 @@ MainWindow::MainWindow(Platform& platform, QWidget* parent)
         move(place.topLeft());
     }
 
+    setAcceptDrops(true);
     document_.AddObserver(this);
     DocumentReplaced();
     recovery_ = std::make_unique<RecoveryWriter>(

@@ -66,11 +66,19 @@ class MainWindow : public QMainWindow, private DocumentObserver {
     // Offers back, one by one, the work that editors which ended abnormally
     // left in recovery copies (main_window_recovery.cpp). Run once at start.
     void OfferRecovery();
+    // Opens a file given at start or dropped on the window: a work file, a
+    // theme file (its stage data, unnamed) or a stage file (stage 1 of a new
+    // document), by its extension; the unsaved changes are asked about first.
+    void OpenFileNamed(const QString& fileName);
     RecoveryWriter& Recovery() { return *recovery_; }
 
   protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    // Files dropped on the window open; on the stage view a stage file goes
+    // into the stage shown and a picture into the bitmap conversion.
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
     // Lets undo and redo keys through the text fields to the editor's own history.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -138,6 +146,13 @@ class MainWindow : public QMainWindow, private DocumentObserver {
     // ---- Work files, stage files and the theme export (main_window_files.cpp).
     void NewDocument();
     void OpenWorkFile();
+    void OpenThemeFile();
+    enum class FileKind { Work, Theme, Stage, Picture };
+    static FileKind KindOf(const QString& fileName);
+    // Reads a whole document of the kind; the changes were asked about.
+    void ReadDocument(const QString& fileName, FileKind kind);
+    // Puts a stage file's cells into the stage shown.
+    void ReadStageFile(const QString& fileName);
     // Whether the document was written.
     bool SaveWorkFile();
     bool SaveWorkFileAs();
@@ -159,6 +174,7 @@ class MainWindow : public QMainWindow, private DocumentObserver {
     void ImportBitmapFile();
     void ImportClipboardBitmap();
     void ImportPicture(const QImage& picture);
+    void ImportPictureFile(const QString& path);
     void OpenHelp();
     void ShowAbout();
     void WriteStagePictures();
@@ -202,6 +218,7 @@ class MainWindow : public QMainWindow, private DocumentObserver {
     FileDialogSpec openStageFileDialog_;
     FileDialogSpec saveStageFileDialog_;
     FileDialogSpec exportThemeDialog_;
+    FileDialogSpec openThemeFileDialog_;
     FileDialogSpec openBitmapDialog_;
 
     // ---- View state.

@@ -41,9 +41,12 @@ QImage ReadPicture(const QString& path) {
 
 void MainWindow::ImportBitmapFile() {
     if (!platform_.ChooseOpenFile(openBitmapDialog_)) return;
-    const QString path = openBitmapDialog_.fileName;
-    ImportPicture(ReadPicture(path));
+    ImportPictureFile(openBitmapDialog_.fileName);
+}
+
+void MainWindow::ImportPictureFile(const QString& path) {
     openBitmapDialog_.initialDir = QFileInfo(path).absolutePath();
+    ImportPicture(ReadPicture(path));
 }
 
 void MainWindow::ImportClipboardBitmap() {

@@ -56,9 +56,57 @@ void MainWindow::NewDocument() {
 void MainWindow::OpenWorkFile() {
     if (!ChangesMayGo(true)) return;
     if (!platform_.ChooseOpenFile(openWorkFileDialog_)) return;
-    const QString fileName = openWorkFileDialog_.fileName;
+    ReadDocument(openWorkFileDialog_.fileName, FileKind::Work);
+}
+
+void MainWindow::OpenThemeFile() {
+    if (!ChangesMayGo(true)) return;
+    if (!platform_.ChooseOpenFile(openThemeFileDialog_)) return;
+    ReadDocument(openThemeFileDialog_.fileName, FileKind::Theme);
+}
+
+MainWindow::FileKind MainWindow::KindOf(const QString& fileName) {
+    const QString extension = QFileInfo(fileName).suffix().toLower();
+    if (extension == QLatin1String("bt2")) return FileKind::Theme;
+    if (extension == QLatin1String("sd2")) return FileKind::Stage;
+    if (extension == QLatin1String("bmp") || extension == QLatin1String("png"))
+        return FileKind::Picture;
+    return FileKind::Work;
+}
+
+void MainWindow::OpenFileNamed(const QString& fileName) {
+    Guard([&] {
+        const FileKind kind = KindOf(fileName);
+        if (kind == FileKind::Picture) {
+            ImportPictureFile(fileName);
+            return;
+        }
+        if (!ChangesMayGo(true)) return;
+        ReadDocument(fileName, kind);
+    });
+}
+
+void MainWindow::ReadDocument(const QString& fileName, FileKind kind) {
     try {
-        document_.Open(LocalPath(fileName));
+        switch (kind) {
+            case FileKind::Theme:
+                document_.OpenTheme(LocalPath(fileName));
+                openThemeFileDialog_.initialDir = FolderOf(fileName);
+                return;
+            case FileKind::Stage: {
+                // Read whole before the document goes, so a short file changes nothing.
+                const StagePlanes cells = picoran::ReadStageFile(LocalPath(fileName));
+                exchangeTargetSpin_->setValue(1);
+                document_.New();
+                document_.PutStage(cells);
+                openStageFileDialog_.initialDir = FolderOf(fileName);
+                return;
+            }
+            case FileKind::Work:
+            case FileKind::Picture:
+                document_.Open(LocalPath(fileName));
+                break;
+        }
     } catch (const FileError& e) {
         if (e.kind() != FileErrorKind::UnknownVersion) throw;
         platform_.ShowMessage(QString::fromUtf8(kUnknownFormatMessage));
@@ -80,7 +128,8 @@ bool MainWindow::SaveWorkFileAs() {
     saveWorkFileDialog_.fileName = PathText(document_.FilePath());
     if (!platform_.ChooseSaveFile(saveWorkFileDialog_)) return false;
     document_.SaveAs(LocalPath(saveWorkFileDialog_.fileName));
-    platform_.ShowMessage(saveWorkFileDialog_.fileName + QStringLiteral("\nに保存しました。"));
+    platform_.ShowMessage(ShownText(saveWorkFileDialog_.fileName) +
+                          QStringLiteral("\nに保存しました。"));
     return true;
 }
 
@@ -93,9 +142,12 @@ void MainWindow::SaveStageFile() {
 
 void MainWindow::OpenStageFile() {
     if (!platform_.ChooseOpenFile(openStageFileDialog_)) return;
-    const QString fileName = openStageFileDialog_.fileName;
+    ReadStageFile(openStageFileDialog_.fileName);
+}
+
+void MainWindow::ReadStageFile(const QString& fileName) {
     // Read whole before the stage is touched, so a short file changes nothing.
-    document_.PutStage(ReadStageFile(LocalPath(fileName)));
+    document_.PutStage(picoran::ReadStageFile(LocalPath(fileName)));
     saveStageFileDialog_.fileName = fileName;
     openStageFileDialog_.initialDir = FolderOf(fileName);
     saveStageFileDialog_.initialDir = openStageFileDialog_.initialDir;

@@ -176,12 +176,14 @@ void MainWindow::CreateFileDialogs() {
     exportThemeDialog_.filter = filterOf("テーマファイル(*.bt2)|*.bt2");
     exportThemeDialog_.defaultExt = QStringLiteral("bt2");
     exportThemeDialog_.overwritePrompt = true;
+    openThemeFileDialog_.filter = filterOf("テーマファイル(*.bt2)|*.bt2");
+    openThemeFileDialog_.defaultExt = QStringLiteral("bt2");
     openBitmapDialog_.filter = filterOf("ビットマップ (*.bmp)|*.bmp");
 
     const QString here = QDir::currentPath();
     for (FileDialogSpec* dialog :
          {&openWorkFileDialog_, &saveWorkFileDialog_, &openStageFileDialog_, &saveStageFileDialog_,
-          &exportThemeDialog_, &openBitmapDialog_})
+          &exportThemeDialog_, &openThemeFileDialog_, &openBitmapDialog_})
         dialog->initialDir = here;
 }
 

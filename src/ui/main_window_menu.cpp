@@ -61,6 +61,10 @@ void MainWindow::CreateMenu() {
     workFileMenu->addSeparator();
     ConnectItem(AddItem(workFileMenu, "openWorkFileAction", QStringLiteral("開く(&O)...")),
                 &MainWindow::OpenWorkFile);
+    ConnectItem(AddItem(workFileMenu, "openThemeFileAction",
+                        QStringLiteral("テーマファイルから開く(&T)..."),
+                        QStringLiteral("テーマファイルのステージデータを新しい作業として開く")),
+                &MainWindow::OpenThemeFile);
     workFileMenu->addSeparator();
     ConnectItem(
         AddItem(workFileMenu, "saveAction", QStringLiteral("上書き保存(&S)"), {}, Ctrl(Qt::Key_S)),

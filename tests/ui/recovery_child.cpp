@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QSaveFile>
 #include <QTest>
 #include <QTimer>
 
@@ -27,9 +28,10 @@ QByteArray StateOf(const picoran::MainWindow& window) {
     return {reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size())};
 }
 
+// Written whole or not at all: the test reads it as soon as it appears.
 bool WriteState(const QString& path, const QByteArray& state) {
-    QFile out(path);
-    return out.open(QIODevice::WriteOnly) && out.write(state) == state.size();
+    QSaveFile out(path);
+    return out.open(QIODevice::WriteOnly) && out.write(state) == state.size() && out.commit();
 }
 
 void Edit(picoran::MainWindow& window) {

@@ -49,7 +49,6 @@ TEST_F(RecoveryKillTest, KilledEditorGivesItsWorkBackByteForByte) {
     ASSERT_TRUE(editing->waitForStarted());
     ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(Path("before")); }, 20000))
         << "the edit and its copy did not complete";
-    ASSERT_TRUE(QTest::qWaitFor([&] { return Read("before").size() > 0; }, 2000));
     editing->kill();  // SIGKILL: no handler, no clean-up
     ASSERT_TRUE(editing->waitForFinished());
     EXPECT_EQ(editing->exitStatus(), QProcess::CrashExit);

@@ -1,0 +1,41 @@
+// Files dropped on the window: the first local file of the drop opens as if
+// given at start; on the stage view a stage file fills the stage shown and a
+// picture goes through the bitmap conversion.
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QUrl>
+
+#include "ui/main_window.h"
+#include "ui/picture_view.h"
+
+namespace picoran {
+
+namespace {
+
+QString DroppedFile(const QMimeData* data) {
+    if (!data || !data->hasUrls()) return {};
+    for (const QUrl& url : data->urls())
+        if (url.isLocalFile()) return url.toLocalFile();
+    return {};
+}
+
+}  // namespace
+
+void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
+    if (!DroppedFile(event->mimeData()).isEmpty()) event->acceptProposedAction();
+}
+
+void MainWindow::dropEvent(QDropEvent* event) {
+    const QString fileName = DroppedFile(event->mimeData());
+    if (fileName.isEmpty()) return;
+    event->acceptProposedAction();
+    const QPoint at = stageView_->mapFrom(this, event->position().toPoint());
+    const bool onStageView = stageView_->rect().contains(at);
+    if (onStageView && KindOf(fileName) == FileKind::Stage)
+        Guard([&] { ReadStageFile(fileName); });
+    else
+        OpenFileNamed(fileName);
+}
+
+}  // namespace picoran

@@ -1,0 +1,115 @@
+// Files opened as a desktop opens them: given at start, dropped on the window
+// or the stage view, or a theme file read back through its menu item.
+#include <QDropEvent>
+#include <QFile>
+#include <QMimeData>
+#include <QUrl>
+
+#include "file_fixture.h"
+#include "formats/stage_file.h"
+#include "formats/theme_file.h"
+#include "ui/picture_view.h"
+
+namespace picoran::test {
+namespace {
+
+class OpenFilesTest : public FileTest {
+  protected:
+    // A theme exported from the sample document, and its work file.
+    fs::path SampleTheme() {
+        WorkingDocument source;
+        source.Open(WriteWork("source.wr2", SampleDocument()));
+        source.ExportTheme(dir / "sample.bt2");
+        return dir / "sample.bt2";
+    }
+    fs::path StageFileOf(int stage) {
+        const fs::path path = dir / ("stage" + std::to_string(stage) + ".sd2");
+        WriteStageFile(path, CopyStage(SampleDocument(), stage));
+        return path;
+    }
+    // Drops the file at a point of the window, as a file manager would.
+    void Drop(const fs::path& path, QPoint at) {
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(Q(path))});
+        // A drop is delivered only where the drag was let in.
+        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(window, &enter);
+        ASSERT_TRUE(enter.isAccepted());
+        QDropEvent drop(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(window, &drop);
+    }
+    QPoint OnStageView() const { return StageView()->mapTo(window, QPoint(100, 100)); }
+    QPoint OnPanel() const { return QPoint(20, 300); }
+};
+
+TEST_F(OpenFilesTest, EachKindOfFileOpensByItsExtension) {
+    window->OpenFileNamed(Q(WriteWork("given.wr2", SampleDocument())));
+    EXPECT_TRUE(SameDocument(Record(), SampleDocument()));
+    EXPECT_EQ(Document().FilePath(), dir / "given.wr2");
+
+    window->OpenFileNamed(Q(SampleTheme()));
+    EXPECT_TRUE(Document().FilePath().empty()) << "a theme opens unnamed";
+    EXPECT_FALSE(Document().IsModified());
+    EXPECT_TRUE(SameStage(Record(), 4, SampleDocument(), 4));
+    EXPECT_EQ(Edit("themeNameEdit")->text(), QStringLiteral("Theme"));
+
+    window->OpenFileNamed(Q(StageFileOf(4)));
+    EXPECT_TRUE(SameStage(Record(), 0, SampleDocument(), 4)) << "stage 1 of a new document";
+    EXPECT_TRUE(SameStage(Record(), 1, EmptyDocument(), 1));
+    EXPECT_TRUE(Document().IsModified()) << "nothing of it is saved yet";
+    EXPECT_TRUE(platform.Questions.empty()) << "no changes were at stake before";
+}
+
+TEST_F(OpenFilesTest, FileThatCannotBeReadLeavesTheDocument) {
+    window->OpenFileNamed(Q(dir / "missing.wr2"));
+    ASSERT_EQ(platform.Errors.size(), 1u);
+    EXPECT_TRUE(platform.Errors[0].contains(QStringLiteral("missing.wr2")));
+    WriteBytes(dir / "not-a-theme.bt2", std::vector<std::uint8_t>(64, 7));
+    window->OpenFileNamed(Q(dir / "not-a-theme.bt2"));
+    EXPECT_EQ(platform.Errors.size() + platform.Messages.size(), 2u);
+    EXPECT_FALSE(Document().IsModified());
+    EXPECT_TRUE(Document().FilePath().empty());
+}
+
+TEST_F(OpenFilesTest, ThemeMenuItemAsksAboutChangesFirst) {
+    EditSomething();
+    platform.Answers.push_back(Answer::Cancel);
+    Action("openThemeFileAction")->trigger();
+    EXPECT_TRUE(platform.OpenDialogs.empty()) << "cancelled before the dialog";
+    EXPECT_TRUE(Document().IsModified());
+
+    platform.Answers.push_back(false);  // let the changes go
+    platform.FileChoices.push_back(Q(SampleTheme()));
+    Action("openThemeFileAction")->trigger();
+    ASSERT_EQ(platform.OpenDialogs.size(), 1u);
+    EXPECT_EQ(platform.OpenDialogs[0].filter, QStringLiteral("テーマファイル(*.bt2)|*.bt2"));
+    EXPECT_TRUE(SameStage(Record(), 4, SampleDocument(), 4));
+    EXPECT_FALSE(Document().IsModified());
+}
+
+TEST_F(OpenFilesTest, DropsOpenFilesOrFillTheStageShown) {
+    // A stage file on the stage view goes into the stage shown.
+    Spin("stageSpin")->setValue(3);
+    Drop(StageFileOf(4), OnStageView());
+    EXPECT_TRUE(SameStage(Record(), 2, SampleDocument(), 4));
+    EXPECT_TRUE(Document().CanUndo());
+
+    // A work file anywhere opens, behind the question about the changes.
+    platform.Answers.push_back(Answer::Cancel);
+    Drop(WriteWork("dropped.wr2", SampleDocument()), OnPanel());
+    EXPECT_TRUE(Document().FilePath().empty()) << "cancelled";
+    platform.Answers.push_back(false);
+    Drop(dir / "dropped.wr2", OnStageView());
+    EXPECT_EQ(Document().FilePath(), dir / "dropped.wr2");
+
+    // A picture on the stage view goes through the bitmap conversion.
+    QImage picture(4, 4, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    ASSERT_TRUE(picture.save(Q(dir / "four.png")));
+    platform.DialogScripts.push_back([](QDialog& dialog) { dialog.reject(); });
+    Drop(dir / "four.png", OnStageView());
+    EXPECT_EQ(platform.ShownDialogs.size(), 1u);
+}
+
+}  // namespace
+}  // namespace picoran::test
