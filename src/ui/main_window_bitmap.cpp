@@ -45,8 +45,9 @@ void MainWindow::ImportBitmapFile() {
 }
 
 void MainWindow::ImportPictureFile(const QString& path) {
+    const QImage picture = ReadPicture(path);
     openBitmapDialog_.initialDir = QFileInfo(path).absolutePath();
-    ImportPicture(ReadPicture(path));
+    ImportPicture(picture);
 }
 
 void MainWindow::ImportClipboardBitmap() {

@@ -198,6 +198,7 @@ TEST_F(StartupTest, MenuTreeHasEveryItemWithShortcutsAndHints) {
         "    新規作成(&N)",
         "    -",
         "    開く(&O)...",
+        "    テーマファイルから開く(&T)... : テーマファイルのステージデータを新しい作業として開く",
         "    -",
         "    上書き保存(&S) [Ctrl+S]",
         "    名前を付けて保存(&A)...",
