@@ -22,4 +22,8 @@ QString WithExtension(const QString& fileName, const QString& extension) {
 
 QString JoinPath(const QString& folder, const QString& name) { return QDir(folder).filePath(name); }
 
+QString PathText(const std::filesystem::path& path) {
+    return QString::fromStdU16String(path.u16string());
+}
+
 }  // namespace picoran

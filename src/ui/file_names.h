@@ -8,6 +8,8 @@
 namespace picoran {
 
 std::filesystem::path LocalPath(const QString& name);
+// The path as the windows and dialogs take it.
+QString PathText(const std::filesystem::path& path);
 
 // The absolute folder that holds the file.
 QString FolderOf(const QString& fileName);

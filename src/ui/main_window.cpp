@@ -62,6 +62,7 @@ MainWindow::MainWindow(Platform& platform, QWidget* parent)
             [this](const Brush& brush) { ChooseBrush(brush); });
     bitmapDialog_ = new BitmapImportDialog(platform_, this);
     aboutBox_ = new AboutBox(this);
+    RecallSettings();
 }
 
 MainWindow::~MainWindow() { document_.RemoveObserver(this); }
@@ -84,7 +85,9 @@ void MainWindow::ShowFileInTitle() {
 void MainWindow::ExitEditor() {
     // Ends the message loop itself once the changes may go: Qt's quit would
     // ask every window to close and so ask the question twice.
-    if (ChangesMayGo(false)) QCoreApplication::exit(0);
+    if (!ChangesMayGo(false)) return;
+    RememberSettings();
+    QCoreApplication::exit(0);
 }
 
 void MainWindow::showEvent(QShowEvent* event) {
@@ -94,7 +97,10 @@ void MainWindow::showEvent(QShowEvent* event) {
     shown_ = true;
     // The palette appears right after the main window has been mapped, so that
     // window managers take it as the main window's tool window and keep it above.
-    QTimer::singleShot(0, palette_, [palette = palette_] { palette->show(); });
+    QTimer::singleShot(0, palette_, [this] {
+        palette_->show();
+        PlacePaletteAsBefore();
+    });
 }
 
 namespace {
@@ -139,6 +145,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
         return;
     }
     event->accept();
+    RememberSettings();
     QCoreApplication::exit(0);
 }
 

@@ -11,10 +11,12 @@
 #include <array>
 #include <memory>
 #include <utility>
+#include <vector>
 
 #include "editor/working_document.h"
 #include "model/placement.h"
 #include "render/rgb_image.h"
+#include "ui/editor_settings.h"
 #include "ui/guard.h"
 #include "ui/platform.h"
 
@@ -22,6 +24,8 @@ class QAction;
 class QActionGroup;
 class QLabel;
 class QLineEdit;
+class QMenu;
+class QTabWidget;
 class QPushButton;
 
 namespace picoran {
@@ -160,6 +164,16 @@ class MainWindow : public QMainWindow, private DocumentObserver {
     void SaveStageFile();
     void ExportThemeFile();
 
+    // ---- What the editor remembers between runs (main_window_recent.cpp).
+    void AddRecentFile(const std::filesystem::path& path);
+    void ShowRecentFiles();
+    void OpenRecentFile(const QString& fileName);
+    std::vector<std::pair<QString, FileDialogSpec*>> NamedFileDialogs();
+    QTabWidget* PaletteTabs() const;
+    void RecallSettings();
+    void PlacePaletteAsBefore();
+    void RememberSettings();
+
     // ---- Counters, status bar and modes (main_window_status.cpp).
     void UpdateBlockCounts();
     void ShowHint(const QString& hint);
@@ -219,6 +233,8 @@ class MainWindow : public QMainWindow, private DocumentObserver {
     FileDialogSpec saveStageFileDialog_;
     FileDialogSpec exportThemeDialog_;
     FileDialogSpec openThemeFileDialog_;
+    EditorSettings settings_;
+    QMenu* recentMenu_ = nullptr;
     FileDialogSpec openBitmapDialog_;
 
     // ---- View state.

@@ -26,10 +26,6 @@ const QString kExported =
     QStringLiteral("「ぴこらん」テーマファイルとして保存しました。\n「ぴこらん」で使用できます。");
 const QString kThemeFileExtension = QStringLiteral(".bt2");
 
-QString PathText(const std::filesystem::path& path) {
-    return QString::fromStdU16String(path.u16string());
-}
-
 }  // namespace
 
 bool MainWindow::ChangesMayGo(bool saveUnderNewName) {
@@ -105,6 +101,7 @@ void MainWindow::ReadDocument(const QString& fileName, FileKind kind) {
             case FileKind::Work:
             case FileKind::Picture:
                 document_.Open(LocalPath(fileName));
+                AddRecentFile(LocalPath(fileName));
                 break;
         }
     } catch (const FileError& e) {
@@ -119,6 +116,7 @@ void MainWindow::ReadDocument(const QString& fileName, FileKind kind) {
 bool MainWindow::SaveWorkFile() {
     if (document_.FilePath().empty()) return SaveWorkFileAs();
     document_.Save();
+    AddRecentFile(document_.FilePath());
     platform_.ShowMessage(ShownText(PathText(document_.FilePath())) +
                           QStringLiteral("\nに保存しました。"));
     return true;
@@ -128,6 +126,7 @@ bool MainWindow::SaveWorkFileAs() {
     saveWorkFileDialog_.fileName = PathText(document_.FilePath());
     if (!platform_.ChooseSaveFile(saveWorkFileDialog_)) return false;
     document_.SaveAs(LocalPath(saveWorkFileDialog_.fileName));
+    AddRecentFile(document_.FilePath());
     platform_.ShowMessage(ShownText(saveWorkFileDialog_.fileName) +
                           QStringLiteral("\nに保存しました。"));
     return true;

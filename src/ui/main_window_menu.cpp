@@ -97,6 +97,11 @@ void MainWindow::CreateMenu() {
                 QStringLiteral("最終保存形式（テーマファイルはエディタで再編集できません。）")),
         &MainWindow::ExportThemeFile);
     fileMenu->addSeparator();
+    recentMenu_ =
+        AddSubmenu(fileMenu, QStringLiteral("recentMenu"), QStringLiteral("最近使ったファイル(&R)"),
+                   QStringLiteral("最近開いたり保存したりした作業ファイル"));
+    ShowRecentFiles();
+    fileMenu->addSeparator();
     ConnectItem(AddItem(fileMenu, "exitAction", QStringLiteral("終了(&X)"),
                         QStringLiteral("エディタを終了する。")),
                 &MainWindow::ExitEditor);

@@ -1,13 +1,18 @@
 // Files opened as a desktop opens them: given at start, dropped on the window
 // or the stage view, or a theme file read back through its menu item.
+#include <QDir>
 #include <QDropEvent>
 #include <QFile>
+#include <QFileInfo>
+#include <QMenu>
 #include <QMimeData>
+#include <QSettings>
 #include <QUrl>
 
 #include "file_fixture.h"
 #include "formats/stage_file.h"
 #include "formats/theme_file.h"
+#include "ui/editor_settings.h"
 #include "ui/picture_view.h"
 
 namespace picoran::test {
@@ -109,6 +114,53 @@ TEST_F(OpenFilesTest, DropsOpenFilesOrFillTheStageShown) {
     platform.DialogScripts.push_back([](QDialog& dialog) { dialog.reject(); });
     Drop(dir / "four.png", OnStageView());
     EXPECT_EQ(platform.ShownDialogs.size(), 1u);
+}
+
+// The work files last opened or saved, newest first, with their full paths as
+// hints; one that has gone is taken off the list when chosen.
+TEST_F(OpenFilesTest, RecentFilesAreRememberedAndGoneOnesLeaveTheList) {
+    QMenu* recent = Find<QMenu>(window, "recentMenu");
+    for (int i = 0; i < kRecentFileLimit + 1; ++i)
+        OpenWork(WriteWork("work" + std::to_string(i) + ".wr2", SampleDocument()));
+    QList<QAction*> items = recent->actions();
+    ASSERT_EQ(items.size(), kRecentFileLimit);
+    EXPECT_EQ(items[0]->text(), QStringLiteral("&1 work8.wr2"));
+    EXPECT_EQ(items[0]->statusTip(), Q(dir / "work8.wr2"));
+    EXPECT_EQ(items.back()->text(), QStringLiteral("&8 work1.wr2"));
+
+    // Another editor started later finds the same list.
+    ScriptedPlatform otherPlatform;
+    MainWindow other(otherPlatform);
+    EXPECT_EQ(Find<QMenu>(&other, "recentMenu")->actions().size(), kRecentFileLimit);
+
+    fs::remove(dir / "work5.wr2");
+    Action("recentFile4")->trigger();  // work5
+    ASSERT_EQ(platform.Messages.size(), 1u);
+    EXPECT_TRUE(platform.Messages[0].contains(QStringLiteral("work5.wr2")));
+    items = recent->actions();
+    EXPECT_EQ(items.size(), kRecentFileLimit - 1);
+    Action("recentFile4")->trigger();  // now work4
+    EXPECT_EQ(Document().FilePath(), dir / "work4.wr2");
+    EXPECT_EQ(recent->actions()[0]->text(), QStringLiteral("&1 work4.wr2"));
+}
+
+// A settings file that is not what the editor wrote is ignored, never a crash.
+TEST_F(OpenFilesTest, DamagedSettingsFileIsIgnored) {
+    const QString path = QSettings(QSettings::IniFormat, QSettings::UserScope,
+                                   QStringLiteral("picoran"), QStringLiteral("editor"))
+                             .fileName();
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(
+        "[palette]\ntab=99\nplace=@Point(\xff\x00\n\x01\x02 "
+        "garbage\n[folders\nrecentFiles=@Invalid(");
+    file.close();
+    ScriptedPlatform otherPlatform;
+    MainWindow other(otherPlatform);
+    EXPECT_FALSE(Find<QMenu>(&other, "recentMenu")->isEnabled());
+    EXPECT_EQ(Find<QTabWidget>(&other.Palette(), "tabs")->currentIndex(), 0);
+    QFile::remove(path);
 }
 
 }  // namespace
