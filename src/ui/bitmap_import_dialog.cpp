@@ -107,6 +107,9 @@ void BitmapImportDialog::EnsureControls() {
     onePointBox_ =
         MakeCheckBox(this, "onePointBox", {8, 160, 105, 17}, QStringLiteral("1ポイントブロック"),
                      QStringLiteral("アイテムポイントが1ポイントのブロックにする。"));
+    overwriteBox_->setChecked(recalled_.overwrite);
+    transparentBox_->setChecked(recalled_.transparent);
+    onePointBox_->setChecked(recalled_.onePoint);
 
     // The picture stands right of the controls, however wide the font makes
     // their captions; the dialog widens where it must.
@@ -151,12 +154,19 @@ int BitmapImportDialog::StartX() const { return startXSpin_ ? startXSpin_->value
 int BitmapImportDialog::StartY() const { return startYSpin_ ? startYSpin_->value() : 0; }
 
 ImportOptions BitmapImportDialog::Options() const {
-    ImportOptions options;
-    options.overwrite = overwriteBox_ && overwriteBox_->isChecked();
-    options.transparent = transparentBox_ && transparentBox_->isChecked();
+    ImportOptions options = recalled_;
+    if (overwriteBox_) options.overwrite = overwriteBox_->isChecked();
+    if (transparentBox_) options.transparent = transparentBox_->isChecked();
+    if (onePointBox_) options.onePoint = onePointBox_->isChecked();
     options.transparentColor = ToRgb(transparentColor_);
-    options.onePoint = onePointBox_ && onePointBox_->isChecked();
     return options;
+}
+
+void BitmapImportDialog::RecallOptions(const ImportOptions& options) {
+    recalled_ = options;
+    if (overwriteBox_) overwriteBox_->setChecked(options.overwrite);
+    if (transparentBox_) transparentBox_->setChecked(options.transparent);
+    if (onePointBox_) onePointBox_->setChecked(options.onePoint);
 }
 
 void BitmapImportDialog::PickTransparentColor(int x, int y) {

@@ -39,6 +39,9 @@ class BitmapImportDialog : public QDialog {
     // The options as the dialog was left, with the transparent colour.
     ImportOptions Options() const;
     QRgb TransparentColor() const { return transparentColor_; }
+    // The three check boxes as a former run left them; they take these values
+    // when made.
+    void RecallOptions(const ImportOptions& options);
 
   protected:
     void showEvent(QShowEvent* event) override;
@@ -52,6 +55,7 @@ class BitmapImportDialog : public QDialog {
 
     Platform& platform_;
     QRgb transparentColor_ = qRgb(0, 0, 0);
+    ImportOptions recalled_;
 
     // The controls exist once a picture has been loaded or the dialog shown.
     ArrowSpinBox* startXSpin_ = nullptr;

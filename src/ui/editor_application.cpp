@@ -10,6 +10,8 @@ namespace picoran {
 
 void SetUpEditorApplication(QApplication& app) {
     app.setApplicationName(kEditorTitle);
+    // Lets desktops match the windows to the menu entry and its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.picoran.Editor"));
     app.setFont(EditorFont());
     InstallQtJapanese();
     // The main window ends the program itself when it closes.

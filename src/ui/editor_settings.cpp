@@ -11,6 +11,9 @@ const QString kFolderGroup = QStringLiteral("folders/");
 const QString kPalettePlaceKey = QStringLiteral("palette/place");
 const QString kPaletteTabKey = QStringLiteral("palette/tab");
 constexpr int kPaletteTabs = 4;
+const QString kOverwriteKey = QStringLiteral("bitmap/overwrite");
+const QString kTransparentKey = QStringLiteral("bitmap/transparent");
+const QString kOnePointKey = QStringLiteral("bitmap/onePoint");
 }  // namespace
 
 QStringList WithRecentFile(QStringList recent, const QString& path) {
@@ -60,5 +63,19 @@ std::optional<int> EditorSettings::PaletteTab() const {
 }
 
 void EditorSettings::SetPaletteTab(int tab) { settings_.setValue(kPaletteTabKey, tab); }
+
+ImportOptions EditorSettings::BitmapOptions() const {
+    ImportOptions options;
+    options.overwrite = settings_.value(kOverwriteKey).toBool();
+    options.transparent = settings_.value(kTransparentKey).toBool();
+    options.onePoint = settings_.value(kOnePointKey).toBool();
+    return options;
+}
+
+void EditorSettings::SetBitmapOptions(const ImportOptions& options) {
+    settings_.setValue(kOverwriteKey, options.overwrite);
+    settings_.setValue(kTransparentKey, options.transparent);
+    settings_.setValue(kOnePointKey, options.onePoint);
+}
 
 }  // namespace picoran

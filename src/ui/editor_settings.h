@@ -1,7 +1,7 @@
 // What the editor remembers between runs, kept where the platform keeps
-// settings: the recent work files, the folder of each file dialog, and the
-// palette's place and tab. Values that are missing, damaged or out of range
-// read as nothing, so a broken settings file never stops the editor.
+// settings: the recent work files, the folder of each file dialog, the
+// palette's place and tab, and the bitmap conversion's options. Values that are missing, damaged or
+// out of range read as nothing, so a broken settings file never stops the editor.
 #pragma once
 
 #include <QPoint>
@@ -9,6 +9,8 @@
 #include <QString>
 #include <QStringList>
 #include <optional>
+
+#include "model/bitmap_match.h"
 
 namespace picoran {
 
@@ -30,6 +32,9 @@ class EditorSettings {
     void SetPalettePlace(QPoint place);
     std::optional<int> PaletteTab() const;
     void SetPaletteTab(int tab);
+    // The bitmap conversion's check boxes: overwrite, transparent, one-point.
+    ImportOptions BitmapOptions() const;
+    void SetBitmapOptions(const ImportOptions& options);
 
   private:
     mutable QSettings settings_;

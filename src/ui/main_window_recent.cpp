@@ -7,6 +7,7 @@
 #include <QScreen>
 #include <QTabWidget>
 
+#include "ui/bitmap_import_dialog.h"
 #include "ui/block_palette.h"
 #include "ui/file_names.h"
 #include "ui/hints.h"
@@ -80,6 +81,7 @@ void MainWindow::RecallSettings() {
         if (!folder.isEmpty()) dialog->initialDir = folder;
     }
     if (const std::optional<int> tab = settings_.PaletteTab()) PaletteTabs()->setCurrentIndex(*tab);
+    bitmapDialog_->RecallOptions(settings_.BitmapOptions());
 }
 
 void MainWindow::PlacePaletteAsBefore() {
@@ -92,6 +94,7 @@ void MainWindow::RememberSettings() {
         settings_.SetFolder(name, dialog->initialDir);
     settings_.SetPaletteTab(PaletteTabs()->currentIndex());
     if (palette_->isVisible()) settings_.SetPalettePlace(palette_->pos());
+    settings_.SetBitmapOptions(bitmapDialog_->Options());
 }
 
 }  // namespace picoran

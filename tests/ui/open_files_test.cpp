@@ -144,6 +144,30 @@ TEST_F(OpenFilesTest, RecentFilesAreRememberedAndGoneOnesLeaveTheList) {
     EXPECT_EQ(recent->actions()[0]->text(), QStringLiteral("&1 work4.wr2"));
 }
 
+// What the editor remembers as it ends comes back in the next one: the
+// dialogs' folders, the palette's tab and the bitmap conversion's options.
+TEST_F(OpenFilesTest, EndingEditorLeavesItsSettingsForTheNext) {
+    OpenWork(WriteWork("kept.wr2", SampleDocument()));
+    Find<QTabWidget>(palette, "tabs")->setCurrentIndex(2);
+    ImportOptions options;
+    options.overwrite = true;
+    options.onePoint = true;
+    window->BitmapDialog().RecallOptions(options);
+    Action("exitAction")->trigger();  // unmodified: it ends without a question
+
+    ScriptedPlatform otherPlatform;
+    MainWindow other(otherPlatform);
+    EXPECT_EQ(Find<QTabWidget>(&other.Palette(), "tabs")->currentIndex(), 2);
+    const ImportOptions recalled = other.BitmapDialog().Options();
+    EXPECT_TRUE(recalled.overwrite);
+    EXPECT_FALSE(recalled.transparent);
+    EXPECT_TRUE(recalled.onePoint);
+    otherPlatform.FileChoices.push_back(std::nullopt);
+    Find<QAction>(&other, "openWorkFileAction")->trigger();
+    ASSERT_EQ(otherPlatform.OpenDialogs.size(), 1u);
+    EXPECT_EQ(otherPlatform.OpenDialogs[0].initialDir, Q(dir.path()));
+}
+
 // A settings file that is not what the editor wrote is ignored, never a crash.
 TEST_F(OpenFilesTest, DamagedSettingsFileIsIgnored) {
     const QString path = QSettings(QSettings::IniFormat, QSettings::UserScope,
