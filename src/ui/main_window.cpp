@@ -18,6 +18,7 @@
 #include "ui/bitmap_import_dialog.h"
 #include "ui/block_palette.h"
 #include "ui/editor_font.h"
+#include "ui/file_names.h"
 #include "ui/hint_filter.h"
 #include "ui/recovery_writer.h"
 #include "ui/shell_launcher.h"
@@ -78,8 +79,7 @@ void MainWindow::SetTitle(const QString& name) {
 
 void MainWindow::ShowFileInTitle() {
     const std::filesystem::path& path = document_.FilePath();
-    SetTitle(path.empty() ? QStringLiteral("新規ファイル")
-                          : ShownText(QString::fromStdU16String(path.u16string())));
+    SetTitle(path.empty() ? QStringLiteral("新規ファイル") : ShownText(PathText(path)));
 }
 
 void MainWindow::ExitEditor() {
