@@ -1,14 +1,14 @@
 // Any bytes as a picture file that Qt decodes (BMP, PNG, ...), taken as the
-// bitmap dialog takes it: converted to 32-bit RGB, its pixels read into a grid
-// (ToRgbImage, the same reading as the dialog's), and the transparent colour
-// picked from one pixel as the dialog picks it. The picked colour is that
-// pixel's colour in the grid, and converting with it keeps the cell under
-// every pixel of that colour.
+// bitmap dialog and the conversion take it: shown in 32-bit RGB, its pixels
+// read into a grid, and the transparent colour picked from one pixel. The
+// grid is the same whether or not the picture was shown first, the picked
+// colour is that pixel's colour in the grid, and converting with it keeps the
+// cell under every pixel of that colour.
 #include <QBuffer>
 #include <QByteArray>
 #include <QImage>
 #include <QImageReader>
-#include <cstring>
+#include <optional>
 
 #include "fuzz_check.h"
 #include "model/bitmap_match.h"
@@ -26,10 +26,6 @@ using namespace picoran;
 // decoding, for they do not fit the stage.
 constexpr int kLargestDecoded = 64;
 
-PixelGrid GridOf(const render::RgbImage& picture) {
-    return {picture.Width(), picture.Height(), picture.Pixels()};
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -43,36 +39,37 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (decoded.isNull() || decoded.width() > kLargestDecoded || decoded.height() > kLargestDecoded)
         return 0;
 
-    const QImage picture = decoded.convertToFormat(QImage::Format_RGB32);
-    const render::RgbImage pixels = ToRgbImage(picture);
-    Check(pixels.Width() == decoded.width() && pixels.Height() == decoded.height());
-    for (int y = 0; y < picture.height(); ++y)
-        for (int x = 0; x < picture.width(); ++x)
-            Check(pixels.At(x, y) == ToRgb(picture.pixel(x, y)));
+    const QImage shown = ToRgbPicture(decoded);
+    const PixelGrid grid = ToPixelGrid(shown);
+    Check(grid.IsConsistent() && grid.width == decoded.width() && grid.height == decoded.height());
+    Check(ToPixelGrid(decoded).pixels == grid.pixels);
+    Check(!PixelColor(shown, -1, 0) && !PixelColor(shown, 0, shown.height()));
 
-    const int pickX = data[0] % picture.width(), pickY = data[1] % picture.height();
+    const int pickX = data[0] % shown.width(), pickY = data[1] % shown.height();
+    const std::optional<Rgb> picked = PixelColor(shown, pickX, pickY);
+    Check(picked && *picked == grid.At(pickX, pickY));
     ImportOptions options;
     options.overwrite = true;
     options.transparent = true;
-    options.transparentColor = ToRgb(picture.pixel(pickX, pickY));
+    options.transparentColor = *picked;
     StageDocument doc{};
     ResetDocument(doc);
     constexpr Cell kept{3, 4, ckMini};
     for (int c = 0; c < kGridSize; ++c)
         for (int r = 0; r < kGridSize; ++r) SetCell(doc, 0, c, r, kept);
-    const ImportResult result = ImportPixelGrid(doc, 0, GridOf(pixels), 0, 0, options);
-    if (!FitsStage(picture.width(), picture.height())) {
+    const ImportResult result = ImportPixelGrid(doc, 0, grid, 0, 0, options);
+    if (!FitsStage(grid.width, grid.height)) {
         Check(result == ImportResult::TooLarge);
         return 0;
     }
     Check(result == ImportResult::Done);
-    for (int y = 0; y < picture.height(); ++y) {
-        for (int x = 0; x < picture.width(); ++x) {
+    for (int y = 0; y < grid.height; ++y) {
+        for (int x = 0; x < grid.width; ++x) {
             const Cell cell = GetCell(doc, 0, x, y);
-            if (pixels.At(x, y) == options.transparentColor)
+            if (grid.At(x, y) == options.transparentColor)
                 Check(cell.color == kept.color && cell.shade == kept.shade);
             else
-                Check(cell.color == MatchBlockColor(pixels.At(x, y)).color);
+                Check(cell.color == MatchBlockColor(grid.At(x, y)).color);
         }
     }
     return 0;

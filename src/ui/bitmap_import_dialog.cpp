@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QShowEvent>
 #include <algorithm>
+#include <optional>
 
 #include "model/document.h"
 #include "ui/arrow_spin_box.h"
@@ -133,9 +134,8 @@ void BitmapImportDialog::EnsureControls() {
 
 void BitmapImportDialog::LoadPicture(const QImage& picture) {
     EnsureControls();
-    // Alpha and palettes must not make equal colours differ.
     pictureView_->SetStretch(false);
-    pictureView_->SetPicture(picture.convertToFormat(QImage::Format_RGB32));
+    pictureView_->SetPicture(ToRgbPicture(picture));
     pictureView_->resize(pictureView_->Picture().size());
 }
 
@@ -170,10 +170,9 @@ void BitmapImportDialog::RecallOptions(const ImportOptions& options) {
 }
 
 void BitmapImportDialog::PickTransparentColor(int x, int y) {
-    const QImage& picture = Picture();
-    if (!picture.valid(x, y)) return;
-    const QRgb pixel = picture.pixel(x, y);
-    transparentColor_ = qRgb(qRed(pixel), qGreen(pixel), qBlue(pixel));
+    const std::optional<Rgb> color = PixelColor(Picture(), x, y);
+    if (!color) return;
+    transparentColor_ = ToQRgb(*color);
     transparentSwatch_->SetPicture(Swatch(transparentColor_));
 }
 

@@ -14,20 +14,6 @@ namespace picoran {
 
 namespace {
 
-// The picture's pixels by their red, green and blue, whatever its format.
-PixelGrid ToPixelGrid(const QImage& picture) {
-    const QImage rgb = picture.convertToFormat(QImage::Format_RGB32);
-    PixelGrid grid;
-    grid.width = rgb.width();
-    grid.height = rgb.height();
-    grid.pixels.reserve(static_cast<std::size_t>(grid.width) * grid.height);
-    for (int y = 0; y < grid.height; ++y) {
-        const auto* line = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
-        for (int x = 0; x < grid.width; ++x) grid.pixels.push_back(ToRgb(line[x]));
-    }
-    return grid;
-}
-
 QImage ReadPicture(const QString& path) {
     QImageReader reader(path);
     QImage picture = reader.read();

@@ -8,14 +8,26 @@ QImage ToQImage(const render::RgbImage& picture) {
     return image;
 }
 
+QImage ToRgbPicture(const QImage& picture) { return picture.convertToFormat(QImage::Format_RGB32); }
+
 render::RgbImage ToRgbImage(const QImage& picture) {
-    const QImage rgb = picture.convertToFormat(QImage::Format_RGB32);
+    const QImage rgb = ToRgbPicture(picture);
     render::RgbImage result(rgb.width(), rgb.height());
     for (int y = 0; y < rgb.height(); ++y) {
         const auto* line = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
         for (int x = 0; x < rgb.width(); ++x) result.Set(x, y, ToRgb(line[x]));
     }
     return result;
+}
+
+PixelGrid ToPixelGrid(const QImage& picture) {
+    const render::RgbImage rgb = ToRgbImage(picture);
+    return {rgb.Width(), rgb.Height(), rgb.Pixels()};
+}
+
+std::optional<Rgb> PixelColor(const QImage& picture, int x, int y) {
+    if (!picture.valid(x, y)) return std::nullopt;
+    return ToRgb(ToRgbPicture(picture.copy(x, y, 1, 1)).pixel(0, 0));
 }
 
 void CopyPixels(const render::RgbImage& from, QImage& to, const QRect& rect) {

@@ -5,7 +5,9 @@
 #include <QImage>
 #include <QRect>
 #include <QRgb>
+#include <optional>
 
+#include "model/bitmap_match.h"
 #include "model/colors.h"
 #include "render/rgb_image.h"
 
@@ -20,8 +22,17 @@ inline Rgb ToRgb(QRgb color) {
 // An RGB32 picture of the same pixels.
 QImage ToQImage(const render::RgbImage& picture);
 
+// The picture in 32-bit RGB, as the bitmap conversion shows and reads it:
+// alpha and palettes no longer make equal colours differ.
+QImage ToRgbPicture(const QImage& picture);
+
 // The red, green and blue of every pixel, whatever the picture's format.
 render::RgbImage ToRgbImage(const QImage& picture);
+PixelGrid ToPixelGrid(const QImage& picture);
+
+// The red, green and blue of one pixel, as ToPixelGrid reads it; nothing for a
+// place outside the picture.
+std::optional<Rgb> PixelColor(const QImage& picture, int x, int y);
 
 // Copies the rectangle's pixels to the same place of an RGB32 picture, cut to
 // both pictures' bounds.
