@@ -113,14 +113,13 @@ void MakeMini(StageDocument& doc, int stage, int column, int row, const CellWrit
     Report(written, column, row);
 }
 
-bool PlaceBlock(StageDocument& doc, int stage, const Brush& brush, int column, int row,
-                const CellWritten& written) {
-    if (!IsStageIndex(stage) || !InReach(brush.shape, column, row)) return false;
+void CutAround(StageDocument& doc, int stage, BlockShape shape, int column, int row,
+               const CellWritten& written) {
     const int c = column;
     const int r = row;
     // Halves whose partner lies outside the footprint; the cell beside the
     // anchor is looked at before the anchor.
-    switch (brush.shape) {
+    switch (shape) {
         case shYoko:
             CutIfKind(doc, stage, c + 1, r, {ckTateTop, ckTateBottom, ckYokoLeft}, written);
             CutIfKind(doc, stage, c, r, {ckTateTop, ckTateBottom, ckYokoRight}, written);
@@ -134,6 +133,14 @@ bool PlaceBlock(StageDocument& doc, int stage, const Brush& brush, int column, i
                       written);
             break;
     }
+}
+
+bool PlaceBlock(StageDocument& doc, int stage, const Brush& brush, int column, int row,
+                const CellWritten& written) {
+    if (!IsStageIndex(stage) || !InReach(brush.shape, column, row)) return false;
+    const int c = column;
+    const int r = row;
+    CutAround(doc, stage, brush.shape, c, r, written);
     // Stored as bytes, so the eraser's -1 writes 255.
     const auto color = static_cast<std::int8_t>(brush.color);
     const auto shade = static_cast<std::int8_t>(brush.shade);

@@ -36,6 +36,12 @@ bool IsSelectableTile(int color, int shade);
 // Does nothing outside the grid.
 void MakeMini(StageDocument& doc, int stage, int column, int row, const CellWritten& written = {});
 
+// Turns into mini blocks the halves of long blocks that a block of this shape
+// with its anchor at (column, row) would cut: those whose other half lies
+// outside its footprint. Reports them as they change. The caller checks reach.
+void CutAround(StageDocument& doc, int stage, BlockShape shape, int column, int row,
+               const CellWritten& written = {});
+
 // Places the brush with its anchor at (column, row): first the halves of long
 // blocks that the footprint cuts become mini blocks (reported as they change),
 // then the covered cells are written and reported, anchor first. Returns false,

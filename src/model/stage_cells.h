@@ -14,6 +14,8 @@ struct Cell {
     std::int8_t color = NoColor;
     std::int8_t shade = -1;
     std::int8_t kind = ckMini;
+
+    friend bool operator==(const Cell&, const Cell&) = default;
 };
 
 inline constexpr Cell kEmptyCell{NoColor, -1, ckMini};
