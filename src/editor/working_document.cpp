@@ -21,6 +21,10 @@ constexpr const char* kClearStep = "ステージ消去";
 constexpr const char* kExchangeStep = "ステージ交換";
 constexpr const char* kStageFileStep = "単体ステージ読み込み";
 constexpr const char* kPictureStep = "ビットマップ変換";
+constexpr const char* kCutStep = "切り取り";
+constexpr const char* kDeleteStep = "削除";
+constexpr const char* kPasteStep = "貼り付け";
+constexpr const char* kMoveStep = "移動";
 constexpr const char* kStageCountStep = "ステージ総数変更";
 constexpr const char* kThemeNameStep = "テーマ名変更";
 constexpr const char* kAuthorNameStep = "作者名変更";
@@ -148,6 +152,36 @@ bool WorkingDocument::MakeOnePoint(int column, int row) {
 
 Pick WorkingDocument::PickAt(int column, int row) const {
     return picoran::PickAt(record_, currentStage_, column, row);
+}
+
+StageRegion WorkingDocument::TakeRegion(int column0, int row0, int column1, int row1) const {
+    return ExtractRegion(record_, currentStage_, column0, row0, column1, row1);
+}
+
+void WorkingDocument::CutRegion(const StageRegion& region) {
+    RecordStep(kCutStep, {currentStage_},
+               [&] { ClearRegion(record_, currentStage_, region, TellWritten()); });
+    Tell(&DocumentObserver::StageEdited);
+}
+
+void WorkingDocument::DeleteRegion(const StageRegion& region) {
+    RecordStep(kDeleteStep, {currentStage_},
+               [&] { ClearRegion(record_, currentStage_, region, TellWritten()); });
+    Tell(&DocumentObserver::StageEdited);
+}
+
+void WorkingDocument::PasteRegion(const StageRegion& region, int column, int row) {
+    RecordStep(kPasteStep, {currentStage_}, [&] {
+        picoran::PasteRegion(record_, currentStage_, region, column, row, TellWritten());
+    });
+    Tell(&DocumentObserver::StageEdited);
+}
+
+void WorkingDocument::MoveRegion(const StageRegion& region, int column, int row) {
+    RecordStep(kMoveStep, {currentStage_}, [&] {
+        picoran::MoveRegion(record_, currentStage_, region, column, row, TellWritten());
+    });
+    Tell(&DocumentObserver::StageEdited);
 }
 
 void WorkingDocument::Apply(const StageOperationEntry& operation) {

@@ -18,6 +18,7 @@
 #include "model/document.h"
 #include "model/placement.h"
 #include "model/stage_operation_table.h"
+#include "model/stage_region.h"
 
 namespace picoran {
 
@@ -77,6 +78,17 @@ class WorkingDocument {
     bool MakeZeroPoint(int column, int row);
     bool MakeOnePoint(int column, int row);
     Pick PickAt(int column, int row) const;
+
+    // ---- The select tool on the stage shown. A region is taken by the model's
+    // rules (long blocks whole); each edit is one step.
+    StageRegion TakeRegion(int column0, int row0, int column1, int row1) const;
+    // Empties the region where it was taken: a cut, or a delete.
+    void CutRegion(const StageRegion& region);
+    void DeleteRegion(const StageRegion& region);
+    // Puts the region's blocks with its top-left at (column, row).
+    void PasteRegion(const StageRegion& region, int column, int row);
+    // Lifts the region from where it was taken and puts it down at (column, row).
+    void MoveRegion(const StageRegion& region, int column, int row);
 
     // ---- Edits of the whole stage shown; each is a step even when no cell changes.
     void Apply(const StageOperationEntry& operation);

@@ -70,4 +70,17 @@ RgbImage RenderStage(const StageDocument& doc, int stage, const TileSheets& shee
     return picture;
 }
 
+RgbImage RenderRegion(const StageRegion& region, const TileSheets& sheets) {
+    RgbImage picture(region.columns * kCellPixels, region.rows * kCellPixels, kEmptyCellFill);
+    for (int c = 0; c < region.columns; ++c) {
+        for (int r = 0; r < region.rows; ++r) {
+            if (!region.Takes(c, r)) continue;
+            const Cell cell = region.At(c, r);
+            PaintCell(picture, c * kCellPixels, r * kCellPixels, cell.color, cell.shade, cell.kind,
+                      sheets, EmptyCellFill(false, cell.kind));
+        }
+    }
+    return picture;
+}
+
 }  // namespace picoran::render

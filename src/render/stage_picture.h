@@ -3,6 +3,7 @@
 #pragma once
 
 #include "model/document.h"
+#include "model/stage_region.h"
 #include "render/rgb_image.h"
 #include "render/tile_sheets.h"
 
@@ -36,5 +37,9 @@ void PaintCell(RgbImage& picture, int x, int y, int color, int shade, int kind,
 // index outside 0..15 gives an all-grey picture.
 RgbImage RenderStage(const StageDocument& doc, int stage,
                      const TileSheets& sheets = StandardTileSheets(), bool debugView = false);
+
+// The picture of a region's box: each taken cell as the stage picture draws
+// it, the others grey.
+RgbImage RenderRegion(const StageRegion& region, const TileSheets& sheets = StandardTileSheets());
 
 }  // namespace picoran::render

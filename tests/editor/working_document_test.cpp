@@ -171,6 +171,62 @@ TEST_F(WorkingDocumentTest, StageShownAndCountStayInRange) {
     EXPECT_EQ(document.StageCount(), kStageCount);
 }
 
+// The select tool's edits on a stage of a few blocks: each is one step named
+// for the menu, undo gives the bytes before and redo the bytes after.
+TEST_F(WorkingDocumentTest, RegionEditsAreOneStepEachThatUndoAndRedoExactly) {
+    document.ShowStage(2);
+    document.Place({shYoko, 1, 2}, 3, 3);
+    document.Place({shTate, 4, 7}, 5, 2);
+    document.Place({shMini, 6, 0}, 4, 4);
+    const StageRegion region = document.TakeRegion(4, 3, 5, 4);  // cuts the horizontal block
+    ASSERT_EQ(region.column, 3);
+    ASSERT_EQ(region.row, 2);
+    struct Case {
+        const char* step;
+        void (*edit)(WorkingDocument&, const StageRegion&);
+    };
+    const Case cases[] = {
+        {"切り取り", [](WorkingDocument& d, const StageRegion& r) { d.CutRegion(r); }},
+        {"削除", [](WorkingDocument& d, const StageRegion& r) { d.DeleteRegion(r); }},
+        {"貼り付け", [](WorkingDocument& d, const StageRegion& r) { d.PasteRegion(r, 4, 2); }},
+        {"移動", [](WorkingDocument& d, const StageRegion& r) { d.MoveRegion(r, 20, 21); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.step);
+        const auto before = ImageOf(document.Record());
+        c.edit(document, region);
+        const auto after = ImageOf(document.Record());
+        EXPECT_NE(after, before);
+        EXPECT_STREQ(document.UndoName(), c.step);
+        document.Undo();
+        EXPECT_EQ(ImageOf(document.Record()), before);
+        EXPECT_EQ(document.CurrentStage(), 2);
+        document.Redo();
+        EXPECT_EQ(ImageOf(document.Record()), after);
+        document.Undo();
+    }
+}
+
+// A move gives what a cut and a paste give, in one step: one undo takes the
+// stage back, also when the places overlap.
+TEST_F(WorkingDocumentTest, AMoveIsACutAndAPasteInOneStep) {
+    WorkingDocument apart;
+    for (WorkingDocument* d : {&document, &apart}) {
+        d->Place({shYoko, 1, 2}, 3, 3);
+        d->Place({shTate, 4, 7}, 4, 4);
+    }
+    const StageRegion region = document.TakeRegion(3, 3, 4, 5);
+    const auto before = ImageOf(document.Record());
+    const std::size_t steps = document.History().StepCount();
+    document.MoveRegion(region, 4, 4);
+    apart.CutRegion(region);
+    apart.PasteRegion(region, 4, 4);
+    EXPECT_EQ(ImageOf(document.Record()), ImageOf(apart.Record()));
+    EXPECT_EQ(document.History().StepCount(), steps + 1);
+    document.Undo();
+    EXPECT_EQ(ImageOf(document.Record()), before);
+}
+
 class WorkingDocumentFileTest : public WorkingDocumentTest {
   protected:
     TempDir dir;

@@ -106,6 +106,29 @@ TEST(RenderStage, DebugViewShowsTheKindsOfEmptyCells) {
     EXPECT_EQ(RenderStage(doc, 0).At(8, 0), kGrey);
 }
 
+// A region looks as its cells look on the stage; cells not taken are grey.
+TEST(RenderRegion, DrawsTakenCellsAsTheStageDoes) {
+    StageDocument doc{};
+    ResetDocument(doc);
+    const int stage = 1;
+    for (int c = 0; c < kGridSize; ++c)
+        for (int r = 0; r < kGridSize; ++r) {
+            doc.Colors[stage][c][r] = static_cast<std::int8_t>((c + r) % kColorCount);
+            doc.Shades[stage][c][r] = static_cast<std::int8_t>(c % kShadeCount);
+        }
+    const RgbImage whole = RenderStage(doc, stage);
+    StageRegion region = ExtractRegion(doc, stage, 5, 6, 8, 7);
+    region.taken[1] = 0;  // (5, 7)
+    const RgbImage picture = RenderRegion(region);
+    ASSERT_EQ(picture.Width(), 4 * kCellPixels);
+    ASSERT_EQ(picture.Height(), 2 * kCellPixels);
+    for (int y = 0; y < picture.Height(); ++y)
+        for (int x = 0; x < picture.Width(); ++x) {
+            const bool untaken = x < kCellPixels && y >= kCellPixels;
+            ASSERT_EQ(picture.At(x, y), untaken ? kGrey : whole.At(40 + x, 48 + y)) << x << "," << y;
+        }
+}
+
 TEST(RgbImage, CopiesAreCutToBothPictures) {
     RgbImage from(4, 4, Rgb{9, 9, 9});
     from.Set(0, 0, Rgb{1, 0, 0});
