@@ -25,10 +25,7 @@
 
 namespace picoran {
 
-// Cells compare by their three codes; printed as colour/shade/kind.
-inline bool operator==(const Cell& a, const Cell& b) {
-    return a.color == b.color && a.shade == b.shade && a.kind == b.kind;
-}
+// Cells print as colour/shade/kind.
 inline void PrintTo(const Cell& cell, std::ostream* out) {
     *out << int(cell.color) << "/" << int(cell.shade) << "/" << int(cell.kind);
 }
