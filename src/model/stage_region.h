@@ -19,8 +19,8 @@ struct StageRegion {
     int row = 0;
     int columns = 0;  // 1..24 each, or 0 for no region
     int rows = 0;
-    std::vector<Cell> cells;            // [column * rows + row]
-    std::vector<std::uint8_t> taken;    // 1 for a cell of the region, same order
+    std::vector<Cell> cells;          // [column * rows + row]
+    std::vector<std::uint8_t> taken;  // 1 for a cell of the region, same order
 
     bool Takes(int c, int r) const {
         return c >= 0 && c < columns && r >= 0 && r < rows &&

@@ -29,7 +29,7 @@ TEST(RegionClipboard, DecodesWhatItEncodesWithEmptyAndUntakenCells) {
     StageRegion region;
     region.columns = 3;
     region.rows = 2;
-    region.cells = {{NoColor, 0, ckMini}, {9, 5, ckMini},      {2, 1, ckTateTop},
+    region.cells = {{NoColor, 0, ckMini}, {9, 5, ckMini},        {2, 1, ckTateTop},
                     {2, 1, ckTateBottom}, {NoColor, -1, ckMini}, {-5, 77, 42}};
     region.taken = {1, 1, 1, 1, 0, 1};
     StageRegion back;

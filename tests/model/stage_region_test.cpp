@@ -19,13 +19,13 @@ using test::StageBuilder;
 class RegionAcrossEdges : public ::testing::Test {
   protected:
     void SetUp() override {
-        b.Yoko(7, 5, 1, 2);   // right half outside
-        b.Yoko(3, 6, 2, 3);   // left half outside
-        b.Tate(5, 3, 3, 4);   // top half outside
-        b.Tate(6, 7, 4, 5);   // bottom half outside
+        b.Yoko(7, 5, 1, 2);  // right half outside
+        b.Yoko(3, 6, 2, 3);  // left half outside
+        b.Tate(5, 3, 3, 4);  // top half outside
+        b.Tate(6, 7, 4, 5);  // bottom half outside
         b.Mini(4, 4, 5, 6);
-        b.Mini(8, 4, 6, 1);   // outside, beside a cut block's row: not taken
-        b.Yoko(8, 7, 7, 7);   // outside, touching the edge: not taken
+        b.Mini(8, 4, 6, 1);  // outside, beside a cut block's row: not taken
+        b.Yoko(8, 7, 7, 7);  // outside, touching the edge: not taken
     }
     StageBuilder b;
 };
@@ -139,10 +139,9 @@ TEST(PasteRegion, KeepsRandomStagesSoundAndBringsEveryBlockThatFits) {
                 const Cell taken = region.At(rc, rr);
                 // A long block whose other half fell off the grid is left out.
                 const int kind = taken.kind;
-                const bool partnerOff = (kind == ckYokoLeft && c == kGridSize - 1) ||
-                                        (kind == ckYokoRight && c == 0) ||
-                                        (kind == ckTateTop && r == kGridSize - 1) ||
-                                        (kind == ckTateBottom && r == 0);
+                const bool partnerOff =
+                    (kind == ckYokoLeft && c == kGridSize - 1) || (kind == ckYokoRight && c == 0) ||
+                    (kind == ckTateTop && r == kGridSize - 1) || (kind == ckTateBottom && r == 0);
                 if (!partnerOff) {
                     EXPECT_EQ(after.CellAt(c, r), taken) << c << "," << r;
                 }

@@ -125,7 +125,8 @@ TEST(RenderRegion, DrawsTakenCellsAsTheStageDoes) {
     for (int y = 0; y < picture.Height(); ++y)
         for (int x = 0; x < picture.Width(); ++x) {
             const bool untaken = x < kCellPixels && y >= kCellPixels;
-            ASSERT_EQ(picture.At(x, y), untaken ? kGrey : whole.At(40 + x, 48 + y)) << x << "," << y;
+            ASSERT_EQ(picture.At(x, y), untaken ? kGrey : whole.At(40 + x, 48 + y))
+                << x << "," << y;
         }
 }
 
