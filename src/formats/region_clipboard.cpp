@@ -11,21 +11,35 @@ constexpr char kSignature[4] = {'P', 'C', 'R', 'G'};
 constexpr std::size_t kHeaderBytes = 7;
 constexpr std::size_t kCellBytes = 4;
 
-// Whether the taken cell at (c, r) has the partner its kind asks for, taken
-// and of the matching kind.
+// Whether the taken cell at (c, r) has the partner its kind asks for, taken,
+// of the matching kind and of the same colour and shade (an empty cell's shade
+// means nothing), as a whole block of a stage has.
 bool HalfIsWhole(const StageRegion& region, int c, int r) {
+    int pc = c, pr = r, partnerKind;
     switch (region.At(c, r).kind) {
         case ckTateTop:
-            return region.Takes(c, r + 1) && region.At(c, r + 1).kind == ckTateBottom;
+            pr = r + 1;
+            partnerKind = ckTateBottom;
+            break;
         case ckTateBottom:
-            return region.Takes(c, r - 1) && region.At(c, r - 1).kind == ckTateTop;
+            pr = r - 1;
+            partnerKind = ckTateTop;
+            break;
         case ckYokoLeft:
-            return region.Takes(c + 1, r) && region.At(c + 1, r).kind == ckYokoRight;
+            pc = c + 1;
+            partnerKind = ckYokoRight;
+            break;
         case ckYokoRight:
-            return region.Takes(c - 1, r) && region.At(c - 1, r).kind == ckYokoLeft;
+            pc = c - 1;
+            partnerKind = ckYokoLeft;
+            break;
         default:
             return true;
     }
+    if (!region.Takes(pc, pr)) return false;
+    const Cell half = region.At(c, r), partner = region.At(pc, pr);
+    return partner.kind == partnerKind && partner.color == half.color &&
+           (half.color == NoColor || partner.shade == half.shade);
 }
 
 }  // namespace

@@ -61,6 +61,8 @@ TEST(RegionClipboard, RefusesBytesItCannotTrust) {
         {"lone half", [](Bytes& b) { b[14] = ckMini; }, RegionReadError::Malformed},
         {"halves of two blocks", [](Bytes& b) { b[14] = ckTateBottom; },
          RegionReadError::Malformed},
+        {"halves of two colours", [](Bytes& b) { b[12] = 4; }, RegionReadError::Malformed},
+        {"halves of two shades", [](Bytes& b) { b[13] = 2; }, RegionReadError::Malformed},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
