@@ -31,6 +31,7 @@ MainWindow::MainWindow(Platform& platform, QWidget* parent)
                               Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                               Qt::WindowCloseButtonHint),
       platform_(platform),
+      programFolder_(QCoreApplication::applicationDirPath()),
       stagePicture_(render::kStagePictureSize, render::kStagePictureSize) {
     setWindowTitle(kEditorTitle);
     setFont(EditorFont());

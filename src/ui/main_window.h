@@ -62,6 +62,9 @@ class MainWindow : public QMainWindow, private DocumentObserver {
     AboutBox& About() { return *aboutBox_; }
     // Opens the help document; made on first use.
     ShellLauncher& Launcher();
+    // The program's folder, in and under which the help command looks for the
+    // manual; tests put a made-up installation in its place.
+    QString& ProgramFolder() { return programFolder_; }
 
     // The clean picture of the stage shown (192 x 192), without outlines.
     QImage StagePicture() const;
@@ -203,6 +206,7 @@ class MainWindow : public QMainWindow, private DocumentObserver {
     BitmapImportDialog* bitmapDialog_ = nullptr;
     AboutBox* aboutBox_ = nullptr;
     ShellLauncher* launcher_ = nullptr;
+    QString programFolder_;
 
     // ---- Controls.
     PictureView* stageView_ = nullptr;

@@ -1,40 +1,37 @@
-// The help menu: the help document, the About box, and the hidden image output
+// The help menu: the manual, the About box, and the hidden image output
 // of the clean picture of every stage in use, one BMP per stage in the current
 // folder, named after the theme.
 #include <QCoreApplication>
 #include <QDir>
-#include <QFileInfo>
+#include <QLocale>
 #include <filesystem>
 
 #include "formats/file_io.h"
 #include "render/bmp_writer.h"
 #include "render/picture_name.h"
 #include "ui/about_box.h"
+#include "ui/help_document.h"
 #include "ui/main_window.h"
 #include "ui/name_text.h"
 #include "ui/shell_launcher.h"
 
 namespace picoran {
 
-namespace {
-const QString kHelpHtml = QStringLiteral("edithelp.html");
-const QString kHelpChm = QStringLiteral("edithelp.chm");
-}  // namespace
-
 void MainWindow::OpenHelp() {
-    // The HTML help where there is one, otherwise the compiled help; the user
-    // is told when there is neither or nothing can open it.
+    // The manual in the first place that has one, in the user's language where
+    // there is one in it; the user is told when there is none or nothing can
+    // open it.
     const QDir here = QDir::current();
-    const QString html = here.absoluteFilePath(kHelpHtml);
-    const QString chm = here.absoluteFilePath(kHelpChm);
-    const QString help = QFileInfo(html).isFile() ? html : chm;
-    if (!QFileInfo(help).isFile()) {
-        platform_.ShowMessage(QStringLiteral("ヘルプファイルが見つかりません：\n") + html +
-                              QStringLiteral("\n") + chm);
+    const QString help = FindHelpDocument(HelpFolders(here.absolutePath(), programFolder_),
+                                          HelpFileNames(QLocale()));
+    if (help.isEmpty()) {
+        platform_.ShowMessage(QStringLiteral("ヘルプファイルが見つかりません：\n") +
+                              here.absoluteFilePath(QStringLiteral("edithelp.html")) +
+                              QStringLiteral("\n") +
+                              here.absoluteFilePath(QStringLiteral("edithelp.chm")));
         return;
     }
-    if (Launcher().ExecuteFile(help, QString(), QStringLiteral("open"), QString(),
-                               ShellLauncher::kShowNormal, false) == 0)
+    if (Launcher().OpenDocument(help) == 0)
         platform_.ShowMessage(QStringLiteral("ヘルプファイルを開けませんでした：\n") + help);
 }
 

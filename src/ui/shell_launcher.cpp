@@ -41,6 +41,12 @@ qint64 ShellLauncher::ExecuteFile(const QString& fileName, const QString& parame
     return start ? start(launch, wait) : 0;
 }
 
+qint64 ShellLauncher::OpenDocument(const QString& fileName) {
+    Launch launch{fileName, QString(), QStringLiteral("open"), QDir::currentPath(), kShowNormal};
+    launch.document = true;
+    return start ? start(launch, false) : 0;
+}
+
 #ifdef Q_OS_WIN
 
 qint64 ShellLauncher::StartProcess(const Launch& launch, bool wait) {
@@ -78,7 +84,7 @@ qint64 ShellLauncher::StartProcess(const Launch& launch, bool wait) {
     const QFileInfo file(QDir(launch.directory), launch.file);
     QString program;
     QStringList arguments;
-    if (file.isFile() && file.isExecutable()) {
+    if (!launch.document && file.isFile() && file.isExecutable()) {
         program = file.absoluteFilePath();
         arguments = QProcess::splitCommand(launch.parameters);
     } else {

@@ -22,6 +22,7 @@ class ShellLauncher : public QObject {
         QString verb;        // "open", or empty for the file's default action
         QString directory;   // the working directory, never empty
         int showCmd = kShowNormal;
+        bool document = false;  // open the file as a document even when it is executable
     };
 
     // Starts the file; returns the id of the started process, or 0 when nothing
@@ -32,11 +33,15 @@ class ShellLauncher : public QObject {
     qint64 ExecuteFile(const QString& fileName, const QString& parameters, const QString& verb,
                        const QString& directory, int showCmd, bool wait);
 
+    // Opens a document in the desktop's program for it (for a page, the default
+    // browser), never running it, without waiting.
+    qint64 OpenDocument(const QString& fileName);
+
     // The step that really starts a process; tests put a recorder in its place.
     std::function<qint64(const Launch& launch, bool wait)> start;
 
     // Starts the launch without any shell: on Windows through the shell's
-    // execute call, elsewhere an executable file runs itself with its
+    // execute call, elsewhere an executable file that is no document runs itself with its
     // parameters split into a list, and any other file goes as one argument
     // to the desktop's opener (xdg-open; open on macOS).
     qint64 StartProcess(const Launch& launch, bool wait);

@@ -21,8 +21,8 @@ QString Q(const std::filesystem::path& path) { return QString::fromStdString(pat
 // Runs the test inside its own folder as the current directory.
 class InFolder {
   public:
-    explicit InFolder(const TempDir& dir) : previous_(QDir::currentPath()) {
-        QDir::setCurrent(Q(dir.path()));
+    explicit InFolder(const std::filesystem::path& folder) : previous_(QDir::currentPath()) {
+        QDir::setCurrent(Q(folder));
     }
     ~InFolder() { QDir::setCurrent(previous_); }
 
@@ -34,6 +34,14 @@ void Touch(const std::filesystem::path& path) { WriteBytes(path, {'x'}); }
 
 class HelpTest : public EditorTest {
   protected:
+    // The program as if installed in dir/usr/bin, its manual in
+    // dir/usr/share/doc/picoran, the current folder dir/work.
+    void SetUp() override {
+        EditorTest::SetUp();
+        std::filesystem::create_directories(dir / "work");
+        window->ProgramFolder() = Q(dir / "usr/bin");
+    }
+
     // Records what would be started instead of starting it.
     void RecordLaunches() {
         window->Launcher().start = [this](const ShellLauncher::Launch& launch, bool wait) {
@@ -48,43 +56,69 @@ class HelpTest : public EditorTest {
     std::vector<bool> waits;
 };
 
-TEST_F(HelpTest, OpensTheHtmlHelpElseTheCompiledHelp) {
+// The first place holding a manual wins: the current folder, the program's
+// folder, the installed documentation; in each, the user's language first.
+TEST_F(HelpTest, OpensTheFirstManualFoundInTheUsersLanguage) {
+    const std::string docs = "usr/share/doc/picoran/";
     const struct {
-        bool html, chm;
-        const char* opened;
+        std::vector<std::string> files;
+        QLocale::Language language;
+        std::string opened;
     } cases[] = {
-        {true, true, "edithelp.html"},
-        {true, false, "edithelp.html"},
-        {false, true, "edithelp.chm"},
+        {{"work/edithelp.html", "usr/bin/edithelp.html", docs + "edithelp.html"},
+         QLocale::Japanese,
+         "work/edithelp.html"},
+        {{"work/edithelp.html", "work/edithelp.chm"}, QLocale::Japanese, "work/edithelp.html"},
+        {{"work/edithelp.chm", docs + "edithelp.html"}, QLocale::Japanese, "work/edithelp.chm"},
+        {{"usr/bin/edithelp.html", docs + "edithelp.html"},
+         QLocale::Japanese,
+         "usr/bin/edithelp.html"},
+        {{docs + "edithelp.html", docs + "edithelp.en.html"},
+         QLocale::Japanese,
+         docs + "edithelp.html"},
+        {{docs + "edithelp.html", docs + "edithelp.en.html"}, QLocale::C, docs + "edithelp.html"},
+        {{docs + "edithelp.html", docs + "edithelp.en.html"},
+         QLocale::English,
+         docs + "edithelp.en.html"},
+        {{"usr/bin/edithelp.html", docs + "edithelp.en.html"},
+         QLocale::English,
+         "usr/bin/edithelp.html"},
+        {{docs + "edithelp.html"}, QLocale::English, docs + "edithelp.html"},
     };
-    InFolder here(dir);
+    const QLocale previous;
+    InFolder here(dir / "work");
     RecordLaunches();
     for (const auto& c : cases) {
-        std::filesystem::remove(dir / "edithelp.html");
-        std::filesystem::remove(dir / "edithelp.chm");
-        if (c.html) Touch(dir / "edithelp.html");
-        if (c.chm) Touch(dir / "edithelp.chm");
+        std::filesystem::remove_all(dir / "usr");
+        for (const char* name : {"edithelp.html", "edithelp.chm"})
+            std::filesystem::remove(dir / "work" / name);
+        for (const std::string& file : c.files) {
+            std::filesystem::create_directories((dir / file).parent_path());
+            Touch(dir / file);
+        }
+        QLocale::setDefault(QLocale(c.language));
         launches.clear();
+        waits.clear();
         Action("helpAction")->trigger();
-        ASSERT_EQ(launches.size(), 1u);
-        EXPECT_EQ(launches[0].file,
-                  QDir(Q(dir.path())).absoluteFilePath(QString::fromUtf8(c.opened)));
+        ASSERT_EQ(launches.size(), 1u) << c.opened;
+        EXPECT_EQ(launches[0].file, Q(dir / c.opened));
+        EXPECT_TRUE(launches[0].document) << "a document, never run as a program";
         EXPECT_TRUE(launches[0].parameters.isEmpty());
         EXPECT_EQ(launches[0].verb, QStringLiteral("open"));
-        EXPECT_EQ(launches[0].directory, QDir::currentPath())
-            << "an empty folder is the current one";
+        EXPECT_EQ(launches[0].directory, QDir::currentPath());
         EXPECT_EQ(launches[0].showCmd, 5);
         EXPECT_FALSE(waits[0]);
     }
+    QLocale::setDefault(previous);
     EXPECT_TRUE(platform.Messages.empty());
     EXPECT_TRUE(platform.Errors.empty());
 }
 
-// With no help document, or nothing able to open it, a message names the file.
+// With no manual anywhere, or nothing able to open it, a message names the file.
 TEST_F(HelpTest, MissingOrUnopenableHelpIsReported) {
-    InFolder here(dir);
+    InFolder here(dir / "work");
     RecordLaunches();
-    const QDir folder(Q(dir.path()));
+    const QDir folder(Q(dir / "work"));
     Action("helpAction")->trigger();
     EXPECT_TRUE(launches.empty());
     EXPECT_EQ(platform.Messages,
@@ -92,20 +126,21 @@ TEST_F(HelpTest, MissingOrUnopenableHelpIsReported) {
                                    folder.absoluteFilePath("edithelp.html") + "\n" +
                                    folder.absoluteFilePath("edithelp.chm")});
 
-    Touch(dir / "edithelp.html");
+    std::filesystem::create_directories(dir / "usr/bin");
+    Touch(dir / "usr/bin/edithelp.html");
     window->Launcher().start = [](const ShellLauncher::Launch&, bool) { return qint64(0); };
     platform.Messages.clear();
     Action("helpAction")->trigger();
     EXPECT_EQ(platform.Messages,
               std::vector<QString>{QStringLiteral("ヘルプファイルを開けませんでした：\n") +
-                                   folder.absoluteFilePath("edithelp.html")});
+                                   Q(dir / "usr/bin/edithelp.html")});
 }
 
 TEST_F(HelpTest, AFolderNamedLikeTheHtmlHelpIsNotOpened) {
-    InFolder here(dir);
+    InFolder here(dir / "work");
     RecordLaunches();
-    std::filesystem::create_directory(dir / "edithelp.html");
-    Touch(dir / "edithelp.chm");
+    std::filesystem::create_directory(dir / "work/edithelp.html");
+    Touch(dir / "work/edithelp.chm");
     Action("helpAction")->trigger();
     ASSERT_EQ(launches.size(), 1u);
     EXPECT_TRUE(launches[0].file.endsWith(QStringLiteral("/edithelp.chm")));
@@ -132,7 +167,7 @@ QStringList Lines(const std::filesystem::path& path) {
 }
 
 TEST_F(HelpTest, WaitingStartReturnsAfterTheEndAndKeepsHandlingEvents) {
-    InFolder here(dir);
+    InFolder here(dir.path());
     const auto note = dir / "note.txt";
     qputenv("PICORAN_NOTE", QByteArray::fromStdString(note.string()));
     const auto script = WriteScript(dir);
@@ -155,7 +190,7 @@ TEST_F(HelpTest, WaitingStartReturnsAfterTheEndAndKeepsHandlingEvents) {
 }
 
 TEST_F(HelpTest, StartWithoutWaitReturnsAtOnceAndFailuresGiveZero) {
-    InFolder here(dir);
+    InFolder here(dir.path());
     const auto note = dir / "note.txt";
     qputenv("PICORAN_NOTE", QByteArray::fromStdString(note.string()));
     const auto script = WriteScript(dir);
@@ -176,6 +211,27 @@ TEST_F(HelpTest, StartWithoutWaitReturnsAtOnceAndFailuresGiveZero) {
     EXPECT_EQ(window->Launcher().ExecuteFile(Q(script), QString(), QStringLiteral("print"),
                                              QString(), 5, false),
               0);
+}
+
+// A manual that happens to be executable still goes to the desktop's opener, as
+// its one argument, and never runs.
+TEST_F(HelpTest, AnExecutableManualIsOpenedNotRun) {
+    InFolder here(dir / "work");
+    const auto note = dir / "note.txt";
+    qputenv("PICORAN_NOTE", QByteArray::fromStdString(note.string()));
+    const auto script = WriteScript(dir);
+    std::filesystem::create_directories(dir / "opener");
+    std::filesystem::copy_file(script, dir / "opener/xdg-open");
+    std::filesystem::copy_file(script, dir / "work/edithelp.html");
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", QByteArray::fromStdString((dir / "opener").string()) + ":" + path);
+    Action("helpAction")->trigger();
+    QTRY_VERIFY_WITH_TIMEOUT(Lines(note).contains(QStringLiteral("done")), 5000);
+    EXPECT_EQ(Lines(note),
+              (QStringList{Q(dir / "work"), "1:" + Q(dir / "work/edithelp.html"), "done"}));
+    qputenv("PATH", path);
+    qunsetenv("PICORAN_NOTE");
+    EXPECT_TRUE(platform.Messages.empty());
 }
 
 using AboutTest = EditorTest;

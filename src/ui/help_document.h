@@ -1,0 +1,24 @@
+// Where the help command finds the manual: the folders it looks in, in order,
+// and the names it looks for in each, by the user's language.
+#pragma once
+
+#include <QLocale>
+#include <QString>
+#include <QStringList>
+
+namespace picoran {
+
+// The current folder first (so a manual of the user's own wins), then the
+// program's folder, then the documentation folder of the installation the
+// program belongs to.
+QStringList HelpFolders(const QString& currentFolder, const QString& programFolder);
+
+// The names looked for in each folder, best first: the English manual leads
+// where the user's language is English; otherwise the Japanese one, which is
+// also the one for an unknown language.
+QStringList HelpFileNames(const QLocale& locale);
+
+// The first name found in the first folder that holds one; empty when none.
+QString FindHelpDocument(const QStringList& folders, const QStringList& names);
+
+}  // namespace picoran
