@@ -19,6 +19,7 @@ constexpr const char* kZeroPointStep = "0ポイント化";
 constexpr const char* kOnePointStep = "1ポイント化";
 constexpr const char* kClearStep = "ステージ消去";
 constexpr const char* kExchangeStep = "ステージ交換";
+constexpr const char* kStageMoveStep = "ステージ移動";
 constexpr const char* kStageFileStep = "単体ステージ読み込み";
 constexpr const char* kPictureStep = "ビットマップ変換";
 constexpr const char* kCutStep = "切り取り";
@@ -201,6 +202,17 @@ void WorkingDocument::ExchangeWith(int otherStage) {
     std::vector<int> stages{currentStage_};
     if (otherStage != currentStage_) stages.push_back(otherStage);
     RecordStep(kExchangeStep, stages, [&] { ExchangeStages(record_, currentStage_, otherStage); });
+    Tell(&DocumentObserver::StageShown);
+}
+
+void WorkingDocument::MoveStage(int from, int to) {
+    if (!IsStageIndex(from) || !IsStageIndex(to) || from == to) return;
+    // The moved stage first: undo and redo show its new place.
+    std::vector<int> stages{to};
+    for (int stage = std::min(from, to); stage <= std::max(from, to); ++stage)
+        if (stage != to) stages.push_back(stage);
+    RecordStep(kStageMoveStep, stages, [&] { picoran::MoveStage(record_, from, to); });
+    currentStage_ = to;
     Tell(&DocumentObserver::StageShown);
 }
 

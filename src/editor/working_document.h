@@ -95,6 +95,10 @@ class WorkingDocument {
     void ClearStage();
     // Swaps the stage shown with another stage: one step that restores both.
     void ExchangeWith(int otherStage);
+    // Moves a stage to another place, the stages between closing the gap, and
+    // shows it there: one step, none when the places are the same. The names
+    // and the stage count stay.
+    void MoveStage(int from, int to);
     // Replaces the stage shown by the cells of a stage file, repaired.
     void PutStage(const StagePlanes& cells);
     // Puts cells into a stage exactly as given, without repair, outside the

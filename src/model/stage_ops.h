@@ -1,5 +1,5 @@
-// Whole-stage operations: tidying, points, mirrors, flips, shifts, exchange and
-// clearing. Each rewrites one stage in place and reports every cell it writes.
+// Whole-stage operations: tidying, points, mirrors, flips, shifts, exchange,
+// moving and clearing. Each rewrites one stage in place and reports every cell it writes.
 #pragma once
 
 #include "model/cell_written.h"
@@ -41,6 +41,11 @@ void ShiftDown(StageDocument& doc, int stage, const CellWritten& written = {});
 // Swaps all cells of two stages (the same stage changes nothing). The caller
 // redraws the whole stage afterwards, so nothing is reported.
 void ExchangeStages(StageDocument& doc, int stage, int other);
+
+// Takes stage `from` out and puts it in at `to`; the stages between close the
+// gap, each moving one place towards `from`. The same place changes nothing.
+// The caller redraws afterwards, so nothing is reported.
+void MoveStage(StageDocument& doc, int from, int to);
 
 // Empties every cell (NoColor, shade -1, ckMini), rows outer and columns inner.
 void ClearStage(StageDocument& doc, int stage, const CellWritten& written = {});

@@ -2,6 +2,7 @@
 
 #include "model/stage_cells.h"
 #include "model/stage_ops.h"
+#include "model/stage_planes.h"
 
 namespace picoran {
 
@@ -14,6 +15,15 @@ void ExchangeStages(StageDocument& doc, int stage, int other) {
             std::swap(doc.Kinds[stage][c][r], doc.Kinds[other][c][r]);
         }
     }
+}
+
+void MoveStage(StageDocument& doc, int from, int to) {
+    if (!IsStageIndex(from) || !IsStageIndex(to) || from == to) return;
+    const StagePlanes moved = CopyStage(doc, from);
+    const int toward = from < to ? 1 : -1;
+    for (int stage = from; stage != to; stage += toward)
+        RestoreStage(doc, stage, CopyStage(doc, stage + toward));
+    RestoreStage(doc, to, moved);
 }
 
 void ClearStage(StageDocument& doc, int stage, const CellWritten& written) {

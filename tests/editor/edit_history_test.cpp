@@ -54,7 +54,7 @@ class RandomEditor {
 
     Expect Edit(WorkingDocument& d) {
         const State before = StateOf(d);
-        switch (Below(11)) {
+        switch (Below(12)) {
             case 0: {  // a stroke of any mode, sometimes changing nothing
                 d.BeginStroke();
                 const int mode = Below(3);
@@ -110,6 +110,11 @@ class RandomEditor {
                 d.SetAuthorName(std::string(1, char('A' + Below(26))));
                 lastTyped_ = 2;
                 return extends ? Expect::ExtendsLastStep : Expect::NewStep;
+            }
+            case 10: {  // a step unless the places are the same
+                const int from = Below(kStageCount), to = Below(kStageCount);
+                d.MoveStage(from, to);
+                return StepIf(from != to);
             }
             case 9:  // not steps
                 d.ShowStage(Below(kStageCount));

@@ -108,6 +108,8 @@ TEST_F(WorkingDocumentTest, EachEditMarksTheDocumentAndAStrokeOnlyWhenItChangedS
         // The same stage still counts as an exchange.
         {"exchange", [](WorkingDocument& d) { d.ExchangeWith(d.CurrentStage()); }, true, "shown"},
         {"clear", [](WorkingDocument& d) { d.ClearStage(); }, true, "edited"},
+        {"move", [](WorkingDocument& d) { d.MoveStage(2, 5); }, true, "shown"},
+        {"move in place", [](WorkingDocument& d) { d.MoveStage(4, 4); }, false, nullptr},
         {"stage file", [](WorkingDocument& d) { d.PutStage(d.CopyStage(5)); }, true, "shown"},
         {"restore", [](WorkingDocument& d) { d.RestoreStage(0, d.CopyStage(5)); }, false, "shown"},
         {"picture",
@@ -146,6 +148,35 @@ TEST_F(WorkingDocumentTest, ExchangeSwapsTheStageShownWithTheOther) {
     document.ExchangeWith(9);
     EXPECT_TRUE(SameCell(CellAt(0, 0, 0), kEmptyCell));
     EXPECT_TRUE(SameCell(CellAt(9, 0, 0), {1, 0, ckMini}));
+}
+
+// The moved stage is shown in its new place; the bytes of the whole record
+// come back by undo and by the reverse move alike, names and count untouched.
+TEST_F(WorkingDocumentTest, MoveShowsTheStageInItsNewPlaceAndTheReverseMoveUndoesIt) {
+    for (int stage = 0; stage < kStageCount; ++stage) {
+        document.ShowStage(stage);
+        ASSERT_TRUE(document.Place({shMini, stage % 9, 0}, stage, 0));
+    }
+    document.SetThemeName("theme");
+    document.SetStageCount(6);
+    const std::vector<std::uint8_t> start = ImageOf(document.Record());
+
+    document.MoveStage(11, 2);
+    EXPECT_EQ(document.CurrentStage(), 2);
+    EXPECT_STREQ(document.UndoName(), "ステージ移動");
+    EXPECT_TRUE(SameCell(CellAt(2, 11, 0), {11 % 9, 0, ckMini}));
+    EXPECT_TRUE(SameCell(CellAt(3, 2, 0), {2, 0, ckMini})) << "the ones between shift";
+    EXPECT_TRUE(SameCell(CellAt(11, 10, 0), {1, 0, ckMini}));
+    EXPECT_TRUE(SameCell(CellAt(12, 12, 0), {12 % 9, 0, ckMini})) << "the ones beyond stay";
+    EXPECT_EQ(document.ThemeName(), "theme");
+    EXPECT_EQ(document.StageCount(), 6);
+
+    document.Undo();
+    EXPECT_EQ(ImageOf(document.Record()), start);
+    document.Redo();
+    document.MoveStage(2, 11);
+    EXPECT_EQ(ImageOf(document.Record()), start);
+    EXPECT_EQ(document.CurrentStage(), 11);
 }
 
 // A stage file is repaired as it comes in; a restore puts cells back as given.

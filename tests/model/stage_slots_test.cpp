@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
+#include <vector>
 
 #include "model/stage_ops.h"
 #include "model/stage_planes.h"
@@ -34,6 +36,64 @@ TEST(ExchangeStages, SwapsTheTwoStagesOnly) {
     EXPECT_TRUE(CopyStage(doc, 3) == s0);
     ExchangeStages(doc, 3, kStageCount);  // a bad index changes nothing
     EXPECT_TRUE(CopyStage(doc, 3) == s0);
+}
+
+// Sixteen different random stages, and a header that a move must not touch.
+class MoveStageTest : public ::testing::Test {
+  protected:
+    MoveStageTest() {
+        std::mt19937 rng(18);
+        for (int stage = 0; stage < kStageCount; ++stage) {
+            StageBuilder b(stage);
+            b.doc = doc_;
+            test::FillRandomStage(b, rng);
+            doc_ = b.doc;
+        }
+        doc_.LastStage = 6;
+        doc_.ThemeName[0] = 'T';
+        for (int stage = 0; stage < kStageCount; ++stage) stages_.push_back(CopyStage(doc_, stage));
+    }
+
+    bool SameBytes(const StageDocument& a, const StageDocument& b) const {
+        return std::equal(Bytes(a), Bytes(a) + kDocumentSize, Bytes(b));
+    }
+
+    StageDocument doc_{};
+    std::vector<StagePlanes> stages_;  // as they were, by index
+};
+
+TEST_F(MoveStageTest, PutsTheStageInItsNewPlaceAndShiftsTheOnesBetween) {
+    struct Case {
+        int from;
+        int to;
+    };
+    for (const Case& move : {Case{1, 4}, Case{4, 1}, Case{0, 15}, Case{15, 0}, Case{7, 8},
+                             Case{6, 6}, Case{-1, 3}, Case{3, kStageCount}}) {
+        SCOPED_TRACE(testing::Message() << move.from << " -> " << move.to);
+        std::vector<int> order(kStageCount);  // which former stage each place holds
+        for (int stage = 0; stage < kStageCount; ++stage) order[stage] = stage;
+        if (IsStageIndex(move.from) && IsStageIndex(move.to)) {
+            order.erase(order.begin() + move.from);
+            order.insert(order.begin() + move.to, move.from);
+        }
+        StageDocument doc = doc_;
+        MoveStage(doc, move.from, move.to);
+        for (int stage = 0; stage < kStageCount; ++stage)
+            EXPECT_TRUE(CopyStage(doc, stage) == stages_[order[stage]]) << "stage " << stage;
+        EXPECT_TRUE(std::equal(Bytes(doc), Bytes(doc) + kHeaderSize, Bytes(doc_)));
+    }
+}
+
+TEST_F(MoveStageTest, TheReverseMoveGivesTheStartingBytes) {
+    for (int from = 0; from < kStageCount; ++from) {
+        for (int to = 0; to < kStageCount; ++to) {
+            StageDocument doc = doc_;
+            MoveStage(doc, from, to);
+            EXPECT_EQ(SameBytes(doc, doc_), from == to) << from << " -> " << to;
+            MoveStage(doc, to, from);
+            EXPECT_TRUE(SameBytes(doc, doc_)) << from << " -> " << to << " and back";
+        }
+    }
 }
 
 TEST(ClearStage, EmptiesEveryCellRowByRow) {
