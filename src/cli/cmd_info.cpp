@@ -8,6 +8,7 @@
 #include "formats/archive.h"
 #include "formats/display_text.h"
 #include "formats/file_io.h"
+#include "formats/path_text.h"
 #include "formats/stage_file.h"
 #include "formats/work_file.h"
 #include "model/block_counts.h"
@@ -19,7 +20,7 @@ namespace fs = std::filesystem;
 namespace {
 
 bool HasExtension(const fs::path& path, std::string_view ext) {
-    std::string e = path.extension().string();
+    std::string e = PathUtf8(path.extension());
     std::transform(e.begin(), e.end(), e.begin(),
                    [](unsigned char ch) { return std::tolower(ch); });
     return e == ext;
@@ -72,7 +73,7 @@ int InfoWorkFile(const std::vector<std::uint8_t>& bytes, const fs::path& path) {
 
 int RunInfo(Args args) {
     if (args.size() != 1) throw UsageError("expects one file");
-    const fs::path path = args[0];
+    const fs::path path = PathFromUtf8(args[0]);
     if (HasExtension(path, ".sd2")) return InfoStageFile(path);
     // Opened once: a pipe or a FIFO cannot be read again.
     InputFile input(path);

@@ -7,6 +7,7 @@
 #include "cli/command.h"
 #include "cli/same_file.h"
 #include "formats/archive.h"
+#include "formats/path_text.h"
 
 namespace picoran::cli {
 
@@ -22,13 +23,13 @@ int RunPack(Args args) {
         throw UsageError("unknown option '" + args[0] + "'");
     if (args.size() < 2) throw UsageError("expects an archive and at least one file");
 
-    const fs::path archive = args[0];
+    const fs::path archive = PathFromUtf8(args[0]);
     std::vector<fs::path> sources;
     std::vector<std::string> names;
     std::set<std::string> seen;
     for (const auto& arg : args.subspan(1)) {
-        const fs::path source = arg;
-        const std::string name = source.filename().string();
+        const fs::path source = PathFromUtf8(arg);
+        const std::string name = PathUtf8(source.filename());
         if (name.empty() || name == "." || name == "..")
             throw CommandError(arg + ": not a file name");
         if (!seen.insert(name).second)

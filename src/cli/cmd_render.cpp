@@ -13,6 +13,7 @@
 #include "editor/working_document.h"
 #include "formats/display_text.h"
 #include "formats/file_io.h"
+#include "formats/path_text.h"
 #include "render/bmp_writer.h"
 #include "render/picture_name.h"
 #include "render/png_writer.h"
@@ -63,13 +64,9 @@ RenderOptions ParseArgs(Args args) {
         }
     }
     if (positional.size() != 2) throw UsageError("expects a work file and an output folder");
-    options.work = positional[0];
-    options.outDir = positional[1];
+    options.work = PathFromUtf8(positional[0]);
+    options.outDir = PathFromUtf8(positional[1]);
     return options;
-}
-
-fs::path Utf8Path(const std::string& utf8) {
-    return fs::path(std::u8string(utf8.begin(), utf8.end()));
 }
 
 }  // namespace
@@ -86,7 +83,7 @@ int RunRender(Args args) {
     const char* extension = options.png ? ".png" : ".bmp";
     const int lastStage = ClampedLastStage(doc);
     for (int number = 1; number <= lastStage + 1; ++number) {
-        const fs::path name = Utf8Path(render::StagePictureFileName(theme, number, extension));
+        const fs::path name = PathFromUtf8(render::StagePictureFileName(theme, number, extension));
         RefuseOutputOverInput(options.outDir / name, options.work);
         const render::RgbImage picture =
             render::ScaleNearest(render::RenderStage(doc, number - 1), options.scale);
@@ -95,7 +92,7 @@ int RunRender(Args args) {
         file.Finish();
     }
     output.Commit([](const fs::path& written) {
-        std::cout << EscapeControlCharacters(written.string()) << "\n";
+        std::cout << EscapeControlCharacters(PathUtf8(written)) << "\n";
     });
     return kExitOk;
 }

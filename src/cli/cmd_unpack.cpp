@@ -10,6 +10,7 @@
 #include "formats/archive.h"
 #include "formats/display_text.h"
 #include "formats/file_io.h"
+#include "formats/path_text.h"
 #include "formats/theme_file.h"
 
 namespace picoran::cli {
@@ -54,7 +55,7 @@ void UnpackTheme(std::span<const std::uint8_t> archive, const ArchiveDirectory& 
 
 int RunUnpack(Args args) {
     if (args.size() != 2) throw UsageError("expects an archive and an output");
-    const fs::path archivePath = args[0], out = args[1];
+    const fs::path archivePath = PathFromUtf8(args[0]), out = PathFromUtf8(args[1]);
     const std::vector<std::uint8_t> bytes = ReadArchiveFile(archivePath);
     const ArchiveDirectory directory = ReadArchiveDirectory(bytes, archivePath);
 
@@ -69,7 +70,7 @@ int RunUnpack(Args args) {
     CheckMemberNames(directory, archivePath);
     StagedOutput output(out);
     for (const auto& entry : directory.entries) {
-        OutputFile& file = output.Add(entry.storedName);
+        OutputFile& file = output.Add(PathFromUtf8(entry.storedName));
         ExtractMemberByBlock(bytes, directory, entry, archivePath,
                              [&](std::span<const std::uint8_t> block) { file.Write(block); });
         file.Finish();

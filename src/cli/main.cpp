@@ -1,4 +1,8 @@
 // picoran-tool: batch work on theme documents without the editor's windows.
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
 #include <algorithm>
 #include <array>
 #include <cerrno>
@@ -10,6 +14,7 @@
 
 #include "cli/command.h"
 #include "formats/file_io.h"
+#include "formats/path_text.h"
 #include "formats/temporary_files.h"
 
 namespace {
@@ -99,12 +104,25 @@ bool StandardOutputWritten() {
     return false;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    // Pipes, FIFOs and devices are read and written as any Unix tool does.
+// Pipes, FIFOs and devices are read and written as any Unix tool does.
+int Main(const std::vector<std::string>& args) {
     picoran::SetSpecialFilesReadable(true);
     picoran::RemoveTemporaryFilesOnSignals();
-    const int status = Run(std::vector<std::string>(argv + 1, argv + argc));
+    const int status = Run(args);
     return StandardOutputWritten() ? status : kExitFailure;
 }
+
+}  // namespace
+
+#ifdef _WIN32
+// The arguments arrive as UTF-16 and are handed on as UTF-8, the form of every
+// text inside; the console is told to show UTF-8, which is what the tool writes.
+int wmain(int argc, wchar_t** argv) {
+    SetConsoleOutputCP(CP_UTF8);
+    std::vector<std::string> args;
+    for (int i = 1; i < argc; ++i) args.push_back(picoran::PathUtf8(argv[i]));
+    return Main(args);
+}
+#else
+int main(int argc, char** argv) { return Main(std::vector<std::string>(argv + 1, argv + argc)); }
+#endif

@@ -4,6 +4,7 @@
 
 #include "cli/command.h"
 #include "formats/file_io.h"
+#include "formats/path_text.h"
 
 namespace picoran::cli {
 
@@ -12,7 +13,7 @@ void RefuseOutputOverInput(const std::filesystem::path& output,
     std::error_code ec;
     if (std::filesystem::equivalent(output, input, ec) && !ec)
         throw CommandError(DescribeFileProblem(
-            output, "is the input file " + input.string() + "; nothing was written"));
+            output, "is the input file " + PathUtf8(input) + "; nothing was written"));
 }
 
 }  // namespace picoran::cli

@@ -1,14 +1,26 @@
 #include "formats/file_io.h"
 
+#ifdef _WIN32
+// clang-format off
+#include <windows.h>
+#include <fcntl.h>
+#include <io.h>
+#include <sys/stat.h>
+// clang-format on
+#else
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <random>
+#include <system_error>
+
+#include "formats/path_text.h"
 
 namespace picoran {
 
@@ -22,9 +34,50 @@ constexpr std::size_t kReadChunk = 64 * 1024;
 
 std::string SystemReason(int error) { return std::strerror(error); }
 
+// The few descriptor calls whose names or types differ on Windows, where every
+// file is opened in binary mode and not inherited by child processes.
+#ifdef _WIN32
+using FileStatus = struct _stat64;
+constexpr int kReadOnly = _O_RDONLY | _O_BINARY | _O_NOINHERIT;
+constexpr int kWriteOnly = _O_WRONLY | _O_BINARY | _O_NOINHERIT;
+constexpr int kNonBlocking = 0;  // only Unix FIFOs would block
+int OpenFile(const fs::path& path, int flags) { return ::_wopen(path.c_str(), flags); }
+int StatusOfFile(int descriptor, FileStatus* status) { return ::_fstat64(descriptor, status); }
+int StatusOfName(const fs::path& path, FileStatus* status) {
+    return ::_wstat64(path.c_str(), status);
+}
+long ReadDescriptor(int descriptor, void* into, std::size_t size) {
+    return ::_read(descriptor, into, static_cast<unsigned>(size));
+}
+long WriteDescriptor(int descriptor, const void* from, std::size_t size) {
+    return ::_write(descriptor, from, static_cast<unsigned>(std::min<std::size_t>(size, 1 << 30)));
+}
+int SyncFile(int descriptor) { return ::_commit(descriptor); }
+int CloseFile(int descriptor) { return ::_close(descriptor); }
+#else
+using FileStatus = struct stat;
+constexpr int kReadOnly = O_RDONLY | O_CLOEXEC | O_NOCTTY;
+constexpr int kWriteOnly = O_WRONLY | O_CLOEXEC | O_NOCTTY;
+constexpr int kNonBlocking = O_NONBLOCK;
+int OpenFile(const fs::path& path, int flags) { return ::open(path.c_str(), flags); }
+int StatusOfFile(int descriptor, FileStatus* status) { return ::fstat(descriptor, status); }
+int StatusOfName(const fs::path& path, FileStatus* status) { return ::stat(path.c_str(), status); }
+long ReadDescriptor(int descriptor, void* into, std::size_t size) {
+    return ::read(descriptor, into, size);
+}
+long WriteDescriptor(int descriptor, const void* from, std::size_t size) {
+    return ::write(descriptor, from, size);
+}
+int SyncFile(int descriptor) { return ::fsync(descriptor); }
+int CloseFile(int descriptor) { return ::close(descriptor); }
+#endif
+
 // Whether the name reaches its file through /proc, as /dev/stdout and /dev/fd/N
 // do: it stands for a file that a process holds open, which only writing
 // through reaches (replacing the name would replace a link in /dev or fail).
+#ifdef _WIN32
+bool ReachesThroughProc(const fs::path&) { return false; }
+#else
 bool ReachesThroughProc(fs::path path) {
     std::error_code ec;
     for (int hop = 0; hop < 40; ++hop) {
@@ -37,11 +90,12 @@ bool ReachesThroughProc(fs::path path) {
     }
     return false;
 }
+#endif
 
 }  // namespace
 
 std::string DescribeFileProblem(const fs::path& path, const std::string& what) {
-    return path.string() + ": " + what;
+    return PathUtf8(path) + ": " + what;
 }
 
 // ---- Reading
@@ -51,18 +105,17 @@ void SetSpecialFilesReadable(bool readable) { specialFilesReadable = readable; }
 InputFile::InputFile(const fs::path& path) : path_(path) {
     const bool special = specialFilesReadable;
     // Without special files, a FIFO must not block the open before it is refused.
-    descriptor_ =
-        ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | (special ? 0 : O_NONBLOCK));
+    descriptor_ = OpenFile(path, kReadOnly | (special ? 0 : kNonBlocking));
     if (descriptor_ < 0)
         throw FileError(FileErrorKind::CannotOpen, DescribeFileProblem(path, SystemReason(errno)));
-    struct stat status {};
+    FileStatus status{};
     int refusal = 0;
-    if (::fstat(descriptor_, &status) != 0)
+    if (StatusOfFile(descriptor_, &status) != 0)
         refusal = errno;
     else if (S_ISDIR(status.st_mode))
         refusal = EISDIR;
     if (refusal != 0 || (!special && !S_ISREG(status.st_mode))) {
-        ::close(descriptor_);
+        CloseFile(descriptor_);
         throw FileError(FileErrorKind::CannotOpen,
                         DescribeFileProblem(path, refusal ? SystemReason(refusal)
                                                           : std::string("not a regular file")));
@@ -73,15 +126,15 @@ InputFile::InputFile(const fs::path& path) : path_(path) {
             static_cast<std::size_t>(std::min<std::uint64_t>(status.st_size, kReadChunk)));
 }
 
-InputFile::~InputFile() { ::close(descriptor_); }
+InputFile::~InputFile() { CloseFile(descriptor_); }
 
 const std::vector<std::uint8_t>& InputFile::ReadUpTo(std::size_t size) {
     while (!ended_ && bytes_.size() < size) {
         const std::size_t held = bytes_.size();
         const std::size_t want = std::min(size - held, kReadChunk);
         bytes_.resize(held + want);
-        const ssize_t got = ::read(descriptor_, bytes_.data() + held, want);
-        bytes_.resize(held + static_cast<std::size_t>(std::max<ssize_t>(got, 0)));
+        const long got = ReadDescriptor(descriptor_, bytes_.data() + held, want);
+        bytes_.resize(held + static_cast<std::size_t>(std::max<long>(got, 0)));
         if (got < 0 && errno == EINTR) continue;
         if (got < 0)
             throw FileError(FileErrorKind::CannotOpen,
@@ -113,27 +166,30 @@ std::vector<std::uint8_t> ReadFileExactly(const fs::path& path, std::size_t size
 // ---- Writing
 
 OutputFile::OutputFile(const fs::path& target) : target_(target) {
-    struct stat status {};
-    const bool exists = ::stat(target.c_str(), &status) == 0;  // through links
-    const mode_t type = exists ? status.st_mode & S_IFMT : 0;
+    FileStatus status{};
+    const bool exists = StatusOfName(target, &status) == 0;  // through links
+    const auto type = exists ? status.st_mode & S_IFMT : 0;
     if (type == S_IFDIR) Fail(EISDIR);
     if (type == S_IFCHR || type == S_IFIFO || (type == S_IFREG && ReachesThroughProc(target))) {
         // Where special files are not read, a FIFO without a reader fails at
         // once (ENXIO) instead of blocking; the writes themselves may wait.
         const bool wait = specialFilesReadable;
-        descriptor_ =
-            ::open(target.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY |
-                                       (type == S_IFREG ? O_TRUNC : 0) | (wait ? 0 : O_NONBLOCK));
+        descriptor_ = OpenFile(target, kWriteOnly | (type == S_IFREG ? O_TRUNC : 0) |
+                                           (wait ? 0 : kNonBlocking));
         if (descriptor_ < 0) Fail(errno);
+#ifndef _WIN32
         if (!wait) ::fcntl(descriptor_, F_SETFL, ::fcntl(descriptor_, F_GETFL) & ~O_NONBLOCK);
+#endif
         return;
     }
     if (exists && type != S_IFREG)
         throw FileError(FileErrorKind::CannotWrite,
                         DescribeFileProblem(target, "not a regular file, device or FIFO"));
     CreateTemporaryBeside();
+#ifndef _WIN32
     // An existing file keeps its permissions.
     if (exists) (void)::fchmod(descriptor_, status.st_mode & 07777);
+#endif
 }
 
 // A short name that does not grow with the target's, so that every name the
@@ -158,8 +214,9 @@ void OutputFile::CreateTemporaryBeside() {
 }
 
 OutputFile::~OutputFile() {
-    if (descriptor_ >= 0) ::close(descriptor_);
-    if (temporary_ && !committed_) ::unlink(temporary_->Path().c_str());
+    if (descriptor_ >= 0) CloseFile(descriptor_);
+    std::error_code ec;
+    if (temporary_ && !committed_) fs::remove(temporary_->Path(), ec);
 }
 
 void OutputFile::Fail(int error) const {
@@ -168,7 +225,7 @@ void OutputFile::Fail(int error) const {
 
 void OutputFile::Write(std::span<const std::uint8_t> bytes) {
     while (!bytes.empty()) {
-        const ssize_t put = ::write(descriptor_, bytes.data(), bytes.size());
+        const long put = WriteDescriptor(descriptor_, bytes.data(), bytes.size());
         if (put < 0 && errno == EINTR) continue;
         if (put < 0) Fail(errno);
         bytes = bytes.subspan(static_cast<std::size_t>(put));
@@ -180,19 +237,26 @@ void OutputFile::Finish() {
     const int descriptor = descriptor_;
     descriptor_ = -1;
     // A device or a FIFO cannot be synced (EINVAL); its data has been handed over.
-    if (temporary_ && ::fsync(descriptor) != 0 && errno != EINVAL) {
+    if (temporary_ && SyncFile(descriptor) != 0 && errno != EINVAL) {
         const int error = errno;
-        ::close(descriptor);
+        CloseFile(descriptor);
         Fail(error);
     }
-    if (::close(descriptor) != 0) Fail(errno);
+    if (CloseFile(descriptor) != 0) Fail(errno);
 }
 
 void OutputFile::Commit() {
     Finish();
     if (temporary_) {
         std::error_code ec;
+#ifdef _WIN32
+        // A plain rename refuses an existing target on Windows.
+        if (!MoveFileExW(temporary_->Path().c_str(), target_.c_str(),
+                         MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+            ec.assign(static_cast<int>(GetLastError()), std::system_category());
+#else
         fs::rename(temporary_->Path(), target_, ec);
+#endif
         if (ec)
             throw FileError(FileErrorKind::CannotWrite, DescribeFileProblem(target_, ec.message()));
         temporary_->Release();

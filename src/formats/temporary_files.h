@@ -1,6 +1,7 @@
 // Temporary files that this process creates and later renames or removes, kept
 // in a list that a signal handler can walk, so that SIGINT, SIGTERM or SIGHUP
-// leave none of them behind. SIGKILL cannot be caught.
+// leave none of them behind (on Windows: a console control event such as
+// Ctrl+C). SIGKILL cannot be caught.
 #pragma once
 
 #include <filesystem>
@@ -9,7 +10,8 @@ namespace picoran {
 
 // Installs handlers for SIGINT, SIGTERM and SIGHUP (not for a signal ignored at
 // start) that remove every guarded temporary file, then end the program by the
-// same signal as if it had not been handled.
+// same signal as if it had not been handled. On Windows, a console control
+// handler that removes them and lets the process end as it would have.
 void RemoveTemporaryFilesOnSignals();
 
 // A new file created exclusively for writing (mode 0666 less the umask) and

@@ -73,6 +73,7 @@ TEST(ToolBadInput, FolderGivenAsAFileIsRefused) {
     EXPECT_NE(r.err.find("folder.wr2"), std::string::npos) << r.err;
 }
 
+#ifndef _WIN32  // the memory limit comes from the POSIX shell
 void PutInt32(ByteVec& b, std::size_t at, std::uint32_t v) {
     for (int i = 0; i < 4; ++i) b[at + i] = static_cast<std::uint8_t>(v >> (8 * i));
 }
@@ -107,6 +108,7 @@ TEST(ToolBadInput, ArchiveThatExpandsFarStaysWithinBoundedMemory) {
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(fs::file_size(dir / "out" / "big"), std::uintmax_t{32} << 20);
 }
+#endif
 
 // Entries that share stored bytes would let a small file expand many times over.
 TEST(ToolBadInput, ArchiveWhoseMembersShareBytesIsRefused) {
@@ -152,6 +154,7 @@ TEST(ToolBadInput, ControlCharactersFromAFileAreShownEscaped) {
     EXPECT_EQ(both.find_first_of("\x1b\x07\r"), std::string::npos) << both;
 }
 
+#ifndef _WIN32  // pipes of the POSIX shell, /dev/stdin and /proc
 // Each input is opened once and read to its end: a pipe works, and so does a
 // file under /proc, whose size reads as 0.
 TEST(ToolBadInput, PipesAndProcFilesAreReadWhole) {
@@ -183,6 +186,7 @@ TEST(ToolBadInput, PipesAndProcFilesAreReadWhole) {
     EXPECT_FALSE(ReadBytes(dir / "out" / "version").empty());
     EXPECT_EQ(ReadBytes(dir / "out" / "version"), ReadBytes("/proc/version"));
 }
+#endif
 
 }  // namespace
 }  // namespace picoran

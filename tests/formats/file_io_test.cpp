@@ -1,18 +1,14 @@
 #include "formats/file_io.h"
 
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <atomic>
-#include <chrono>
-#include <csignal>
-#include <cstdlib>
-#include <thread>
+#ifdef _WIN32
+#include <windows.h>
+#endif
 
+#include "formats/path_text.h"
 #include "support/temp_dir.h"
+#include "write_checks.h"
 
 namespace picoran {
 namespace {
@@ -22,21 +18,8 @@ using test::ReadBytes;
 using test::TempDir;
 using test::WriteBytes;
 
-FileErrorKind WriteErrorKind(const fs::path& path) {
-    const std::vector<std::uint8_t> bytes(100, 1);
-    try {
-        WriteFileAtomic(path, bytes);
-    } catch (const FileError& e) {
-        EXPECT_NE(std::string(e.what()).find(path.string()), std::string::npos) << e.what();
-        return e.kind();
-    }
-    ADD_FAILURE() << "the write succeeded";
-    return FileErrorKind::Malformed;
-}
-
-std::size_t EntriesIn(const fs::path& dir) {
-    return static_cast<std::size_t>(std::distance(fs::directory_iterator(dir), {}));
-}
+using test::EntriesIn;
+using test::WriteErrorKind;
 
 TEST(AtomicWrite, ReplacesTheTargetAndLeavesNoTemporaryFile) {
     TempDir dir;
@@ -59,21 +42,6 @@ TEST(AtomicWrite, MissingFolderIsRefused) {
     EXPECT_EQ(WriteErrorKind(dir / "none" / "a"), FileErrorKind::CannotWrite);
 }
 
-// A folder where no file can be created (immutable even for root): the old file stays.
-TEST(AtomicWrite, FailedWriteKeepsThePreviousFile) {
-    TempDir dir;
-    fs::create_directory(dir / "locked");
-    WriteBytes(dir / "locked" / "a", {1, 2, 3});
-    const std::string locked = (dir / "locked").string();
-    if (std::system(("chattr +i '" + locked + "' 2>/dev/null").c_str()) != 0)
-        GTEST_SKIP() << "chattr is not available here";
-    const FileErrorKind kind = WriteErrorKind(dir / "locked" / "a");
-    std::system(("chattr -i '" + locked + "'").c_str());
-    EXPECT_EQ(kind, FileErrorKind::CannotWrite);
-    EXPECT_EQ(ReadBytes(dir / "locked" / "a"), (std::vector<std::uint8_t>{1, 2, 3}));
-    EXPECT_EQ(EntriesIn(dir / "locked"), 1u);
-}
-
 // The temporary name does not grow with the target's: the longest name the
 // system allows can be written.
 TEST(AtomicWrite, EveryNameTheSystemAllowsCanBeWritten) {
@@ -86,169 +54,45 @@ TEST(AtomicWrite, EveryNameTheSystemAllowsCanBeWritten) {
     }
     EXPECT_EQ(EntriesIn(dir.path()), 0u);
 }
-
-// A FIFO and a character device cannot be replaced: they are written through.
-TEST(AtomicWrite, WritesThroughAFifoAndCharacterDevices) {
+// The names of the users' files in any script: no conversion through the
+// system's ANSI code page may lose them.
+TEST(AtomicWrite, JapaneseNamesAreWrittenAndReplaced) {
     TempDir dir;
-    const fs::path fifo = dir / "fifo";
-    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-    std::vector<std::uint8_t> received;
-    std::thread reader([&] { received = ReadBytes(fifo); });
-    const std::vector<std::uint8_t> bytes(100000, 7);  // more than a pipe holds
-    SetSpecialFilesReadable(true);                     // as picoran-tool: waits for the reader
-    EXPECT_NO_THROW(WriteFileAtomic(fifo, bytes));
-    SetSpecialFilesReadable(false);
-    reader.join();
-    EXPECT_EQ(received, bytes);
-    EXPECT_TRUE(fs::is_fifo(fifo));
+    const fs::path target = dir.path() / PathFromUtf8("テスト面.wr2");
+    WriteBytes(target, {1, 2, 3});
+    WriteFileAtomic(target, std::vector<std::uint8_t>{4, 5});
+    EXPECT_EQ(ReadBytes(target), (std::vector<std::uint8_t>{4, 5}));
+    EXPECT_EQ(test::FilesIn(dir.path()), std::vector<std::string>{"テスト面.wr2"});
+    EXPECT_EQ(ReadFileExactly(target, 2), (std::vector<std::uint8_t>{4, 5}));
+}
 
-    WriteFileAtomic("/dev/null", bytes);
-    EXPECT_TRUE(fs::is_character_file("/dev/null"));
+// Bytes go to the file as they are: no line ends added, none taken away.
+TEST(AtomicWrite, BytesAreWrittenAndReadUnchanged) {
+    TempDir dir;
+    std::vector<std::uint8_t> bytes;
+    for (int i = 0; i < 256; ++i) bytes.push_back(static_cast<std::uint8_t>(i));
+    bytes.insert(bytes.end(), {'\r', '\n', '\n', 0x1A, '\r'});
+    WriteFileAtomic(dir / "b", bytes);
+    EXPECT_EQ(ReadBytes(dir / "b"), bytes);
+    EXPECT_EQ(ReadFilePrefix(dir / "b", 1000), bytes);
+}
+
+#ifdef _WIN32
+// A file that another program holds open without sharing its deletion cannot
+// be replaced: the write fails, the old file stays and nothing is left beside it.
+TEST(AtomicWrite, FailedReplacementKeepsThePreviousFile) {
+    TempDir dir;
+    WriteBytes(dir / "a", {1, 2, 3});
+    const HANDLE held = CreateFileW((dir / "a").c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
+                                    OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(held, INVALID_HANDLE_VALUE);
+    const FileErrorKind kind = WriteErrorKind(dir / "a");
+    CloseHandle(held);
+    EXPECT_EQ(kind, FileErrorKind::CannotWrite);
+    EXPECT_EQ(ReadBytes(dir / "a"), (std::vector<std::uint8_t>{1, 2, 3}));
     EXPECT_EQ(EntriesIn(dir.path()), 1u);
-
-    // As the editor writes: a FIFO without a reader is an error, not a wait.
-    try {
-        WriteFileAtomic(fifo, bytes);
-        ADD_FAILURE() << "written without a reader";
-    } catch (const FileError& e) {
-        EXPECT_EQ(e.what(), fifo.string() + ": No such device or address");
-    }
-    EXPECT_TRUE(fs::is_fifo(fifo));
 }
-
-TEST(AtomicWrite, WriteErrorOfADeviceIsAnError) {
-    if (!fs::is_character_file("/dev/full")) GTEST_SKIP() << "no /dev/full here";
-    try {
-        WriteFileAtomic("/dev/full", std::vector<std::uint8_t>(10, 1));
-        FAIL() << "the write succeeded";
-    } catch (const FileError& e) {
-        EXPECT_EQ(e.kind(), FileErrorKind::CannotWrite);
-        EXPECT_STREQ(e.what(), "/dev/full: No space left on device");
-    }
-    EXPECT_TRUE(fs::is_character_file("/dev/full"));
-}
-
-// A link is replaced, never written through, so that a link placed in an
-// output folder cannot send the output elsewhere.
-TEST(AtomicWrite, SymbolicLinkToAFileIsReplaced) {
-    TempDir dir;
-    WriteBytes(dir / "elsewhere", {1});
-    fs::create_symlink(dir / "elsewhere", dir / "link");
-    WriteFileAtomic(dir / "link", std::vector<std::uint8_t>{2});
-    EXPECT_FALSE(fs::is_symlink(dir / "link"));
-    EXPECT_EQ(ReadBytes(dir / "link"), (std::vector<std::uint8_t>{2}));
-    EXPECT_EQ(ReadBytes(dir / "elsewhere"), (std::vector<std::uint8_t>{1}));
-}
-
-// A signal that ends the program while an output is being written leaves no
-// temporary file behind, and still ends the program by that signal.
-TEST(TemporaryFiles, RemovedWhenASignalEndsTheProgram) {
-    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
-        TempDir dir;
-        int ready[2];
-        ASSERT_EQ(::pipe(ready), 0);
-        const pid_t child = ::fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            RemoveTemporaryFilesOnSignals();
-            OutputFile out(dir / "out.bt2");
-            out.Write(std::vector<std::uint8_t>(1000, 1));
-            (void)!::write(ready[1], "r", 1);
-            for (;;) ::pause();
-        }
-        char byte = 0;
-        ASSERT_EQ(::read(ready[0], &byte, 1), 1);
-        ::close(ready[0]);
-        ::close(ready[1]);
-        EXPECT_EQ(EntriesIn(dir.path()), 1u) << "the temporary file is there";
-        ::kill(child, signal);
-        int status = 0;
-        ASSERT_EQ(::waitpid(child, &status, 0), child);
-        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal) << signal;
-        EXPECT_EQ(EntriesIn(dir.path()), 0u) << signal;
-    }
-}
-
-// As the editor reads: a FIFO is refused at once, not waited on.
-TEST(InputFile, RefusesAFifoWithoutWaitingForAWriter) {
-    TempDir dir;
-    const fs::path fifo = dir / "a.wr2";
-    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-    // Should the open wait for a writer, a writer comes after two seconds so
-    // that the test fails instead of hanging.
-    std::atomic<bool> done = false;
-    std::thread release([&] {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
-        while (!done && std::chrono::steady_clock::now() < deadline)
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        if (done) return;
-        const int writer = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK);
-        if (writer >= 0) ::close(writer);
-    });
-    const auto start = std::chrono::steady_clock::now();
-    try {
-        ReadFilePrefix(fifo, 100);
-        ADD_FAILURE() << "a FIFO was read";
-    } catch (const FileError& e) {
-        EXPECT_EQ(e.kind(), FileErrorKind::CannotOpen);
-        EXPECT_EQ(e.what(), fifo.string() + ": not a regular file");
-    }
-    done = true;
-    release.join();
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
-}
-
-// picoran-tool reads special files; a file under /proc, whose size reads as 0,
-// is read to its end.
-TEST(InputFile, SpecialFilesAreReadToTheirEndWhenReadable) {
-    SetSpecialFilesReadable(true);
-    const auto proc = ReadFilePrefix("/proc/self/stat", 1 << 20);
-    const auto device = ReadFilePrefix("/dev/zero", 5000);
-    SetSpecialFilesReadable(false);
-    EXPECT_GT(proc.size(), 0u);
-    EXPECT_EQ(device, std::vector<std::uint8_t>(5000, 0));
-    EXPECT_THROW(ReadFilePrefix("/dev/zero", 1), FileError);
-}
-
-}  // namespace
-}  // namespace picoran
-
-namespace picoran {
-namespace {
-
-// A tiny file system of its own, so a write can run out of space (needs root; skipped otherwise).
-class FullDiskTest : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        mount_ = dir_ / "disk";
-        fs::create_directory(mount_);
-        const std::string cmd =
-            "mount -t tmpfs -o size=64k tmpfs '" + mount_.string() + "' 2>/dev/null";
-        if (std::system(cmd.c_str()) != 0) GTEST_SKIP() << "cannot mount a small file system here";
-        mounted_ = true;
-    }
-    void TearDown() override {
-        if (mounted_) std::system(("umount '" + mount_.string() + "'").c_str());
-    }
-    TempDir dir_;
-    fs::path mount_;
-    bool mounted_ = false;
-};
-
-TEST_F(FullDiskTest, WriteThatDoesNotFitKeepsThePreviousFileAndLeavesNothingBehind) {
-    const std::vector<std::uint8_t> old(1000, 7);
-    WriteFileAtomic(mount_ / "theme.bt2", old);
-    const std::vector<std::uint8_t> huge(200 * 1024, 1);
-    try {
-        WriteFileAtomic(mount_ / "theme.bt2", huge);
-        FAIL() << "the write succeeded on a full disk";
-    } catch (const FileError& e) {
-        EXPECT_EQ(e.kind(), FileErrorKind::CannotWrite);
-        EXPECT_NE(std::string(e.what()).find("theme.bt2"), std::string::npos);
-    }
-    EXPECT_EQ(ReadBytes(mount_ / "theme.bt2"), old);
-    EXPECT_EQ(EntriesIn(mount_), 1u);
-}
+#endif
 
 }  // namespace
 }  // namespace picoran

@@ -1,7 +1,11 @@
 // Runs the built picoran-tool and captures its exit status and output.
 #pragma once
 
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <sys/wait.h>
+#endif
 
 #include <cstdlib>
 #include <filesystem>
@@ -31,6 +35,35 @@ inline std::string Slurp(const std::filesystem::path& path) {
     return s.str();
 }
 
+#ifdef _WIN32
+
+// A UTF-8 argument in double quotes for the command line of cmd.exe.
+inline std::wstring QuoteWide(const std::string& utf8) {
+    const std::u8string text(utf8.begin(), utf8.end());
+    return L"\"" + std::filesystem::path(text).native() + L"\"";
+}
+
+// The tool through cmd.exe, with UTF-16 arguments so that every name arrives
+// whole; its text output has Windows line ends, which the results drop.
+inline ToolResult RunTool(const std::vector<std::string>& args,
+                          const std::filesystem::path& scratch) {
+    const auto out = scratch / "stdout.txt";
+    const auto err = scratch / "stderr.txt";
+    std::wstring command = L"\"" + QuoteWide(PICORAN_TOOL);
+    for (const auto& a : args) command += L" " + QuoteWide(a);
+    command += L" >\"" + out.native() + L"\" 2>\"" + err.native() + L"\"\"";
+    ToolResult result;
+    result.status = _wsystem(command.c_str());
+    for (auto [file, text] : {std::pair{out, &result.out}, std::pair{err, &result.err}}) {
+        *text = Slurp(file);
+        std::erase(*text, '\r');
+        std::filesystem::remove(file);
+    }
+    return result;
+}
+
+#else
+
 // `scratch` receives the captured output files. `shellPrefix` goes before the
 // command in the shell: a limit ("ulimit -v 32768;") or a pipe ("cat f |").
 inline ToolResult RunTool(const std::vector<std::string>& args,
@@ -50,5 +83,7 @@ inline ToolResult RunTool(const std::vector<std::string>& args,
     std::filesystem::remove(err);
     return result;
 }
+
+#endif
 
 }  // namespace picoran::test

@@ -59,7 +59,10 @@ inline std::vector<std::uint8_t> ReadBytes(const std::filesystem::path& path) {
 inline std::vector<std::string> FilesIn(const std::filesystem::path& folder) {
     std::vector<std::string> names;
     for (const auto& e : std::filesystem::directory_iterator(folder))
-        names.push_back(e.path().filename().string());
+    {
+        const std::u8string name = e.path().filename().u8string();  // UTF-8 on every system
+        names.emplace_back(name.begin(), name.end());
+    }
     std::sort(names.begin(), names.end());
     return names;
 }

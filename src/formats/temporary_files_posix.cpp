@@ -69,7 +69,7 @@ void RemoveTemporaryFilesOnSignals() {
 }
 
 GuardedTemporaryFile::GuardedTemporaryFile(const std::filesystem::path& path) : path_(path) {
-    auto node = std::make_unique<GuardNode>(GuardNode{path.string()});
+    auto node = std::make_unique<GuardNode>(GuardNode{path.native()});
     // Created and listed with the signals held back: no moment where the file
     // exists unlisted, and no listed name that this process did not create.
     CleanupSignalsBlocked blocked;
