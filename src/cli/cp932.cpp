@@ -32,16 +32,16 @@ std::string Cp932ToUtf8(std::string_view bytes) {
     std::string out;
     std::size_t at = 0;
     while (at < bytes.size()) {
-        const bool pair = IsLeadByte(static_cast<unsigned char>(bytes[at])) && at + 1 < bytes.size();
+        const bool pair =
+            IsLeadByte(static_cast<unsigned char>(bytes[at])) && at + 1 < bytes.size();
         const int length = pair ? 2 : 1;
         wchar_t wide[2];
         const int units = MultiByteToWideChar(kCodePage932, MB_ERR_INVALID_CHARS, bytes.data() + at,
                                               length, wide, 2);
         char utf8[8];
-        const int size =
-            units > 0 ? WideCharToMultiByte(CP_UTF8, 0, wide, units, utf8, sizeof utf8, nullptr,
-                                            nullptr)
-                      : 0;
+        const int size = units > 0 ? WideCharToMultiByte(CP_UTF8, 0, wide, units, utf8, sizeof utf8,
+                                                         nullptr, nullptr)
+                                   : 0;
         if (size > 0) {
             out.append(utf8, static_cast<std::size_t>(size));
             at += static_cast<std::size_t>(length);

@@ -174,8 +174,8 @@ OutputFile::OutputFile(const fs::path& target) : target_(target) {
         // Where special files are not read, a FIFO without a reader fails at
         // once (ENXIO) instead of blocking; the writes themselves may wait.
         const bool wait = specialFilesReadable;
-        descriptor_ = OpenFile(target, kWriteOnly | (type == S_IFREG ? O_TRUNC : 0) |
-                                           (wait ? 0 : kNonBlocking));
+        descriptor_ = OpenFile(
+            target, kWriteOnly | (type == S_IFREG ? O_TRUNC : 0) | (wait ? 0 : kNonBlocking));
         if (descriptor_ < 0) Fail(errno);
 #ifndef _WIN32
         if (!wait) ::fcntl(descriptor_, F_SETFL, ::fcntl(descriptor_, F_GETFL) & ~O_NONBLOCK);

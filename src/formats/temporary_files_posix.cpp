@@ -1,5 +1,4 @@
-#include "formats/temporary_files.h"
-
+// The POSIX form of the guarded temporary files: signal handlers walk the list.
 #include <fcntl.h>
 #include <signal.h>
 #include <unistd.h>
@@ -7,6 +6,8 @@
 #include <cerrno>
 #include <memory>
 #include <string>
+
+#include "formats/temporary_files.h"
 
 namespace picoran {
 

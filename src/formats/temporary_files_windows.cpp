@@ -67,8 +67,9 @@ void RemoveTemporaryFilesOnSignals() { SetConsoleCtrlHandler(RemoveGuardedFiles,
 GuardedTemporaryFile::GuardedTemporaryFile(const std::filesystem::path& path) : path_(path) {
     auto node = std::make_unique<GuardNode>(GuardNode{path.native()});
     const std::lock_guard lock(guardLock);
-    const HANDLE handle = CreateFileW(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_DELETE,
-                                      nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+    const HANDLE handle =
+        CreateFileW(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_DELETE, nullptr,
+                    CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (handle == INVALID_HANDLE_VALUE) {
         error_ = ErrnoOf(GetLastError());
         return;

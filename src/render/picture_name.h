@@ -8,12 +8,15 @@
 namespace picoran::render {
 
 // The text with every path separator, every character that Windows file names
-// cannot hold (: * ? " < > |) and every control character replaced by '_'.
-// Other characters, also non-ASCII UTF-8, stay as they are.
+// cannot hold (: * ? " < > |), every control character and the dots and spaces
+// at its end replaced by '_', and '_' put after a Windows device name ("CON",
+// "PRN", "AUX", "NUL", "COM1" to "COM9", "LPT1" to "LPT9", in any case, before
+// the first dot). Other characters, also non-ASCII UTF-8, stay as they are.
 std::string SafeFileNamePart(std::string_view utf8);
 
 // The theme name (UTF-8) made safe, then the stage number 1..16 in decimal, then
-// the extension with its dot: "Sample" and 2 give "Sample2.bmp".
+// the extension with its dot: "Sample" and 2 give "Sample2.bmp", and "COM" and
+// 1 give "COM1_.bmp".
 std::string StagePictureFileName(std::string_view themeNameUtf8, int stageNumber,
                                  std::string_view extension = ".bmp");
 

@@ -42,7 +42,6 @@ TEST(AtomicWrite, FailedWriteKeepsThePreviousFile) {
     EXPECT_EQ(EntriesIn(dir / "locked"), 1u);
 }
 
-
 // A FIFO and a character device cannot be replaced: they are written through.
 TEST(AtomicWrite, WritesThroughAFifoAndCharacterDevices) {
     TempDir dir;

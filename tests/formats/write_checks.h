@@ -28,8 +28,7 @@ inline FileErrorKind WriteErrorKind(const std::filesystem::path& path) {
 }
 
 inline std::size_t EntriesIn(const std::filesystem::path& dir) {
-    return static_cast<std::size_t>(
-        std::distance(std::filesystem::directory_iterator(dir), {}));
+    return static_cast<std::size_t>(std::distance(std::filesystem::directory_iterator(dir), {}));
 }
 
 }  // namespace picoran::test

@@ -21,13 +21,30 @@ TEST(StagePictureFileName, IsTheThemeNameMadeSafeThenTheStageNumber) {
         {"", 2, "2.bmp"},
         {"テーマ", 3, "テーマ3.bmp"},
         {"../up", 1, ".._up1.bmp"},
-        {"..", 4, "..4.bmp"},
+        {"..", 4, "__4.bmp"},
         {"/etc/x", 1, "_etc_x1.bmp"},
         {"a\\b:c*d?e\"f<g>h|i", 1, "a_b_c_d_e_f_g_h_i1.bmp"},
         {"tab\there\nx", 2, "tab_here_x2.bmp"},
     };
     for (const NameCase& c : cases) EXPECT_EQ(StagePictureFileName(c.theme, c.stage), c.expected);
     EXPECT_EQ(StagePictureFileName("x", 5, ".png"), "x5.png");
+}
+
+// Names that Windows refuses or takes for a device: a device name with any
+// extension, and dots and spaces at the end.
+TEST(StagePictureFileName, AvoidsWhatWindowsRefuses) {
+    const NameCase cases[] = {
+        {"COM", 1, "COM1_.bmp"},  {"lpt", 9, "lpt9_.bmp"},        {"COM", 10, "COM10.bmp"},
+        {"CON", 1, "CON1.bmp"},   {"nul.x", 2, "nul_.x2.bmp"},    {"Aux .y", 3, "Aux _.y3.bmp"},
+        {"PRN", 16, "PRN16.bmp"}, {"CONSOLE", 1, "CONSOLE1.bmp"},
+    };
+    for (const NameCase& c : cases) EXPECT_EQ(StagePictureFileName(c.theme, c.stage), c.expected);
+
+    const std::pair<std::string, std::string> parts[] = {
+        {"CON", "CON_"},      {"prn.bt2", "prn_.bt2"}, {"com7", "com7_"},      {"COM0", "COM0"},
+        {"theme.", "theme_"}, {"a. .", "a___"},        {"テーマ ", "テーマ_"}, {"LPT", "LPT"},
+    };
+    for (const auto& [text, safe] : parts) EXPECT_EQ(SafeFileNamePart(text), safe) << text;
 }
 
 TEST(StagePictureFileName, NeverLeavesTheFolder) {

@@ -58,8 +58,7 @@ inline std::vector<std::uint8_t> ReadBytes(const std::filesystem::path& path) {
 // The names in a folder, sorted.
 inline std::vector<std::string> FilesIn(const std::filesystem::path& folder) {
     std::vector<std::string> names;
-    for (const auto& e : std::filesystem::directory_iterator(folder))
-    {
+    for (const auto& e : std::filesystem::directory_iterator(folder)) {
         const std::u8string name = e.path().filename().u8string();  // UTF-8 on every system
         names.emplace_back(name.begin(), name.end());
     }
