@@ -34,9 +34,9 @@ TEST(StagePictureFileName, IsTheThemeNameMadeSafeThenTheStageNumber) {
 // extension, and dots and spaces at the end.
 TEST(StagePictureFileName, AvoidsWhatWindowsRefuses) {
     const NameCase cases[] = {
-        {"COM", 1, "COM1_.bmp"},  {"lpt", 9, "lpt9_.bmp"},        {"COM", 10, "COM10.bmp"},
-        {"CON", 1, "CON1.bmp"},   {"nul.x", 2, "nul_.x2.bmp"},    {"Aux .y", 3, "Aux _.y3.bmp"},
-        {"PRN", 16, "PRN16.bmp"}, {"CONSOLE", 1, "CONSOLE1.bmp"},
+        {"COM", 1, "COM1_.bmp"},   {"lpt", 9, "lpt9_.bmp"},        {"COM", 10, "COM10.bmp"},
+        {"CON", 1, "CON_1.bmp"},   {"nul.x", 2, "nul_.x2.bmp"},    {"Aux .y", 3, "Aux _.y3.bmp"},
+        {"PRN", 16, "PRN_16.bmp"}, {"CONSOLE", 1, "CONSOLE1.bmp"},
     };
     for (const NameCase& c : cases) EXPECT_EQ(StagePictureFileName(c.theme, c.stage), c.expected);
 
