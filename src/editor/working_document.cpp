@@ -17,6 +17,9 @@ constexpr const char* kPlaceStep = "ブロック配置";
 constexpr const char* kEraseStep = "ブロック消去";
 constexpr const char* kZeroPointStep = "0ポイント化";
 constexpr const char* kOnePointStep = "1ポイント化";
+constexpr const char* kRectangleStep = "矩形";
+constexpr const char* kLineStep = "直線";
+constexpr const char* kFillStep = "塗りつぶし";
 constexpr const char* kClearStep = "ステージ消去";
 constexpr const char* kExchangeStep = "ステージ交換";
 constexpr const char* kStageMoveStep = "ステージ移動";
@@ -134,21 +137,60 @@ bool WorkingDocument::EditCell(const char* name, Edit edit) {
     return edited;
 }
 
-bool WorkingDocument::Place(const Brush& brush, int column, int row) {
-    return EditCell(brush.IsEraser() ? kEraseStep : kPlaceStep, [&] {
-        return PlaceBlock(record_, currentStage_, brush, column, row, TellWritten());
+bool WorkingDocument::PlaceAll(const char* name, const Brush& brush,
+                               const std::vector<Placement>& placements, Symmetry symmetry) {
+    return EditCell(name, [&] {
+        return PlaceBlocks(record_, currentStage_, brush, placements, symmetry, TellWritten());
     });
 }
 
-bool WorkingDocument::MakeZeroPoint(int column, int row) {
+bool WorkingDocument::Place(const Brush& brush, int column, int row, Symmetry symmetry) {
+    return PlaceAll(brush.IsEraser() ? kEraseStep : kPlaceStep, brush,
+                    {{brush.shape, {column, row}}}, symmetry);
+}
+
+namespace {
+
+// A point mode at the cell and at its mirrored cells; whether any block changed.
+template <class PointMode>
+bool PointsAtSymmetric(PointMode mode, StageDocument& record, int stage, CellPoint cell,
+                       Symmetry symmetry, const CellWritten& written) {
+    bool changed = false;
+    for (const CellPoint place : SymmetricAnchors(symmetry, shMini, cell))
+        changed = mode(record, stage, place.column, place.row, written) || changed;
+    return changed;
+}
+
+}  // namespace
+
+bool WorkingDocument::MakeZeroPoint(int column, int row, Symmetry symmetry) {
     return EditCell(kZeroPointStep, [&] {
-        return ZeroPointAt(record_, currentStage_, column, row, TellWritten());
+        return PointsAtSymmetric(ZeroPointAt, record_, currentStage_, {column, row}, symmetry,
+                                 TellWritten());
     });
 }
 
-bool WorkingDocument::MakeOnePoint(int column, int row) {
-    return EditCell(kOnePointStep,
-                    [&] { return OnePointAt(record_, currentStage_, column, row, TellWritten()); });
+bool WorkingDocument::MakeOnePoint(int column, int row, Symmetry symmetry) {
+    return EditCell(kOnePointStep, [&] {
+        return PointsAtSymmetric(OnePointAt, record_, currentStage_, {column, row}, symmetry,
+                                 TellWritten());
+    });
+}
+
+bool WorkingDocument::DrawRectangle(const Brush& brush, CellPoint start, CellPoint end,
+                                    bool outlineOnly, Symmetry symmetry) {
+    return PlaceAll(kRectangleStep, brush,
+                    RectanglePlacements(brush.shape, start, end, outlineOnly), symmetry);
+}
+
+bool WorkingDocument::DrawLine(const Brush& brush, CellPoint from, CellPoint to,
+                               Symmetry symmetry) {
+    return PlaceAll(kLineStep, brush, LinePlacements(brush.shape, from, to), symmetry);
+}
+
+bool WorkingDocument::FillArea(const Brush& brush, CellPoint seed, Symmetry symmetry) {
+    return PlaceAll(kFillStep, brush, FillPlacements(record_, currentStage_, brush.shape, seed),
+                    symmetry);
 }
 
 Pick WorkingDocument::PickAt(int column, int row) const {

@@ -16,6 +16,7 @@
 #include "editor/recovery_copy.h"
 #include "model/bitmap_match.h"
 #include "model/document.h"
+#include "model/drawing_tools.h"
 #include "model/placement.h"
 #include "model/stage_operation_table.h"
 #include "model/stage_region.h"
@@ -74,10 +75,18 @@ class WorkingDocument {
     // edit outside a stroke is a step of its own.
     void BeginStroke();
     void EndStroke();
-    bool Place(const Brush& brush, int column, int row);
-    bool MakeZeroPoint(int column, int row);
-    bool MakeOnePoint(int column, int row);
+    // Under a symmetry each edit is also made at the mirrored places.
+    bool Place(const Brush& brush, int column, int row, Symmetry symmetry = Symmetry::Off);
+    bool MakeZeroPoint(int column, int row, Symmetry symmetry = Symmetry::Off);
+    bool MakeOnePoint(int column, int row, Symmetry symmetry = Symmetry::Off);
     Pick PickAt(int column, int row) const;
+
+    // ---- The drawing tools at the stage shown; each is one step, and none when
+    // it changed nothing. Returns whether a block was placed.
+    bool DrawRectangle(const Brush& brush, CellPoint start, CellPoint end, bool outlineOnly,
+                       Symmetry symmetry);
+    bool DrawLine(const Brush& brush, CellPoint from, CellPoint to, Symmetry symmetry);
+    bool FillArea(const Brush& brush, CellPoint seed, Symmetry symmetry);
 
     // ---- The select tool on the stage shown. A region is taken by the model's
     // rules (long blocks whole); each edit is one step.
@@ -150,6 +159,8 @@ class WorkingDocument {
     // A cell edit at the stage shown: within a stroke, or as a step of its own.
     template <class Edit>
     bool EditCell(const char* name, Edit edit);
+    bool PlaceAll(const char* name, const Brush& brush, const std::vector<Placement>& placements,
+                  Symmetry symmetry);
     void UpdateModified();
     // A document read from a file takes the place of this one, unmodified.
     void Replace(const StageDocument& read, std::filesystem::path filePath);

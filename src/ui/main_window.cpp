@@ -126,9 +126,12 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     if (type == QEvent::ShortcutOverride || type == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
         // Undo and redo always go to the editor's history, never to a field's
-        // own; a spin box's read-only text takes no menu shortcut (Ctrl+C).
-        const bool menuKey = IsUndoOrRedoKey(key) ||
-                             (InSpinBox(watched) && key->modifiers().testFlag(Qt::ControlModifier));
+        // own; a spin box's read-only text takes no menu shortcut (Ctrl+C, the
+        // tools' single keys).
+        const bool menuKey =
+            IsUndoOrRedoKey(key) ||
+            (InSpinBox(watched) &&
+             (key->modifiers().testFlag(Qt::ControlModifier) || type == QEvent::ShortcutOverride));
         if (menuKey) {
             event->ignore();
             return true;

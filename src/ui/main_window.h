@@ -16,6 +16,7 @@
 #include "editor/working_document.h"
 #include "model/placement.h"
 #include "render/rgb_image.h"
+#include "ui/drawing_tool.h"
 #include "ui/editor_settings.h"
 #include "ui/guard.h"
 #include "ui/platform.h"
@@ -25,6 +26,7 @@ class QActionGroup;
 class QLabel;
 class QLineEdit;
 class QMenu;
+class QPainter;
 class QTabWidget;
 class QPushButton;
 
@@ -69,6 +71,7 @@ class MainWindow : public QMainWindow, private DocumentObserver {
     // The clean picture of the stage shown (192 x 192), without outlines.
     QImage StagePicture() const;
     Brush CurrentBrush() const { return brush_; }
+    DrawingTool CurrentTool() const { return tool_; }
 
     // Offers back, one by one, the work that editors which ended abnormally
     // left in recovery copies (main_window_recovery.cpp). Run once at start.
@@ -108,6 +111,7 @@ class MainWindow : public QMainWindow, private DocumentObserver {
     void CreateControls();
     void CreateFileDialogs();
     void CreateMenu();
+    void CreateToolMenu(QMenu* toolMenu);
     void ConnectControls();
     // Connects a menu item to a command, run under the guard.
     template <class Result>
@@ -131,15 +135,36 @@ class MainWindow : public QMainWindow, private DocumentObserver {
     // Paints a cell and copies it to the view.
     void DrawCell(int column, int row);
     void RedrawStage();
+    // Shows the cursor's cell in the position and cell panels.
+    void ShowCursorCell();
     void StageViewMouseMove(int x, int y);
     void StageViewMousePress(Qt::MouseButton button, int x, int y);
     void StageViewMouseRelease();
+
+    // ---- The drawing tools (main_window_tools.cpp). A left press on the stage
+    // ---- view starts the tool at the cursor's cell, each cell entered while the
+    // ---- button is held drags it there, and the release ends it.
+    void SetTool(DrawingTool tool);
+    void ToolPress();
+    void ToolDrag();
+    void ToolRelease();
+    void SetSymmetry(Symmetry symmetry);
+    // The cursor's cell, and the same held inside the grid.
+    CellPoint CursorCell() const { return {cursorColumn_, cursorRow_}; }
+    CellPoint CursorCellInGrid() const;
+    // The rectangle or the line dragged so far, outlined where it and its
+    // mirror images would go.
+    void ShowDragPreview();
+    // The axes of the symmetry, drawn faintly over the stage view.
+    void PaintSymmetryAxes(QPainter& painter) const;
     void ApplyEditMode();
     void PlaceBrushAtCursor();
     void PickAtCursor();
     QString CellStatusText(int column, int row) const;
     QRect OutlineRect(int column, int row) const;
     void DrawOutline(int column, int row, QRgb penColor);
+    // An outline over the view's picture, in its pixels; hatched inside or not.
+    void DrawOutlineRect(const QRect& outline, QRgb penColor, bool hatched);
     // Removes every outline drawn since the last removal, whatever the brush is now.
     void RemoveOutlines();
 
@@ -229,6 +254,8 @@ class MainWindow : public QMainWindow, private DocumentObserver {
     QAction* placeModeAction_ = nullptr;
     QAction* zeroPointModeAction_ = nullptr;
     QAction* onePointModeAction_ = nullptr;
+    std::array<QAction*, kDrawingToolCount> toolActions_{};
+    std::array<QAction*, kSymmetryCount> symmetryActions_{};
 
     // ---- File dialogs, as plain data for the platform layer.
     FileDialogSpec openWorkFileDialog_;
@@ -244,6 +271,9 @@ class MainWindow : public QMainWindow, private DocumentObserver {
     // ---- View state.
     render::RgbImage stagePicture_;  // 192 x 192, the clean picture of the stage shown
     Brush brush_;
+    DrawingTool tool_ = DrawingTool::Pen;
+    Symmetry symmetry_ = Symmetry::Off;
+    CellPoint dragStart_;  // where the rectangle or the line tool was pressed
     int cursorColumn_ = 0;
     int cursorRow_ = 0;
     QRect outlined_;  // the part of the view that outlines cover

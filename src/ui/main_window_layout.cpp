@@ -195,6 +195,7 @@ void MainWindow::ConnectControls() {
     stageView_->onMouseUp = [this](Qt::MouseButton, int, int) {
         Guard([&] { StageViewMouseRelease(); });
     };
+    stageView_->onPaintOver = [this](QPainter& painter) { PaintSymmetryAxes(painter); };
     const auto guarded = [this](void (MainWindow::*command)()) {
         return [this, command] { Guard([&] { (this->*command)(); }); };
     };

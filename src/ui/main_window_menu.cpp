@@ -1,6 +1,6 @@
-// The main window's menu tree: captions, shortcuts, hints, the radio group of
-// the edit modes, the whole-stage operations from the model's table, and the
-// hidden image output item.
+// The main window's menu tree: captions, shortcuts, hints, the radio groups of
+// the edit modes and the drawing tools, the whole-stage operations from the
+// model's table, and the hidden image output item.
 #include <QAction>
 #include <QActionGroup>
 #include <QKeySequence>
@@ -129,6 +129,8 @@ void MainWindow::CreateMenu() {
     }
     placeModeAction_->setChecked(true);
 
+    CreateToolMenu(bar->addMenu(QStringLiteral("ツール(&T)")));
+
     QMenu* editMenu = bar->addMenu(QStringLiteral("編集(&E)"));
     editMenu->setObjectName(QStringLiteral("editMenu"));
     undoAction_ = AddItem(editMenu, "undoAction", QString(),
@@ -166,6 +168,71 @@ void MainWindow::CreateMenu() {
     ConnectItem(pictures, &MainWindow::WriteStagePictures);
     ConnectItem(AddItem(helpMenu, "debugViewAction", QStringLiteral("デバッグ")),
                 &MainWindow::ToggleDebugView);
+}
+
+void MainWindow::CreateToolMenu(QMenu* toolMenu) {
+    toolMenu->setObjectName(QStringLiteral("toolMenu"));
+    const struct {
+        DrawingTool tool;
+        const char* name;
+        QString caption;
+        QString hint;
+        Qt::Key key;
+    } toolItems[] = {
+        {DrawingTool::Pen, "penToolAction", QStringLiteral("ペン(&P)"),
+         QStringLiteral("クリックやドラッグで1つずつ置きます。"), Qt::Key_P},
+        {DrawingTool::Rectangle, "rectangleToolAction", QStringLiteral("矩形(&R)"),
+         QStringLiteral("ドラッグした四角形をブロックで埋めます。Shiftを押して離すと外周だけ。"),
+         Qt::Key_R},
+        {DrawingTool::Line, "lineToolAction", QStringLiteral("直線(&L)"),
+         QStringLiteral("ドラッグした直線の上にブロックを置きます。"), Qt::Key_L},
+        {DrawingTool::Fill, "fillToolAction", QStringLiteral("塗りつぶし(&F)"),
+         QStringLiteral("クリックした所とつながる同じブロックの範囲を塗りつぶします。"), Qt::Key_F},
+        {DrawingTool::Select, "selectToolAction", QStringLiteral("選択(&S)"),
+         QStringLiteral("ドラッグした範囲を選択します。"), Qt::Key_S},
+    };
+    auto* tools = new QActionGroup(this);
+    tools->setExclusive(true);
+    for (const auto& entry : toolItems) {
+        QAction* item = AddItem(toolMenu, entry.name, entry.caption, entry.hint, entry.key);
+        item->setCheckable(true);
+        tools->addAction(item);
+        toolActions_[static_cast<std::size_t>(entry.tool)] = item;
+        connect(item, &QAction::triggered, this,
+                [this, tool = entry.tool] { Guard([&] { SetTool(tool); }); });
+    }
+    toolActions_[static_cast<std::size_t>(DrawingTool::Pen)]->setChecked(true);
+
+    toolMenu->addSeparator();
+    QMenu* symmetryMenu =
+        AddSubmenu(toolMenu, QStringLiteral("symmetryMenu"), QStringLiteral("対称(&Y)"),
+                   QStringLiteral("描いたブロックを鏡写しの位置にも同時に置く。"));
+    const struct {
+        Symmetry symmetry;
+        const char* name;
+        QString caption;
+        QString hint;
+    } symmetryItems[] = {
+        {Symmetry::Off, "symmetryOffAction", QStringLiteral("なし(&N)"),
+         QStringLiteral("鏡写しにせずに描く。")},
+        {Symmetry::LeftRight, "symmetryLeftRightAction", QStringLiteral("左右(&H)"),
+         QStringLiteral("左右の中心で鏡写しにして描く。")},
+        {Symmetry::TopBottom, "symmetryTopBottomAction", QStringLiteral("上下(&V)"),
+         QStringLiteral("上下の中心で鏡写しにして描く。")},
+        {Symmetry::Both, "symmetryBothAction", QStringLiteral("上下左右(&B)"),
+         QStringLiteral("上下と左右の中心で鏡写しにして描く。")},
+    };
+    auto* symmetries = new QActionGroup(this);
+    symmetries->setExclusive(true);
+    for (const auto& entry : symmetryItems) {
+        QAction* item = AddItem(symmetryMenu, entry.name, entry.caption, entry.hint);
+        item->setCheckable(true);
+        symmetries->addAction(item);
+        symmetryActions_[static_cast<std::size_t>(entry.symmetry)] = item;
+        connect(item, &QAction::triggered, this,
+                [this, symmetry = entry.symmetry] { Guard([&] { SetSymmetry(symmetry); }); });
+    }
+    symmetryActions_[static_cast<std::size_t>(Symmetry::Off)]->setChecked(true);
 }
 
 template <class Result>

@@ -80,11 +80,14 @@ QRect MainWindow::OutlineRect(int column, int row) const {
 }
 
 void MainWindow::DrawOutline(int column, int row, QRgb penColor) {
+    DrawOutlineRect(OutlineRect(column, row), penColor, true);
+}
+
+void MainWindow::DrawOutlineRect(const QRect& outline, QRgb penColor, bool hatched) {
     QPainter painter(&stageView_->Picture());
     painter.setPen(QPen(QColor(penColor), 1));
-    painter.setBrush(QBrush(Qt::white, Qt::DiagCrossPattern));
-    const QRect outline = OutlineRect(column, row);
-    outlined_ |= outline;
+    painter.setBrush(hatched ? QBrush(Qt::white, Qt::DiagCrossPattern) : QBrush(Qt::NoBrush));
+    outlined_ |= outline.intersected(stageView_->Picture().rect());
     // A one-pixel pen covers one pixel more than the rectangle's width and height.
     painter.drawRect(outline.x(), outline.y(), outline.width() - 1, outline.height() - 1);
 }
@@ -94,18 +97,10 @@ void MainWindow::RemoveOutlines() {
     outlined_ = QRect();
 }
 
-void MainWindow::ApplyEditMode() {
-    switch (CurrentEditMode()) {
-        case EditMode::Place:
-            PlaceBrushAtCursor();
-            break;
-        case EditMode::ZeroPoint:
-            document_.MakeZeroPoint(cursorColumn_, cursorRow_);
-            break;
-        case EditMode::OnePoint:
-            document_.MakeOnePoint(cursorColumn_, cursorRow_);
-            break;
-    }
+void MainWindow::ShowCursorCell() {
+    statusBar_->SetPanelText(kPositionPanel,
+                             QStringLiteral("(%1,%2)").arg(cursorColumn_).arg(cursorRow_));
+    statusBar_->SetPanelText(kCellPanel, CellStatusText(cursorColumn_, cursorRow_));
 }
 
 void MainWindow::StageViewMouseMove(int x, int y) {
@@ -114,22 +109,16 @@ void MainWindow::StageViewMouseMove(int x, int y) {
     // Truncating division: -5 is still column 0, -16 is column -1.
     cursorColumn_ = x / kScreenCellPixels;
     cursorRow_ = y / kScreenCellPixels;
-    const bool entered = cursorColumn_ != previousColumn || cursorRow_ != previousRow;
-    if (entered) {
-        RemoveOutlines();
-        stageView_->update();
+    if (cursorColumn_ == previousColumn && cursorRow_ == previousRow) return;
+    RemoveOutlines();
+    stageView_->update();
+    if (dragging_) {
+        ToolDrag();
+        return;
     }
     if (!InReach(brush_.shape, cursorColumn_, cursorRow_)) return;
-    if (!entered) return;
-    statusBar_->SetPanelText(kPositionPanel,
-                             QStringLiteral("(%1,%2)").arg(cursorColumn_).arg(cursorRow_));
-    statusBar_->SetPanelText(kCellPanel, CellStatusText(cursorColumn_, cursorRow_));
-    if (dragging_) {
-        ApplyEditMode();
-    } else {
-        DrawOutline(cursorColumn_, cursorRow_, kHoverPen);
-        stageView_->update();
-    }
+    ShowCursorCell();
+    DrawOutline(cursorColumn_, cursorRow_, kHoverPen);
 }
 
 void MainWindow::StageViewMousePress(Qt::MouseButton button, int x, int y) {
@@ -139,23 +128,25 @@ void MainWindow::StageViewMousePress(Qt::MouseButton button, int x, int y) {
         StageViewMouseMove(x, y);
     if (button == Qt::LeftButton) {
         dragging_ = true;
-        document_.BeginStroke();
-        ApplyEditMode();
+        ToolPress();
     } else if (button == Qt::RightButton) {
         PickAtCursor();
     }
 }
 
 void MainWindow::StageViewMouseRelease() {
-    dragging_ = false;
-    document_.EndStroke();
+    // Any button's release ends a drag.
+    if (dragging_) {
+        dragging_ = false;
+        ToolRelease();
+    }
     // No reach test: at the edge the outline is cut by the picture's border.
     DrawOutline(cursorColumn_, cursorRow_, kHoverPen);
     stageView_->update();
 }
 
 void MainWindow::PlaceBrushAtCursor() {
-    if (!document_.Place(brush_, cursorColumn_, cursorRow_)) return;
+    if (!document_.Place(brush_, cursorColumn_, cursorRow_, symmetry_)) return;
     DrawOutline(cursorColumn_, cursorRow_, kPlacementPen);
     statusBar_->SetPanelText(kCellPanel, CellStatusText(cursorColumn_, cursorRow_));
     stageView_->update();

@@ -11,6 +11,8 @@ namespace picoran {
 void MainWindow::ShowHint(const QString& hint) { statusBar_->SetPanelText(kHintPanel, hint); }
 
 void MainWindow::SetEditMode(EditMode mode) {
+    // The point modes act by clicks of the pen.
+    if (mode != EditMode::Place && tool_ != DrawingTool::Pen) SetTool(DrawingTool::Pen);
     switch (mode) {
         case EditMode::Place:
             placeModeAction_->setChecked(true);

@@ -38,6 +38,7 @@ void PictureView::paintEvent(QPaintEvent*) {
         painter.fillRect(rect(), palette().window());
         painter.drawImage(QPoint(0, 0), picture_);
     }
+    if (onPaintOver) onPaintOver(painter);
 }
 
 void PictureView::mousePressEvent(QMouseEvent* event) {

@@ -6,6 +6,8 @@
 #include <QWidget>
 #include <functional>
 
+class QPainter;
+
 namespace picoran {
 
 class PictureView : public QWidget {
@@ -13,6 +15,7 @@ class PictureView : public QWidget {
     using MouseHandler = std::function<void(Qt::MouseButton button, int x, int y)>;
     using MoveHandler = std::function<void(int x, int y)>;
     using ClickHandler = std::function<void()>;
+    using PaintHandler = std::function<void(QPainter& painter)>;
 
     explicit PictureView(QWidget* parent = nullptr);
 
@@ -28,6 +31,9 @@ class PictureView : public QWidget {
     MouseHandler onMouseUp;
     // A left press and release both inside the control.
     ClickHandler onClick;
+    // Draws over the shown picture, in the control's coordinates, leaving the
+    // picture itself as it is.
+    PaintHandler onPaintOver;
 
   protected:
     void paintEvent(QPaintEvent* event) override;
