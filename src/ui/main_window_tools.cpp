@@ -56,6 +56,11 @@ std::vector<QRect> MirroredRects(const QRect& rect, Symmetry symmetry) {
 }  // namespace
 
 void MainWindow::SetTool(DrawingTool tool) {
+    // A key pressed while dragging ends the drag as a release would.
+    if (dragging_) {
+        dragging_ = false;
+        ToolRelease();
+    }
     tool_ = tool;
     toolActions_[static_cast<std::size_t>(tool)]->setChecked(true);
     // The tools other than the pen place the brush.

@@ -118,6 +118,20 @@ TEST_F(DrawingToolsTest, PointModesBelongToThePen) {
     EXPECT_EQ(window->CurrentTool(), DrawingTool::Fill);
 }
 
+// A tool chosen in the middle of a drag ends the drag first: the pen's stroke
+// becomes its step, and the new tool starts with the next press.
+TEST_F(DrawingToolsTest, ToolChosenWhileDraggingEndsTheDrag) {
+    ChooseTile(shMini, 3, 2);
+    MoveToCell(2, 2);
+    Press(Qt::LeftButton, CellPoint(2, 2));
+    Action("rectangleToolAction")->trigger();
+    MoveToCell(6, 6);
+    Release(Qt::LeftButton, CellPoint(6, 6));
+    EXPECT_EQ(CellAt(2, 2), (Cell{3, 2, ckMini}));
+    EXPECT_EQ(CellAt(6, 6), kEmptyCell);
+    EXPECT_EQ(Action("undoAction")->text(), QStringLiteral("元に戻す(&U): ブロック配置"));
+}
+
 // The select tool never places: a click and a drag leave the stage as it was.
 TEST_F(DrawingToolsTest, SelectToolPlacesNothing) {
     ChooseTile(shMini, 3, 2);
