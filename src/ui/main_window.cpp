@@ -23,6 +23,7 @@
 #include "ui/recovery_writer.h"
 #include "ui/shell_launcher.h"
 #include "ui/shown_text.h"
+#include "ui/stage_overview.h"
 
 namespace picoran {
 
@@ -67,7 +68,11 @@ MainWindow::MainWindow(Platform& platform, QWidget* parent)
     RecallSettings();
 }
 
-MainWindow::~MainWindow() { document_.RemoveObserver(this); }
+MainWindow::~MainWindow() {
+    // The overview watches the document, which goes before this window's children.
+    delete stageOverview_;
+    document_.RemoveObserver(this);
+}
 
 ShellLauncher& MainWindow::Launcher() {
     if (!launcher_) launcher_ = new ShellLauncher(this);

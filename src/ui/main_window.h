@@ -40,6 +40,7 @@ class PanelStatusBar;
 class PictureView;
 class RecoveryWriter;
 class ShellLauncher;
+class StageOverview;
 
 inline constexpr int kClientWidth = 632;  // below the menu bar
 inline constexpr int kClientHeight = 453;
@@ -67,6 +68,8 @@ class MainWindow : public QMainWindow, private DocumentObserver {
     // The program's folder, in and under which the help command looks for the
     // manual; tests put a made-up installation in its place.
     QString& ProgramFolder() { return programFolder_; }
+    // The window of all stages; made on first use.
+    StageOverview& Overview();
 
     // The clean picture of the stage shown (192 x 192), without outlines.
     QImage StagePicture() const;
@@ -86,7 +89,8 @@ class MainWindow : public QMainWindow, private DocumentObserver {
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     // Files dropped on the window open; on the stage view a stage file goes
-    // into the stage shown and a picture into the bitmap conversion.
+    // into the stage shown. A picture, as a file or as data, goes into the
+    // bitmap conversion.
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
     // Lets undo and redo keys through the text fields to the editor's own history.
@@ -174,6 +178,8 @@ class MainWindow : public QMainWindow, private DocumentObserver {
     void ClearStage();
     void UndoStep();
     void RedoStep();
+    void ShowStageOverview();
+    void MoveStage(int from, int to);
 
     // ---- Work files, stage files and the theme export (main_window_files.cpp).
     void NewDocument();
@@ -232,6 +238,7 @@ class MainWindow : public QMainWindow, private DocumentObserver {
     AboutBox* aboutBox_ = nullptr;
     ShellLauncher* launcher_ = nullptr;
     QString programFolder_;
+    StageOverview* stageOverview_ = nullptr;
 
     // ---- Controls.
     PictureView* stageView_ = nullptr;

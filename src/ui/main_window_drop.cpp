@@ -1,12 +1,14 @@
-// Files dropped on the window: the first local file of the drop opens as if
-// given at start; on the stage view a stage file fills the stage shown and a
-// picture goes through the bitmap conversion.
+// Files and pictures dropped on the window: the first local file of the drop
+// opens as if given at start, and on the stage view a stage file fills the
+// stage shown; a picture, as a file or as data, goes through the bitmap
+// conversion.
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QMimeData>
 #include <QUrl>
 
 #include "ui/main_window.h"
+#include "ui/picture_formats.h"
 #include "ui/picture_view.h"
 
 namespace picoran {
@@ -23,12 +25,21 @@ QString DroppedFile(const QMimeData* data) {
 }  // namespace
 
 void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
-    if (!DroppedFile(event->mimeData()).isEmpty()) event->acceptProposedAction();
+    if (!DroppedFile(event->mimeData()).isEmpty() ||
+        !PictureFromMimeData(event->mimeData()).isNull())
+        event->acceptProposedAction();
 }
 
 void MainWindow::dropEvent(QDropEvent* event) {
     const QString fileName = DroppedFile(event->mimeData());
-    if (fileName.isEmpty()) return;
+    if (fileName.isEmpty()) {
+        // A picture dragged from another program, without a file of its own.
+        const QImage picture = PictureFromMimeData(event->mimeData());
+        if (picture.isNull()) return;
+        event->acceptProposedAction();
+        Guard([&] { ImportPicture(picture); });
+        return;
+    }
     event->acceptProposedAction();
     const QPoint at = stageView_->mapFrom(this, event->position().toPoint());
     const bool onStageView = stageView_->rect().contains(at);

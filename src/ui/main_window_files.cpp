@@ -10,6 +10,7 @@
 #include "ui/file_names.h"
 #include "ui/main_window.h"
 #include "ui/name_text.h"
+#include "ui/picture_formats.h"
 #include "ui/shown_text.h"
 
 namespace picoran {
@@ -65,8 +66,7 @@ MainWindow::FileKind MainWindow::KindOf(const QString& fileName) {
     const QString extension = QFileInfo(fileName).suffix().toLower();
     if (extension == QLatin1String("bt2")) return FileKind::Theme;
     if (extension == QLatin1String("sd2")) return FileKind::Stage;
-    if (extension == QLatin1String("bmp") || extension == QLatin1String("png"))
-        return FileKind::Picture;
+    if (IsPictureFileName(fileName)) return FileKind::Picture;
     return FileKind::Work;
 }
 

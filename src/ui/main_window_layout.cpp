@@ -11,6 +11,7 @@
 #include "ui/label_place.h"
 #include "ui/main_window.h"
 #include "ui/name_text.h"
+#include "ui/picture_formats.h"
 #include "ui/picture_view.h"
 #include "ui/status_bar.h"
 
@@ -178,7 +179,7 @@ void MainWindow::CreateFileDialogs() {
     exportThemeDialog_.overwritePrompt = true;
     openThemeFileDialog_.filter = filterOf("テーマファイル(*.bt2)|*.bt2");
     openThemeFileDialog_.defaultExt = QStringLiteral("bt2");
-    openBitmapDialog_.filter = filterOf("ビットマップ (*.bmp)|*.bmp");
+    openBitmapDialog_.filter = PictureFileFilter();
 
     const QString here = QDir::currentPath();
     for (FileDialogSpec* dialog :

@@ -155,6 +155,13 @@ void MainWindow::CreateMenu() {
                 [this, entry = &operation] { Guard([&] { document_.Apply(*entry); }); });
     }
 
+    QMenu* viewMenu = bar->addMenu(QStringLiteral("表示(&V)"));
+    viewMenu->setObjectName(QStringLiteral("viewMenu"));
+    ConnectItem(AddItem(viewMenu, "stageOverviewAction", QStringLiteral("ステージ一覧(&O)"),
+                        QStringLiteral("全ステージを一覧する。クリックで表示、ドラッグで移動。"),
+                        Ctrl(Qt::Key_L)),
+                &MainWindow::ShowStageOverview);
+
     QMenu* helpMenu = bar->addMenu(QStringLiteral("ヘルプ(&H)"));
     helpMenu->setObjectName(QStringLiteral("helpMenu"));
     ConnectItem(AddItem(helpMenu, "helpAction", QStringLiteral("ヘルプ(&H)")),

@@ -1,10 +1,12 @@
 // The stage controls: the exchange of the stage shown with another and its
-// preview, and the clearing of the stage shown.
+// preview, the clearing of the stage shown, and the overview of all stages,
+// where a click shows a stage and a drag moves it.
 #include "render/stage_picture.h"
 #include "ui/arrow_spin_box.h"
 #include "ui/main_window.h"
 #include "ui/picture_view.h"
 #include "ui/rgb_picture.h"
+#include "ui/stage_overview.h"
 
 namespace picoran {
 
@@ -30,6 +32,30 @@ void MainWindow::UndoStep() {
 
 void MainWindow::RedoStep() {
     document_.Redo();
+    ShowExchangeTarget();
+}
+
+StageOverview& MainWindow::Overview() {
+    if (!stageOverview_) {
+        stageOverview_ = new StageOverview(document_, this);
+        StageThumbnails& thumbnails = stageOverview_->Thumbnails();
+        thumbnails.onStageClicked = [this](int stage) {
+            Guard([&] { document_.ShowStage(stage); });
+        };
+        thumbnails.onStageMoved = [this](int from, int to) { Guard([&] { MoveStage(from, to); }); };
+    }
+    return *stageOverview_;
+}
+
+void MainWindow::ShowStageOverview() {
+    StageOverview& overview = Overview();
+    overview.show();
+    overview.raise();
+    overview.activateWindow();
+}
+
+void MainWindow::MoveStage(int from, int to) {
+    document_.MoveStage(from, to);
     ShowExchangeTarget();
 }
 

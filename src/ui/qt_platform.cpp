@@ -18,6 +18,8 @@
 #include <QTreeView>
 #include <algorithm>
 
+#include "ui/picture_formats.h"
+
 namespace picoran {
 
 namespace {
@@ -172,10 +174,7 @@ void QtPlatform::ReportError(const QString& text) {
 QImage QtPlatform::ClipboardImage() {
     const QClipboard* clipboard = QApplication::clipboard();
     if (!clipboard) return {};
-    QImage image = clipboard->image();
-    // Alpha must not make equal colours differ.
-    if (!image.isNull()) image = image.convertToFormat(QImage::Format_RGB32);
-    return image;
+    return PictureFromMimeData(clipboard->mimeData());
 }
 
 int QtPlatform::ShowModal(QDialog& dialog) { return dialog.exec(); }

@@ -1,10 +1,13 @@
 // The bitmap conversion through its dialog: placement, colours, the three
-// options, pictures from files of any depth and from the clipboard, refusals.
+// options, pictures from files of any depth and format and from the clipboard,
+// refusals.
+#include <QBuffer>
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
 
 #include "editor_fixture.h"
+#include "support/gif_file.h"
 #include "support/temp_dir.h"
 #include "ui/arrow_spin_box.h"
 
@@ -394,11 +397,55 @@ TEST_F(BitmapFileTest, PicturesOfAnyDepthConvertByTheirColours) {
                   qRgb(qRed(c.picture.pixel(0, 0)), qGreen(c.picture.pixel(0, 0)),
                        qBlue(c.picture.pixel(0, 0))));
     }
-    ASSERT_FALSE(platform.OpenDialogs.empty());
-    EXPECT_EQ(platform.OpenDialogs[0].filter, QStringLiteral("ビットマップ (*.bmp)|*.bmp"));
-    EXPECT_TRUE(platform.OpenDialogs[0].defaultExt.isEmpty());
     EXPECT_TRUE(platform.Errors.empty());
     EXPECT_EQ(NextBitmapFolder(), QString::fromStdString(dir.path().string()));
+}
+
+// Every picture format Qt reads converts by the same rules; the file dialog
+// offers them all first, then bitmaps alone.
+TEST_F(BitmapFileTest, PicturesInEveryReadableFormatConvert) {
+    QImage redBlue(2, 1, QImage::Format_ARGB32);
+    redBlue.setPixel(0, 0, qRgba(255, 0, 0, 255));
+    redBlue.setPixel(1, 0, qRgba(0, 0, 255, 40));  // alpha does not change the colour
+    QImage red(2, 1, QImage::Format_RGB32);
+    red.fill(kRed);
+    const auto encoded = [](const QImage& picture, const char* format) {
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        EXPECT_TRUE(picture.save(&buffer, format)) << format;
+        return bytes;
+    };
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        int colors[2];
+    } cases[] = {
+        {"two.png", encoded(redBlue, "PNG"), {0, 2}},
+        {"two.gif", RedBlueGif(), {0, 2}},
+        {"TWO.GIF", RedBlueGif(), {0, 2}},
+        {"two.jpg", encoded(red, "JPEG"), {0, 0}},  // near enough to red
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteBytes(dir / c.name, std::vector<std::uint8_t>(c.bytes.begin(), c.bytes.end()));
+        platform.FileChoices.push_back(QString::fromStdString((dir / c.name).string()));
+        ExpectDialog();
+        Action("importBitmapFileAction")->trigger();
+        EXPECT_TRUE(platform.DialogScripts.empty()) << "the dialog was not shown";
+        for (int x = 0; x < 2; ++x) EXPECT_EQ(CellAt(11 + x, 11).color, c.colors[x]) << x;
+        EXPECT_EQ(CellAt(11, 11).kind, ckMini);
+    }
+    EXPECT_TRUE(platform.Errors.empty());
+
+    ASSERT_FALSE(platform.OpenDialogs.empty());
+    const QStringList filters = QtNameFilters(platform.OpenDialogs[0].filter);
+    ASSERT_EQ(filters.size(), 2);
+    for (const char* pattern : {"*.bmp", "*.png", "*.gif", "*.jpg", "*.jpeg"})
+        EXPECT_TRUE(filters[0].contains(QLatin1String(pattern))) << pattern;
+    EXPECT_TRUE(filters[0].startsWith(QStringLiteral("画像ファイル")));
+    EXPECT_TRUE(
+        platform.OpenDialogs[0].filter.endsWith(QStringLiteral("|ビットマップ (*.bmp)|*.bmp")));
+    EXPECT_TRUE(platform.OpenDialogs[0].defaultExt.isEmpty());
 }
 
 TEST_F(BitmapFileTest, CancelledChoiceAndUnreadableFileChangeNothing) {

@@ -12,6 +12,7 @@
 #include "file_fixture.h"
 #include "formats/stage_file.h"
 #include "formats/theme_file.h"
+#include "support/gif_file.h"
 #include "ui/editor_settings.h"
 #include "ui/picture_view.h"
 
@@ -36,6 +37,9 @@ class OpenFilesTest : public FileTest {
     void Drop(const fs::path& path, QPoint at) {
         QMimeData data;
         data.setUrls({QUrl::fromLocalFile(Q(path))});
+        Drop(data, at);
+    }
+    void Drop(QMimeData& data, QPoint at) {
         // A drop is delivered only where the drag was let in.
         QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
         QCoreApplication::sendEvent(window, &enter);
@@ -114,6 +118,35 @@ TEST_F(OpenFilesTest, DropsOpenFilesOrFillTheStageShown) {
     platform.DialogScripts.push_back([](QDialog& dialog) { dialog.reject(); });
     Drop(dir / "four.png", OnStageView());
     EXPECT_EQ(platform.ShownDialogs.size(), 1u);
+}
+
+// A picture in any format Qt reads, as a file or as the data of a drag from
+// another program, converts into the stage shown wherever it lands.
+TEST_F(OpenFilesTest, DroppedPicturesOfEveryFormatConvert) {
+    const QByteArray gif = RedBlueGif();
+    WriteBytes(dir / "two.gif", std::vector<std::uint8_t>(gif.begin(), gif.end()));
+    const auto accept = [](QDialog& dialog) { dialog.accept(); };
+
+    platform.DialogScripts.push_back(accept);
+    Drop(dir / "two.gif", OnPanel());
+    EXPECT_EQ(GetCell(Record(), 0, 11, 11).color, 0);
+    EXPECT_EQ(GetCell(Record(), 0, 12, 11).color, 2);
+
+    Spin("stageSpin")->setValue(2);
+    QMimeData data;
+    data.setData(QStringLiteral("image/gif"), gif);
+    platform.DialogScripts.push_back(accept);
+    Drop(data, OnStageView());
+    EXPECT_TRUE(platform.DialogScripts.empty()) << "the dialog was not shown";
+    EXPECT_TRUE(SameStage(Record(), 1, Record(), 0));
+    EXPECT_TRUE(Document().IsModified());
+
+    // Data that is no picture is not let in.
+    QMimeData text;
+    text.setText(QStringLiteral("two.gif"));
+    QDragEnterEvent enter(OnPanel(), Qt::CopyAction, &text, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(window, &enter);
+    EXPECT_FALSE(enter.isAccepted());
 }
 
 // The work files last opened or saved, newest first, with their full paths as

@@ -2,6 +2,8 @@
 // open as a user would answer them.
 #include "ui/qt_platform.h"
 
+#include <QBuffer>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
@@ -10,6 +12,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -17,6 +20,7 @@
 #include <QTreeView>
 #include <functional>
 
+#include "support/gif_file.h"
 #include "support/qt_app.h"
 #include "support/temp_dir.h"
 #include "ui/qt_translation.h"
@@ -139,6 +143,45 @@ TEST(QtPlatform, FileDialogShowsEachFilterOnceAndStartsInItsFolder) {
     EXPECT_EQ(shown.join(QStringLiteral(" | ")).toStdString(),
               "作業ファイル(*.wr2;*.wrk) | ビットマップ (*.bmp)");
     EXPECT_EQ(startedIn, QDir(folder).absolutePath());
+}
+
+// The clipboard's picture in any format Qt reads, as RGB32 whatever its alpha;
+// nothing when it holds no picture.
+TEST(QtPlatform, ClipboardPictureComesInEveryReadableFormat) {
+    QImage translucent(2, 1, QImage::Format_ARGB32);
+    translucent.setPixel(0, 0, qRgba(255, 0, 0, 10));
+    translucent.setPixel(1, 0, qRgba(0, 0, 255, 255));
+    QByteArray png;
+    QBuffer buffer(&png);
+    ASSERT_TRUE(translucent.save(&buffer, "PNG"));
+    const struct {
+        const char* name;
+        const char* mimeType;  // none: the picture itself
+        QByteArray bytes;
+    } cases[] = {
+        {"picture", nullptr, {}},
+        {"gif data", "image/gif", RedBlueGif()},
+        {"png data", "image/png", png},
+    };
+    QtPlatform platform;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* data = new QMimeData;
+        if (c.mimeType)
+            data->setData(QString::fromLatin1(c.mimeType), c.bytes);
+        else
+            data->setImageData(translucent);
+        QApplication::clipboard()->setMimeData(data);
+        const QImage picture = platform.ClipboardImage();
+        ASSERT_EQ(picture.size(), QSize(2, 1));
+        EXPECT_EQ(picture.format(), QImage::Format_RGB32);
+        EXPECT_EQ(picture.pixel(0, 0), qRgb(255, 0, 0));
+        EXPECT_EQ(picture.pixel(1, 0), qRgb(0, 0, 255));
+    }
+    auto* text = new QMimeData;
+    text->setText(QStringLiteral("no picture"));
+    QApplication::clipboard()->setMimeData(text);
+    EXPECT_TRUE(platform.ClipboardImage().isNull());
 }
 
 // Every column of the file list and every place in the side bar shows its text

@@ -165,8 +165,11 @@ TEST_F(StartupTest, FileDialogsStartInTheCurrentFolder) {
               QStringList({QStringLiteral("作業ファイル(*.wr2;*.wrk) (*.wr2 *.wrk)"),
                            QStringLiteral("作業ファイル(*.wr2) (*.wr2)"),
                            QStringLiteral("作業ファイル(*.wrk) (*.wrk)")}));
-    EXPECT_EQ(QtNameFilters(openPicture.filter),
-              QStringList({QStringLiteral("ビットマップ (*.bmp) (*.bmp)")}));
+    // Every picture format Qt reads, then bitmaps alone.
+    const QStringList pictureFilters = QtNameFilters(openPicture.filter);
+    ASSERT_EQ(pictureFilters.size(), 2);
+    EXPECT_TRUE(pictureFilters[0].startsWith(QStringLiteral("画像ファイル (*.bmp;")));
+    EXPECT_EQ(pictureFilters[1], QStringLiteral("ビットマップ (*.bmp) (*.bmp)"));
 }
 
 // The menu as text: one line per item, indented by depth, "-" for a separator,
@@ -260,6 +263,8 @@ TEST_F(StartupTest, MenuTreeHasEveryItemWithShortcutsAndHints) {
         "  位置 : ブロックの位置をまとめて変更する。",
         "    1段上げる",
         "    1段下げる",
+        "表示(&V)",
+        "  ステージ一覧(&O) [Ctrl+L] : 全ステージを一覧する。クリックで表示、ドラッグで移動。",
         "ヘルプ(&H)",
         "  ヘルプ(&H)",
         "  バージョン情報(&A)...",

@@ -1,0 +1,48 @@
+// The stage overview: a window with all sixteen stages as small pictures that
+// follows every edit as the working document reports it. It reports a stage
+// clicked and a stage dragged to another place; the main window acts on them.
+#pragma once
+
+#include <QPoint>
+#include <QWidget>
+#include <optional>
+
+#include "editor/document_observer.h"
+#include "ui/stage_thumbnails.h"
+
+class QScrollArea;
+
+namespace picoran {
+
+class WorkingDocument;
+
+class StageOverview : public QWidget, private DocumentObserver {
+  public:
+    // A tool window of `parent`, watching the document until it goes.
+    StageOverview(WorkingDocument& document, QWidget* parent);
+    ~StageOverview() override;
+
+    StageThumbnails& Thumbnails() { return *thumbnails_; }
+
+  protected:
+    // A window shown again goes back where it was.
+    void hideEvent(QHideEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    // The pictures flow into as many columns as the new width holds.
+    void resizeEvent(QResizeEvent* event) override;
+
+  private:
+    // The width the pictures have, beside the frame and a vertical scroll bar.
+    int RoomForPictures(int windowWidth) const;
+    void CellWritten(int column, int row) override;
+    void StageShown() override;
+    void DocumentReplaced() override;
+    void StageCountChanged() override;
+
+    WorkingDocument& document_;
+    StageThumbnails* thumbnails_ = nullptr;
+    QScrollArea* scrollArea_ = nullptr;
+    std::optional<QPoint> place_;  // where it was when last hidden
+};
+
+}  // namespace picoran

@@ -1,0 +1,64 @@
+// The sixteen stages as small pictures (8 pixels per cell), numbered, in as
+// many columns as the window has room for: the stages beyond the count in use
+// greyed, the stage shown framed. A click chooses a stage; a drag carries one
+// to another place. The pictures are drawn from the document at each paint,
+// so they show it as it is.
+#pragma once
+
+#include <QWidget>
+#include <functional>
+
+namespace picoran {
+
+class WorkingDocument;
+
+class StageThumbnails : public QWidget {
+  public:
+    using StageHandler = std::function<void(int stage)>;
+    using MoveHandler = std::function<void(int from, int to)>;
+    using PointHandler = std::function<void(QPoint point)>;
+
+    explicit StageThumbnails(const WorkingDocument& document, QWidget* parent = nullptr);
+
+    // Where a stage's picture lies in this widget.
+    QRect PictureRect(int stage) const;
+    // The stage whose place (its number, its picture and the gap around them)
+    // holds the point; -1 outside every place.
+    int StageAt(QPoint point) const;
+    // How many columns fit in the width, at least one; and their number now.
+    int ColumnsFor(int width) const;
+    void SetColumns(int columns);
+    // Repaints one cell of the stage shown.
+    void UpdateCell(int column, int row);
+
+    // A left press and release on the same stage, without a drag.
+    StageHandler onStageClicked;
+    // A stage dragged and let go over another's place.
+    MoveHandler onStageMoved;
+    // The mouse moved while carrying a stage, so the view can follow it.
+    PointHandler onDragMoved;
+
+    QSize sizeHint() const override;
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+  private:
+    QSize PlaceSize() const;
+    QRect PlaceRect(int stage) const;
+    void PaintStage(QPainter& painter, int stage) const;
+    void EndDrag();
+
+    const WorkingDocument& document_;
+    int columns_ = 4;
+    int pressed_ = -1;  // the stage under the left press, while it is held
+    QPoint pressPoint_;
+    QPoint mousePoint_;
+    bool dragging_ = false;
+};
+
+}  // namespace picoran
