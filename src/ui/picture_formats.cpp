@@ -5,6 +5,8 @@
 #include <QMimeData>
 #include <QStringList>
 
+#include "ui/rgb_picture.h"
+
 namespace picoran {
 
 namespace {
@@ -40,8 +42,7 @@ QImage PictureFromMimeData(const QMimeData* data) {
         if (!picture.isNull()) break;
         if (format.startsWith(QLatin1String("image/"))) picture.loadFromData(data->data(format));
     }
-    // Alpha must not make equal colours differ.
-    return picture.isNull() ? picture : picture.convertToFormat(QImage::Format_RGB32);
+    return picture.isNull() ? picture : ToRgbPicture(picture);
 }
 
 }  // namespace picoran
