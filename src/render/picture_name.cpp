@@ -34,15 +34,22 @@ std::string AvoidDeviceName(std::string name) {
     return name;
 }
 
-}  // namespace
-
-std::string SafeFileNamePart(std::string_view utf8) {
+// Path separators, what Windows file names cannot hold and control characters
+// become '_'.
+std::string ReplaceUnsafeCharacters(std::string_view utf8) {
     std::string safe(utf8);
     for (char& ch : safe) {
         const auto byte = static_cast<unsigned char>(ch);
         if (byte < kFirstPrintable || byte == kDelete || kUnsafe.find(ch) != std::string_view::npos)
             ch = kReplacement;
     }
+    return safe;
+}
+
+}  // namespace
+
+std::string SafeFileNamePart(std::string_view utf8) {
+    std::string safe = ReplaceUnsafeCharacters(utf8);
     // Windows drops dots and spaces at the end of a name.
     for (std::size_t end = safe.size(); end > 0 && (safe[end - 1] == '.' || safe[end - 1] == ' ');
          --end)
@@ -52,9 +59,10 @@ std::string SafeFileNamePart(std::string_view utf8) {
 
 std::string StagePictureFileName(std::string_view themeNameUtf8, int stageNumber,
                                  std::string_view extension) {
-    // The stage number can complete a device name: "COM" and 1.
-    return AvoidDeviceName(SafeFileNamePart(themeNameUtf8) + std::to_string(stageNumber) +
-                           std::string(extension));
+    // The stage number follows the theme, so its dots and spaces stay; the
+    // number can complete a device name: "COM" and 1.
+    return AvoidDeviceName(AvoidDeviceName(ReplaceUnsafeCharacters(themeNameUtf8)) +
+                           std::to_string(stageNumber) + std::string(extension));
 }
 
 }  // namespace picoran::render

@@ -14,7 +14,8 @@ namespace picoran::render {
 // the first dot). Other characters, also non-ASCII UTF-8, stay as they are.
 std::string SafeFileNamePart(std::string_view utf8);
 
-// The theme name (UTF-8) made safe, then the stage number 1..16 in decimal, then
+// The theme name (UTF-8) made safe but for its end, which the number follows,
+// then the stage number 1..16 in decimal, then
 // the extension with its dot: "Sample" and 2 give "Sample2.bmp", and "COM" and
 // 1 give "COM1_.bmp".
 std::string StagePictureFileName(std::string_view themeNameUtf8, int stageNumber,

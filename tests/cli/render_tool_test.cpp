@@ -102,7 +102,7 @@ TEST(ToolRender, ThemeNameCannotWriteOutsideTheOutputFolder) {
     const auto r =
         RunTool({"render", (dir / "a.wr2").string(), (dir / "deep" / "out").string()}, dir.path());
     ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(FilesIn(dir / "deep" / "out"), (std::set<std::string>{".._.._x___1.bmp"}));
+    EXPECT_EQ(FilesIn(dir / "deep" / "out"), (std::set<std::string>{".._.._x_..1.bmp"}));
     EXPECT_EQ(FilesIn(dir / "deep"), (std::set<std::string>{"out"}));
 }
 
