@@ -20,12 +20,16 @@ QStringList HelpFileNames(const QLocale& locale) {
     return names;
 }
 
-QString FindHelpDocument(const QStringList& folders, const QStringList& names) {
+QStringList HelpDocumentCandidates(const QStringList& folders, const QStringList& names) {
+    QStringList candidates;
     for (const QString& folder : folders)
-        for (const QString& name : names) {
-            const QFileInfo file(QDir(folder), name);
-            if (file.isFile()) return file.absoluteFilePath();
-        }
+        for (const QString& name : names) candidates.append(QDir(folder).absoluteFilePath(name));
+    return candidates;
+}
+
+QString FindHelpDocument(const QStringList& candidates) {
+    for (const QString& candidate : candidates)
+        if (QFileInfo(candidate).isFile()) return candidate;
     return {};
 }
 

@@ -18,7 +18,10 @@ QStringList HelpFolders(const QString& currentFolder, const QString& programFold
 // also the one for an unknown language.
 QStringList HelpFileNames(const QLocale& locale);
 
-// The first name found in the first folder that holds one; empty when none.
-QString FindHelpDocument(const QStringList& folders, const QStringList& names);
+// Every file looked for, in the order looked for: each name in each folder.
+QStringList HelpDocumentCandidates(const QStringList& folders, const QStringList& names);
+
+// The first of the candidates that is a file; empty when none.
+QString FindHelpDocument(const QStringList& candidates);
 
 }  // namespace picoran

@@ -21,14 +21,12 @@ void MainWindow::OpenHelp() {
     // The manual in the first place that has one, in the user's language where
     // there is one in it; the user is told when there is none or nothing can
     // open it.
-    const QDir here = QDir::current();
-    const QString help = FindHelpDocument(HelpFolders(here.absolutePath(), programFolder_),
-                                          HelpFileNames(QLocale()));
+    const QStringList candidates = HelpDocumentCandidates(
+        HelpFolders(QDir::currentPath(), programFolder_), HelpFileNames(QLocale()));
+    const QString help = FindHelpDocument(candidates);
     if (help.isEmpty()) {
         platform_.ShowMessage(QStringLiteral("ヘルプファイルが見つかりません：\n") +
-                              here.absoluteFilePath(QStringLiteral("edithelp.html")) +
-                              QStringLiteral("\n") +
-                              here.absoluteFilePath(QStringLiteral("edithelp.chm")));
+                              candidates.join(QLatin1Char('\n')));
         return;
     }
     if (Launcher().OpenDocument(help) == 0)

@@ -114,17 +114,21 @@ TEST_F(HelpTest, OpensTheFirstManualFoundInTheUsersLanguage) {
     EXPECT_TRUE(platform.Errors.empty());
 }
 
-// With no manual anywhere, or nothing able to open it, a message names the file.
+// With no manual anywhere, or nothing able to open it, a message names every
+// file looked for, in the order looked for.
 TEST_F(HelpTest, MissingOrUnopenableHelpIsReported) {
     InFolder here(dir / "work");
     RecordLaunches();
-    const QDir folder(Q(dir / "work"));
+    const QLocale previous;
+    QLocale::setDefault(QLocale(QLocale::Japanese));
     Action("helpAction")->trigger();
+    QLocale::setDefault(previous);
     EXPECT_TRUE(launches.empty());
-    EXPECT_EQ(platform.Messages,
-              std::vector<QString>{QStringLiteral("ヘルプファイルが見つかりません：\n") +
-                                   folder.absoluteFilePath("edithelp.html") + "\n" +
-                                   folder.absoluteFilePath("edithelp.chm")});
+    QString expected = QStringLiteral("ヘルプファイルが見つかりません：");
+    for (const char* folder : {"work", "usr/bin", "usr/share/doc/picoran"})
+        for (const char* name : {"edithelp.html", "edithelp.chm"})
+            expected += "\n" + QDir(Q(dir / folder)).absoluteFilePath(name);
+    EXPECT_EQ(platform.Messages, std::vector<QString>{expected});
 
     std::filesystem::create_directories(dir / "usr/bin");
     Touch(dir / "usr/bin/edithelp.html");
