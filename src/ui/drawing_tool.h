@@ -8,8 +8,7 @@ enum class DrawingTool {
     Rectangle,  // fills the dragged rectangle, or with Shift only its outline
     Line,       // places along the dragged line
     Fill,       // fills the connected area of like blocks under the click
-    Select,     // marks a region of cells
 };
-inline constexpr int kDrawingToolCount = 5;
+inline constexpr int kDrawingToolCount = 4;
 
 }  // namespace picoran

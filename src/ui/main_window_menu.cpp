@@ -195,8 +195,6 @@ void MainWindow::CreateToolMenu(QMenu* toolMenu) {
          QStringLiteral("ドラッグした直線の上にブロックを置きます。"), Qt::Key_L},
         {DrawingTool::Fill, "fillToolAction", QStringLiteral("塗りつぶし(&F)"),
          QStringLiteral("クリックした所とつながる同じブロックの範囲を塗りつぶします。"), Qt::Key_F},
-        {DrawingTool::Select, "selectToolAction", QStringLiteral("選択(&S)"),
-         QStringLiteral("ドラッグした範囲を選択します。"), Qt::Key_S},
     };
     auto* tools = new QActionGroup(this);
     tools->setExclusive(true);

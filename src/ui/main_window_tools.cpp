@@ -64,7 +64,7 @@ void MainWindow::SetTool(DrawingTool tool) {
     tool_ = tool;
     toolActions_[static_cast<std::size_t>(tool)]->setChecked(true);
     // The tools other than the pen place the brush.
-    if (tool != DrawingTool::Pen && tool != DrawingTool::Select) SetEditMode(EditMode::Place);
+    if (tool != DrawingTool::Pen) SetEditMode(EditMode::Place);
 }
 
 void MainWindow::SetSymmetry(Symmetry symmetry) {
@@ -130,8 +130,6 @@ void MainWindow::ToolPress() {
         case DrawingTool::Fill:
             document_.FillArea(brush_, CursorCell(), symmetry_);
             break;
-        case DrawingTool::Select:
-            break;
     }
 }
 
@@ -148,7 +146,6 @@ void MainWindow::ToolDrag() {
             ShowDragPreview();
             break;
         case DrawingTool::Fill:
-        case DrawingTool::Select:
             break;
     }
 }
@@ -167,7 +164,6 @@ void MainWindow::ToolRelease() {
             document_.DrawLine(brush_, dragStart_, CursorCell(), symmetry_);
             break;
         case DrawingTool::Fill:
-        case DrawingTool::Select:
             break;
     }
 }

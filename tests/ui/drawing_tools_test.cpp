@@ -38,7 +38,6 @@ const struct {
     {DrawingTool::Rectangle, "rectangleToolAction", "矩形(&R)", Qt::Key_R},
     {DrawingTool::Line, "lineToolAction", "直線(&L)", Qt::Key_L},
     {DrawingTool::Fill, "fillToolAction", "塗りつぶし(&F)", Qt::Key_F},
-    {DrawingTool::Select, "selectToolAction", "選択(&S)", Qt::Key_S},
 };
 
 TEST_F(DrawingToolsTest, ToolMenuFollowsTheModesWithOneRadioItemPerTool) {
@@ -103,7 +102,7 @@ TEST_F(DrawingToolsTest, KeysTypedInANameFieldAreText) {
     auto* name = Find<QLineEdit>(window, "themeNameEdit");
     name->setFocus();
     for (const auto& item : kToolItems) QTest::keyClick(window->windowHandle(), item.key);
-    EXPECT_EQ(name->text(), QStringLiteral("prlfs"));
+    EXPECT_EQ(name->text(), QStringLiteral("prlf"));
     EXPECT_EQ(window->CurrentTool(), DrawingTool::Pen);
 }
 
@@ -130,19 +129,6 @@ TEST_F(DrawingToolsTest, ToolChosenWhileDraggingEndsTheDrag) {
     EXPECT_EQ(CellAt(2, 2), (Cell{3, 2, ckMini}));
     EXPECT_EQ(CellAt(6, 6), kEmptyCell);
     EXPECT_EQ(Action("undoAction")->text(), QStringLiteral("元に戻す(&U): ブロック配置"));
-}
-
-// The select tool never places: a click and a drag leave the stage as it was.
-TEST_F(DrawingToolsTest, SelectToolPlacesNothing) {
-    ChooseTile(shMini, 3, 2);
-    Action("selectToolAction")->trigger();
-    const StagePlanes before = Document().CopyStage(CurrentStage());
-    MoveToCell(2, 2);
-    Press(Qt::LeftButton, CellPoint(2, 2));
-    MoveToCell(5, 4);
-    Release(Qt::LeftButton, CellPoint(5, 4));
-    EXPECT_TRUE(Document().CopyStage(CurrentStage()) == before);
-    EXPECT_FALSE(Document().IsModified());
 }
 
 // The tools that drag: pressed at one cell, moved through others, released.
