@@ -8,7 +8,8 @@ enum class DrawingTool {
     Rectangle,  // fills the dragged rectangle, or with Shift only its outline
     Line,       // places along the dragged line
     Fill,       // fills the connected area of like blocks under the click
+    Select,     // chooses a rectangle of cells to cut, copy, delete or move
 };
-inline constexpr int kDrawingToolCount = 4;
+inline constexpr int kDrawingToolCount = 5;
 
 }  // namespace picoran

@@ -10,6 +10,7 @@
 #include <QRgb>
 #include <array>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -29,6 +30,7 @@ class QMenu;
 class QPainter;
 class QTabWidget;
 class QPushButton;
+class QShortcut;
 
 namespace picoran {
 
@@ -172,6 +174,31 @@ class MainWindow : public QMainWindow, private DocumentObserver {
     // Removes every outline drawn since the last removal, whatever the brush is now.
     void RemoveOutlines();
 
+    // ---- The select tool and the clipboard's cells (main_window_selection.cpp).
+    // A left press on the stage view chooses a rectangle, lifts the selection
+    // or puts pasted cells down; each cell entered while the button is held
+    // drags the rectangle or the lifted cells; the release moves them.
+    void SelectPress();
+    void SelectDrag();
+    void SelectRelease();
+    // A mouse move with no button held: pasted cells follow it.
+    void SelectHover();
+    void FloatToCursor();
+    void PutDownPaste();
+    // Esc: gives up what floats, or else forgets the selection.
+    void EscapeSelection();
+    // Forgets the selection and what floats, as another tool or document comes.
+    void LeaveSelection();
+    void UpdateSelectionItems();
+    StageRegion SelectedRegion() const;
+    void CutSelection();
+    void CopySelection();
+    void PasteCells();
+    void DeleteSelection();
+    // Draws the selection's dashed outline, or the floating cells, over the view.
+    void ShowSelection();
+    void DrawRegion(const StageRegion& region, QPoint place, bool withCells);
+
     // ---- Stage controls and whole-stage commands (main_window_stages.cpp).
     void ShowExchangeTarget();
     void ExchangeStages();
@@ -263,6 +290,11 @@ class MainWindow : public QMainWindow, private DocumentObserver {
     QAction* onePointModeAction_ = nullptr;
     std::array<QAction*, kDrawingToolCount> toolActions_{};
     std::array<QAction*, kSymmetryCount> symmetryActions_{};
+    QAction* cutAction_ = nullptr;
+    QAction* copyAction_ = nullptr;
+    QAction* pasteAction_ = nullptr;
+    QAction* deleteAction_ = nullptr;
+    QShortcut* escapeShortcut_ = nullptr;
 
     // ---- File dialogs, as plain data for the platform layer.
     FileDialogSpec openWorkFileDialog_;
@@ -287,6 +319,20 @@ class MainWindow : public QMainWindow, private DocumentObserver {
     bool dragging_ = false;
     bool debugView_ = false;
     bool shown_ = false;
+
+    // ---- The select tool. The chosen rectangle of cells; long blocks that its
+    // edge cuts belong to it whole.
+    std::optional<QRect> selection_;
+    std::optional<QPoint> selectionAnchor_;  // the pressed corner while a rectangle is dragged
+    // Cells that follow the mouse until they are put down: pasted ones until a
+    // click, or the selection lifted by a drag until the release.
+    struct FloatingRegion {
+        StageRegion region;
+        QPoint place;  // where the box's top-left cell would land
+        QPoint grab;   // the box's cell under the mouse
+        bool lifted = false;
+    };
+    std::optional<FloatingRegion> floating_;
 };
 
 }  // namespace picoran

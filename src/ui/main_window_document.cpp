@@ -23,6 +23,7 @@ void ShowName(QLineEdit* edit, const std::string& bytes) {
 }  // namespace
 
 void MainWindow::DocumentReplaced() {
+    LeaveSelection();
     NamesChanged();
     StageCountChanged();
     StageShown();

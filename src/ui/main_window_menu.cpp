@@ -6,6 +6,7 @@
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
+#include <QShortcut>
 #include <vector>
 
 #include "model/stage_operation_table.h"
@@ -141,6 +142,28 @@ void MainWindow::CreateMenu() {
     redoAction_->setShortcuts({Ctrl(Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
     ConnectItem(redoAction_, &MainWindow::RedoStep);
     editMenu->addSeparator();
+    // Ctrl+C and Ctrl+V belong to the bitmap conversion and the vertical tidy.
+    cutAction_ =
+        AddItem(editMenu, "cutAction", QStringLiteral("切り取り"),
+                QStringLiteral("選択した範囲のブロックをクリップボードに移す。"), Ctrl(Qt::Key_X));
+    ConnectItem(cutAction_, &MainWindow::CutSelection);
+    copyAction_ = AddItem(editMenu, "copyAction", QStringLiteral("コピー"),
+                          QStringLiteral("選択した範囲のブロックをクリップボードに写す。"),
+                          Ctrl(Qt::Key_Insert));
+    ConnectItem(copyAction_, &MainWindow::CopySelection);
+    pasteAction_ = AddItem(editMenu, "pasteAction", QStringLiteral("貼り付け"),
+                           QStringLiteral("クリップボードのブロックを、クリックした所に置く。"),
+                           QKeySequence(Qt::SHIFT | Qt::Key_Insert));
+    ConnectItem(pasteAction_, &MainWindow::PasteCells);
+    deleteAction_ =
+        AddItem(editMenu, "deleteAction", QStringLiteral("削除"),
+                QStringLiteral("選択した範囲のブロックを消す。"), QKeySequence(Qt::Key_Delete));
+    ConnectItem(deleteAction_, &MainWindow::DeleteSelection);
+    escapeShortcut_ = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escapeShortcut_, &QShortcut::activated, this,
+            [this] { Guard([&] { EscapeSelection(); }); });
+    UpdateSelectionItems();
+    editMenu->addSeparator();
     std::vector<QMenu*> submenus;
     for (const StageSubmenu& submenu : StageSubmenus())
         submenus.push_back(AddSubmenu(editMenu, QString(), QString::fromUtf8(submenu.caption),
@@ -195,6 +218,9 @@ void MainWindow::CreateToolMenu(QMenu* toolMenu) {
          QStringLiteral("ドラッグした直線の上にブロックを置きます。"), Qt::Key_L},
         {DrawingTool::Fill, "fillToolAction", QStringLiteral("塗りつぶし(&F)"),
          QStringLiteral("クリックした所とつながる同じブロックの範囲を塗りつぶします。"), Qt::Key_F},
+        {DrawingTool::Select, "selectToolAction", QStringLiteral("選択(&S)"),
+         QStringLiteral("ドラッグした範囲を選択します。選択の中をドラッグすると移動します。"),
+         Qt::Key_S},
     };
     auto* tools = new QActionGroup(this);
     tools->setExclusive(true);

@@ -53,12 +53,15 @@ void MainWindow::CellWritten(int column, int row) { DrawCell(column, row); }
 void MainWindow::StageEdited() {
     stageView_->update();
     UpdateBlockCounts();
+    ShowSelection();
 }
 
 void MainWindow::StageShown() {
     const QSignalBlocker quiet(stageSpin_);
     stageSpin_->setValue(document_.CurrentStage() + 1);
     RedrawStage();
+    // The selection stays with the view: it may be carried to another stage.
+    ShowSelection();
 }
 
 QString MainWindow::CellStatusText(int column, int row) const {
@@ -116,6 +119,11 @@ void MainWindow::StageViewMouseMove(int x, int y) {
         ToolDrag();
         return;
     }
+    if (tool_ == DrawingTool::Select) {
+        if (InGrid(cursorColumn_, cursorRow_)) ShowCursorCell();
+        SelectHover();
+        return;
+    }
     if (!InReach(brush_.shape, cursorColumn_, cursorRow_)) return;
     ShowCursorCell();
     DrawOutline(cursorColumn_, cursorRow_, kHoverPen);
@@ -140,8 +148,10 @@ void MainWindow::StageViewMouseRelease() {
         dragging_ = false;
         ToolRelease();
     }
-    // No reach test: at the edge the outline is cut by the picture's border.
-    DrawOutline(cursorColumn_, cursorRow_, kHoverPen);
+    if (tool_ == DrawingTool::Select)
+        ShowSelection();
+    else  // No reach test: at the edge the outline is cut by the picture's border.
+        DrawOutline(cursorColumn_, cursorRow_, kHoverPen);
     stageView_->update();
 }
 

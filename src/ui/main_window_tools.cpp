@@ -61,6 +61,7 @@ void MainWindow::SetTool(DrawingTool tool) {
         dragging_ = false;
         ToolRelease();
     }
+    if (tool_ == DrawingTool::Select && tool != DrawingTool::Select) LeaveSelection();
     tool_ = tool;
     toolActions_[static_cast<std::size_t>(tool)]->setChecked(true);
     // The tools other than the pen place the brush.
@@ -130,6 +131,9 @@ void MainWindow::ToolPress() {
         case DrawingTool::Fill:
             document_.FillArea(brush_, CursorCell(), symmetry_);
             break;
+        case DrawingTool::Select:
+            SelectPress();
+            break;
     }
 }
 
@@ -144,6 +148,10 @@ void MainWindow::ToolDrag() {
         case DrawingTool::Line:
             if (InGrid(cursorColumn_, cursorRow_)) ShowCursorCell();
             ShowDragPreview();
+            break;
+        case DrawingTool::Select:
+            if (InGrid(cursorColumn_, cursorRow_)) ShowCursorCell();
+            SelectDrag();
             break;
         case DrawingTool::Fill:
             break;
@@ -162,6 +170,9 @@ void MainWindow::ToolRelease() {
         case DrawingTool::Line:
             RemoveOutlines();
             document_.DrawLine(brush_, dragStart_, CursorCell(), symmetry_);
+            break;
+        case DrawingTool::Select:
+            SelectRelease();
             break;
         case DrawingTool::Fill:
             break;

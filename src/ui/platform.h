@@ -2,6 +2,7 @@
 // Qt implementation, widget tests a scripted one. No handler opens a dialog itself.
 #pragma once
 
+#include <QByteArray>
 #include <QImage>
 #include <QString>
 #include <QStringList>
@@ -43,6 +44,11 @@ class Platform {
     virtual void ReportError(const QString& text) = 0;
     // The clipboard's picture, or a null image when it holds none.
     virtual QImage ClipboardImage() = 0;
+    // The stage cells on the clipboard in the editor's own format, or empty
+    // bytes when it holds none.
+    virtual QByteArray ClipboardCells() = 0;
+    // Puts stage cells on the clipboard, with their picture for other programs.
+    virtual void SetClipboardCells(const QByteArray& cells, const QImage& picture) = 0;
     // Shows one of the editor's own dialogs modally; returns its result
     // (QDialog::Accepted or QDialog::Rejected).
     virtual int ShowModal(QDialog& dialog) = 0;

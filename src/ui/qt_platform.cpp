@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QBuffer>
 #include <QClipboard>
 #include <QDialog>
 #include <QDir>
@@ -11,6 +12,7 @@
 #include <QLabel>
 #include <QListView>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QPushButton>
 #include <QScreen>
 #include <QSplitter>
@@ -18,6 +20,7 @@
 #include <QTreeView>
 #include <algorithm>
 
+#include "formats/region_clipboard.h"
 #include "ui/picture_formats.h"
 
 namespace picoran {
@@ -175,6 +178,28 @@ QImage QtPlatform::ClipboardImage() {
     const QClipboard* clipboard = QApplication::clipboard();
     if (!clipboard) return {};
     return PictureFromMimeData(clipboard->mimeData());
+}
+
+QByteArray QtPlatform::ClipboardCells() {
+    const QClipboard* clipboard = QApplication::clipboard();
+    const QMimeData* data = clipboard ? clipboard->mimeData() : nullptr;
+    if (!data) return {};
+    return data->data(QLatin1String(kRegionMimeType));
+}
+
+void QtPlatform::SetClipboardCells(const QByteArray& cells, const QImage& picture) {
+    QClipboard* clipboard = QApplication::clipboard();
+    if (!clipboard) return;
+    auto* data = new QMimeData;
+    data->setData(QLatin1String(kRegionMimeType), cells);
+    // Image programs take the picture: as PNG, and in the system's own form.
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "PNG");
+    data->setData(QStringLiteral("image/png"), png);
+    data->setImageData(picture);
+    clipboard->setMimeData(data);
 }
 
 int QtPlatform::ShowModal(QDialog& dialog) { return dialog.exec(); }

@@ -23,6 +23,8 @@ class QtPlatform : public Platform {
     bool ChooseSaveFile(FileDialogSpec& dialog) override;
     void ReportError(const QString& text) override;
     QImage ClipboardImage() override;
+    QByteArray ClipboardCells() override;
+    void SetClipboardCells(const QByteArray& cells, const QImage& picture) override;
     int ShowModal(QDialog& dialog) override;
 
   private:

@@ -30,6 +30,7 @@ class ScriptedPlatform : public Platform {
     std::deque<ScriptedAnswer> Answers;
     std::deque<std::optional<QString>> FileChoices;  // nothing = the dialog was cancelled
     QImage Clipboard;
+    QByteArray ClipboardCellBytes;
     // Run in turn while a modal dialog is shown (not modal, so no event loop
     // nests): they use its controls. A dialog still open afterwards is cancelled.
     std::deque<std::function<void(QDialog&)>> DialogScripts;
@@ -66,6 +67,11 @@ class ScriptedPlatform : public Platform {
     void ReportError(const QString& text) override { Errors.push_back(text); }
 
     QImage ClipboardImage() override { return Clipboard; }
+    QByteArray ClipboardCells() override { return ClipboardCellBytes; }
+    void SetClipboardCells(const QByteArray& cells, const QImage& picture) override {
+        ClipboardCellBytes = cells;
+        Clipboard = picture;
+    }
 
     int ShowModal(QDialog& dialog) override {
         ShownDialogs.push_back(dialog.windowTitle());

@@ -38,6 +38,7 @@ const struct {
     {DrawingTool::Rectangle, "rectangleToolAction", "矩形(&R)", Qt::Key_R},
     {DrawingTool::Line, "lineToolAction", "直線(&L)", Qt::Key_L},
     {DrawingTool::Fill, "fillToolAction", "塗りつぶし(&F)", Qt::Key_F},
+    {DrawingTool::Select, "selectToolAction", "選択(&S)", Qt::Key_S},
 };
 
 TEST_F(DrawingToolsTest, ToolMenuFollowsTheModesWithOneRadioItemPerTool) {
@@ -102,7 +103,7 @@ TEST_F(DrawingToolsTest, KeysTypedInANameFieldAreText) {
     auto* name = Find<QLineEdit>(window, "themeNameEdit");
     name->setFocus();
     for (const auto& item : kToolItems) QTest::keyClick(window->windowHandle(), item.key);
-    EXPECT_EQ(name->text(), QStringLiteral("prlf"));
+    EXPECT_EQ(name->text(), QStringLiteral("prlfs"));
     EXPECT_EQ(window->CurrentTool(), DrawingTool::Pen);
 }
 

@@ -186,6 +186,24 @@ TEST(QtPlatform, ClipboardPictureComesInEveryReadableFormat) {
 
 // Every column of the file list and every place in the side bar shows its text
 // whole: the name, the size, the type, the date.
+// The cells go on the system clipboard beside a picture that image programs
+// take; the clipboard read back gives both, and without cells gives none.
+TEST(QtPlatform, ClipboardCarriesCellsWithTheirPicture) {
+    QtPlatform platform;
+    QImage picture(16, 8, QImage::Format_RGB32);
+    picture.fill(qRgb(255, 0, 0));
+    const QByteArray cells("PCRG\x01\x01\x01\x01\x02\x03\x00", 11);
+    platform.SetClipboardCells(cells, picture);
+    EXPECT_EQ(platform.ClipboardCells(), cells);
+    EXPECT_EQ(platform.ClipboardImage(), picture);
+    const QMimeData* data = QApplication::clipboard()->mimeData();
+    EXPECT_TRUE(data->hasImage());
+    EXPECT_EQ(QImage::fromData(data->data(QStringLiteral("image/png")), "PNG"), picture);
+
+    QApplication::clipboard()->setText(QStringLiteral("text"));
+    EXPECT_TRUE(platform.ClipboardCells().isEmpty());
+}
+
 TEST(QtPlatform, FileDialogColumnsShowTheirTextsWhole) {
     TempDir dir;
     const QString folder = QString::fromStdString(dir.path().string());

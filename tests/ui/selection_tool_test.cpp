@@ -1,0 +1,174 @@
+// The select tool with the real mouse and keys: choosing a rectangle, the
+// clipboard's cells and picture, cut, delete, paste that follows the mouse,
+// and moving by dragging inside the selection.
+#include <QAction>
+#include <span>
+
+#include "editor_fixture.h"
+#include "formats/region_clipboard.h"
+#include "support/document_image.h"
+
+namespace picoran::test {
+namespace {
+
+class SelectionToolTest : public EditorTest {
+  public:
+    void SetUp() override {
+        EditorTest::SetUp();
+        PutYoko(7, 5, 1, 2);  // the rectangle (4,4)-(7,7) cuts it
+        PutTate(5, 6, 3, 4);
+        Put(4, 4, 5, 6, ckMini);
+        Put(9, 9, 6, 1, ckMini);  // outside
+        QTest::keyClick(StageView(), Qt::Key_S);
+        ASSERT_EQ(window->CurrentTool(), DrawingTool::Select);
+    }
+
+    // Presses on one cell, drags over the cells between and releases on the other.
+    void Drag(QPoint from, QPoint to) {
+        MoveToCell(from.x(), from.y());
+        Press(Qt::LeftButton, CellPoint(from.x(), from.y()));
+        MoveToCell((from.x() + to.x()) / 2, (from.y() + to.y()) / 2);
+        MoveToCell(to.x(), to.y());
+        Release(Qt::LeftButton, CellPoint(to.x(), to.y()));
+    }
+    void Key(int key, Qt::KeyboardModifiers modifiers = {}) {
+        QTest::keyClick(window, static_cast<Qt::Key>(key), modifiers);
+    }
+    StageRegion ClipboardRegion() const {
+        const QByteArray& bytes = platform.ClipboardCellBytes;
+        StageRegion region;
+        EXPECT_EQ(DecodeRegion({reinterpret_cast<const std::uint8_t*>(bytes.constData()),
+                                static_cast<std::size_t>(bytes.size())},
+                               region),
+                  RegionReadError::None);
+        return region;
+    }
+    std::vector<std::uint8_t> Image() const { return ImageOf(Record()); }
+};
+
+// Ctrl+Insert puts the dragged rectangle, with the block its edge cuts, on the
+// clipboard as cells and as the picture the stage view draws of them.
+TEST_F(SelectionToolTest, CopyTakesTheRectangleWithWholeBlocksAndItsPicture) {
+    Drag({7, 7}, {4, 4});
+    const auto before = Image();
+    Key(Qt::Key_Insert, Qt::ControlModifier);
+    StageRegion expected = Document().TakeRegion(4, 4, 7, 7);
+    ASSERT_EQ(expected.columns, 5);  // the horizontal block's right half at column 8
+    StageRegion copied = ClipboardRegion();
+    copied.column = expected.column;
+    copied.row = expected.row;
+    EXPECT_EQ(copied, expected);
+    EXPECT_EQ(platform.Clipboard.size(), QSize(5 * 8, 4 * 8));
+    const QImage stage = ExpectedStagePicture();
+    EXPECT_EQ(platform.Clipboard.pixel(8 * 4 + 3, 8 + 3), stage.pixel(8 * 8 + 3, 8 * 5 + 3));
+    EXPECT_EQ(Image(), before) << "copying changes nothing";
+    EXPECT_FALSE(Document().IsModified());
+
+    // The outline is dashed dark and light along the selection's edge.
+    const QRgb edge = ViewPixel(4 * 8, 4 * 8 + 5);
+    EXPECT_TRUE(edge == qRgb(0, 0, 0) || edge == qRgb(255, 255, 255));
+    EXPECT_NE(ViewPixel(4 * 8, 4 * 8 + 5), ViewPixel(4 * 8, 4 * 8 + 7));
+}
+
+// Ctrl+X and Delete empty the selection's cells as one undoable step each;
+// only the cut fills the clipboard.
+TEST_F(SelectionToolTest, CutAndDeleteEmptyTheCellsInOneStep) {
+    const struct {
+        const char* name;
+        int key;
+        Qt::KeyboardModifiers modifiers;
+        bool copies;
+    } cases[] = {{"cut", Qt::Key_X, Qt::ControlModifier, true},
+                 {"delete", Qt::Key_Delete, {}, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        platform.ClipboardCellBytes.clear();
+        Key(Qt::Key_Escape);  // forgets the last case's selection, or a drag would move it
+        Drag({4, 4}, {7, 7});
+        const auto before = Image();
+        Key(c.key, c.modifiers);
+        EXPECT_EQ(CellAt(8, 5), kEmptyCell) << "the cut block goes whole";
+        EXPECT_EQ(CellAt(5, 6), kEmptyCell);
+        EXPECT_EQ(CellAt(9, 9), (Cell{6, 1, ckMini}));
+        EXPECT_EQ(platform.ClipboardCellBytes.isEmpty(), !c.copies);
+        Key(Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(Image(), before);
+    }
+}
+
+// Shift+Insert floats the clipboard's cells under the mouse; a click puts them
+// down there by the placement rules, Esc gives them up.
+TEST_F(SelectionToolTest, PasteFollowsTheMouseUntilAClickPlacesIt) {
+    Drag({4, 4}, {5, 5});
+    Key(Qt::Key_Insert, Qt::ControlModifier);
+    const StageRegion copied = ClipboardRegion();
+    PutYoko(15, 10, 2, 2);  // the pasted mini block at (16, 10) cuts it
+    const auto before = Image();
+
+    MoveToCell(3, 3);
+    Key(Qt::Key_Insert, Qt::ShiftModifier);
+    MoveToCell(16, 10);
+    EXPECT_EQ(Image(), before) << "nothing is placed until the click";
+    const QImage cells = ToQImage(render::RenderRegion(copied));
+    EXPECT_EQ(ViewPixel(16 * 8 + 3, 10 * 8 + 3), cells.pixel(3, 3));
+    // The box stays on the stage: at the corner its last cells lie in column 23.
+    MoveToCell(23, 23);
+    EXPECT_EQ(ViewPixel(23 * 8 + 3, 23 * 8 + 3),
+              cells.pixel(copied.columns * 8 - 5, copied.rows * 8 - 5));
+
+    MoveToCell(16, 10);
+    Press(Qt::LeftButton, CellPoint(16, 10));
+    Release(Qt::LeftButton, CellPoint(16, 10));
+    StageDocument expected{};
+    std::memcpy(&expected, before.data(), kDocumentSize);
+    PasteRegion(expected, CurrentStage(), copied, 16, 10);
+    EXPECT_EQ(Image(), ImageOf(expected));
+    EXPECT_EQ(CellAt(15, 10), (Cell{2, 2, ckMini}));
+    EXPECT_EQ(Action("undoAction")->text(), QStringLiteral("元に戻す(&U): 貼り付け"));
+    MoveToCell(2, 2);
+    EXPECT_EQ(Image(), ImageOf(expected)) << "the paste ended with the click";
+
+    Key(Qt::Key_Insert, Qt::ShiftModifier);
+    MoveToCell(0, 20);
+    Key(Qt::Key_Escape);
+    Press(Qt::LeftButton, CellPoint(0, 20));
+    Release(Qt::LeftButton, CellPoint(0, 20));
+    EXPECT_EQ(Image(), ImageOf(expected));
+}
+
+TEST_F(SelectionToolTest, ClipboardWithoutCellsOrWithDamagedCellsPastesNothing) {
+    const auto before = Image();
+    for (const QByteArray& bytes : {QByteArray(), QByteArray("PCRG\x01\x01\x01\x02xyz", 11)}) {
+        platform.ClipboardCellBytes = bytes;
+        Key(Qt::Key_Insert, Qt::ShiftModifier);
+        ClickCell(10, 10);
+    }
+    EXPECT_EQ(platform.Messages,
+              (std::vector<QString>{QStringLiteral("クリップボードにブロックがありません。"),
+                                    QStringLiteral("クリップボードのブロックを読めません。")}));
+    EXPECT_EQ(Image(), before);
+}
+
+// Dragging inside the selection moves its cells in one step; the selection
+// goes along and can be moved again.
+TEST_F(SelectionToolTest, DraggingInsideTheSelectionMovesIt) {
+    Drag({4, 4}, {7, 7});
+    const StageRegion taken = Document().TakeRegion(4, 4, 7, 7);
+    const auto before = Image();
+    Drag({8, 5}, {10, 6});  // by the cut block's far half: two right, one down
+    StageDocument expected{};
+    std::memcpy(&expected, before.data(), kDocumentSize);
+    MoveRegion(expected, CurrentStage(), taken, taken.column + 2, taken.row + 1);
+    EXPECT_EQ(Image(), ImageOf(expected));
+    EXPECT_EQ(CellAt(10, 6), (Cell{1, 2, ckYokoRight}));
+    EXPECT_EQ(Action("undoAction")->text(), QStringLiteral("元に戻す(&U): 移動"));
+
+    Drag({6, 5}, {6, 4});
+    EXPECT_EQ(CellAt(6, 4), (Cell{5, 6, ckMini}));
+    Key(Qt::Key_Z, Qt::ControlModifier);
+    Key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(Image(), before);
+}
+
+}  // namespace
+}  // namespace picoran::test
