@@ -31,6 +31,8 @@ class SilentPlatform : public Platform {
     bool ChooseSaveFile(FileDialogSpec&) override { return false; }
     void ReportError(const QString&) override {}
     QImage ClipboardImage() override { return {}; }
+    QByteArray ClipboardCells() override { return {}; }
+    void SetClipboardCells(const QByteArray&, const QImage&) override {}
     int ShowModal(QDialog&) override { return 0; }
 };
 

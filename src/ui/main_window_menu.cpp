@@ -144,19 +144,19 @@ void MainWindow::CreateMenu() {
     editMenu->addSeparator();
     // Ctrl+C and Ctrl+V belong to the bitmap conversion and the vertical tidy.
     cutAction_ =
-        AddItem(editMenu, "cutAction", QStringLiteral("切り取り"),
+        AddItem(editMenu, "cutAction", QStringLiteral("切り取り(&T)"),
                 QStringLiteral("選択した範囲のブロックをクリップボードに移す。"), Ctrl(Qt::Key_X));
     ConnectItem(cutAction_, &MainWindow::CutSelection);
-    copyAction_ = AddItem(editMenu, "copyAction", QStringLiteral("コピー"),
+    copyAction_ = AddItem(editMenu, "copyAction", QStringLiteral("コピー(&C)"),
                           QStringLiteral("選択した範囲のブロックをクリップボードに写す。"),
                           Ctrl(Qt::Key_Insert));
     ConnectItem(copyAction_, &MainWindow::CopySelection);
-    pasteAction_ = AddItem(editMenu, "pasteAction", QStringLiteral("貼り付け"),
+    pasteAction_ = AddItem(editMenu, "pasteAction", QStringLiteral("貼り付け(&P)"),
                            QStringLiteral("クリップボードのブロックを、クリックした所に置く。"),
                            QKeySequence(Qt::SHIFT | Qt::Key_Insert));
     ConnectItem(pasteAction_, &MainWindow::PasteCells);
     deleteAction_ =
-        AddItem(editMenu, "deleteAction", QStringLiteral("削除"),
+        AddItem(editMenu, "deleteAction", QStringLiteral("削除(&D)"),
                 QStringLiteral("選択した範囲のブロックを消す。"), QKeySequence(Qt::Key_Delete));
     ConnectItem(deleteAction_, &MainWindow::DeleteSelection);
     escapeShortcut_ = new QShortcut(QKeySequence(Qt::Key_Escape), this);

@@ -2,11 +2,13 @@
 // clipboard's cells and picture, cut, delete, paste that follows the mouse,
 // and moving by dragging inside the selection.
 #include <QAction>
+#include <functional>
 #include <span>
 
 #include "editor_fixture.h"
 #include "formats/region_clipboard.h"
 #include "support/document_image.h"
+#include "ui/arrow_spin_box.h"
 
 namespace picoran::test {
 namespace {
@@ -168,6 +170,60 @@ TEST_F(SelectionToolTest, DraggingInsideTheSelectionMovesIt) {
     Key(Qt::Key_Z, Qt::ControlModifier);
     Key(Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(Image(), before);
+}
+
+// The 編集 items that need a selection are greyed without one; Esc and choosing
+// another tool forget the selection and take its outline off the view.
+TEST_F(SelectionToolTest, SelectionItemsAndOutlineLastAsLongAsTheSelection) {
+    const auto expectItems = [this](bool enabled) {
+        for (const char* item : {"cutAction", "copyAction", "deleteAction"})
+            EXPECT_EQ(Action(item)->isEnabled(), enabled) << item;
+        EXPECT_TRUE(Action("pasteAction")->isEnabled());
+    };
+    // Whether the view differs from the stage's picture where cells (10,10)-(12,11) are.
+    const auto outlined = [this] {
+        const QRect selected(10 * 8, 10 * 8, 3 * 8, 2 * 8);
+        return StageView()->Picture().copy(selected) != ExpectedStagePicture().copy(selected);
+    };
+    expectItems(false);
+    const struct {
+        const char* name;
+        std::function<void()> forget;
+    } ways[] = {{"Esc", [this] { Key(Qt::Key_Escape); }},
+                {"another tool", [this] { QTest::keyClick(StageView(), Qt::Key_R); }}};
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.name);
+        QTest::keyClick(StageView(), Qt::Key_S);
+        Drag({10, 10}, {12, 11});
+        expectItems(true);
+        EXPECT_TRUE(outlined());
+        way.forget();
+        expectItems(false);
+        MoveToCell(20, 20);
+        EXPECT_FALSE(outlined());
+        // Delete with nothing selected changes nothing.
+        const auto before = Image();
+        Key(Qt::Key_Delete);
+        EXPECT_EQ(Image(), before);
+    }
+}
+
+// The selection stays on the view while another stage is shown, so blocks
+// copied in one stage paste into another; the first stage stays as it was.
+TEST_F(SelectionToolTest, CellsCopiedInOneStagePasteIntoAnother) {
+    Drag({4, 4}, {7, 7});
+    Key(Qt::Key_Insert, Qt::ControlModifier);
+    const StageRegion copied = ClipboardRegion();
+    const auto firstStage = Document().CopyStage(0);
+
+    Find<ArrowSpinBox>(window, "stageSpin")->setValue(3);
+    ASSERT_EQ(CurrentStage(), 2);
+    Key(Qt::Key_Insert, Qt::ShiftModifier);
+    ClickCell(0, 0);
+    EXPECT_EQ(CellAt(0, 0), copied.At(0, 0));
+    EXPECT_EQ(CellAt(0, 0), (Cell{5, 6, ckMini}));
+    EXPECT_EQ(CellAt(4, 1), (Cell{1, 2, ckYokoRight}));
+    EXPECT_EQ(Document().CopyStage(0), firstStage);
 }
 
 }  // namespace

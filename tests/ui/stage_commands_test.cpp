@@ -114,13 +114,24 @@ using EditMenuTest = EditorTest;
 // The 編集 menu holds undo, redo and a separator, then the table's submenus in
 // order, each with its hint, and in each exactly the table's operations for it,
 // in table order.
-TEST_F(EditMenuTest, HoldsUndoRedoThenTheTableAndNothingElse) {
+TEST_F(EditMenuTest, HoldsUndoRedoTheSelectionItemsThenTheTableAndNothingElse) {
     QList<QAction*> submenus = Find<QMenu>(window, "editMenu")->actions();
-    ASSERT_GE(submenus.size(), 3);
-    EXPECT_EQ(submenus[0], Action("undoAction"));
-    EXPECT_EQ(submenus[1], Action("redoAction"));
-    EXPECT_TRUE(submenus[2]->isSeparator());
-    submenus.remove(0, 3);
+    const QList<QAction*> first = {Action("undoAction"),
+                                   Action("redoAction"),
+                                   nullptr,
+                                   Action("cutAction"),
+                                   Action("copyAction"),
+                                   Action("pasteAction"),
+                                   Action("deleteAction"),
+                                   nullptr};
+    ASSERT_GE(submenus.size(), first.size());
+    for (qsizetype i = 0; i < first.size(); ++i) {
+        if (first[i])
+            EXPECT_EQ(submenus[i], first[i]) << i;
+        else
+            EXPECT_TRUE(submenus[i]->isSeparator()) << i;
+    }
+    submenus.remove(0, first.size());
     ASSERT_EQ(submenus.size(), static_cast<qsizetype>(StageSubmenus().size()));
     for (std::size_t i = 0; i < StageSubmenus().size(); ++i) {
         const StageSubmenu& expected = StageSubmenus()[i];
