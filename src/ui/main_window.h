@@ -49,6 +49,9 @@ inline constexpr int kClientHeight = 453;
 inline constexpr int kScreenCellPixels = 16;  // a cell in the stage view on screen
 
 inline const QString kEditorTitle = QStringLiteral("ぴこらんステージエディタ");
+// The stage view's hint while its left button places blocks.
+inline const QString kPlacingHint =
+    QStringLiteral("左クリック：ブロック置く　右クリック：ブロック拾う");
 
 // The panels of the status bar, left to right.
 enum StatusPanel { kHintPanel = 0, kPositionPanel, kCellPanel, kModifiedPanel, kModePanel };
@@ -189,6 +192,8 @@ class MainWindow : public QMainWindow, private DocumentObserver {
     void EscapeSelection();
     // Forgets the selection and what floats, as another tool or document comes.
     void LeaveSelection();
+    // Enables the items and Esc that need a selection, and gives the stage view
+    // the hint of what its left button does now.
     void UpdateSelectionItems();
     StageRegion SelectedRegion() const;
     void CutSelection();

@@ -84,7 +84,7 @@ void MainWindow::CreateControls() {
     stageView_->setGeometry(240, 0, kStageViewSize, kStageViewSize);
     stageView_->SetStretch(true);
     stageView_->setCursor(Qt::PointingHandCursor);
-    SetHint(stageView_, QStringLiteral("左クリック：ブロック置く　右クリック：ブロック拾う"));
+    SetHint(stageView_, kPlacingHint);
 
     MakeLabel(client, "clearCaption", 408, 394, QStringLiteral("作成中のステージを消去"));
     clearButton_ = MakeButton(client, "clearButton", {544, 388, 75, 25}, QStringLiteral("Clear"),

@@ -9,6 +9,7 @@
 
 #include "formats/region_clipboard.h"
 #include "render/stage_picture.h"
+#include "ui/hints.h"
 #include "ui/main_window.h"
 #include "ui/picture_view.h"
 #include "ui/rgb_picture.h"
@@ -112,14 +113,12 @@ void MainWindow::PutDownPaste() {
     selection_ = QRect(pasted.place, QSize(pasted.region.columns, pasted.region.rows));
     UpdateSelectionItems();
     document_.PasteRegion(pasted.region, pasted.place.x(), pasted.place.y());
-    ShowHint({});
 }
 
 void MainWindow::EscapeSelection() {
     if (floating_) {
         // A move given up leaves the cells where they were.
         floating_.reset();
-        ShowHint({});
     } else {
         selection_.reset();
         selectionAnchor_.reset();
@@ -143,6 +142,15 @@ void MainWindow::UpdateSelectionItems() {
     copyAction_->setEnabled(selected);
     deleteAction_->setEnabled(selected);
     escapeShortcut_->setEnabled(selected || floating_.has_value());
+    // The stage view's hint tells what its left button does now.
+    QString hint = kPlacingHint;
+    if (floating_ && !floating_->lifted)
+        hint = QStringLiteral("左クリック：貼り付け　Esc：取りやめ");
+    else if (tool_ == DrawingTool::Select)
+        hint = QStringLiteral("ドラッグ：範囲を選択　選択の中をドラッグ：移動　Esc：選択をやめる");
+    if (stageView_->statusTip() == hint) return;
+    SetHint(stageView_, hint);
+    if (stageView_->underMouse()) ShowHint(hint);
 }
 
 void MainWindow::CutSelection() {
@@ -183,7 +191,6 @@ void MainWindow::PasteCells() {
     selectionAnchor_.reset();
     floating_ = FloatingRegion{std::move(region), {}, {}, false};
     UpdateSelectionItems();
-    ShowHint(QStringLiteral("クリックした所に貼り付けます。Escで取り消します。"));
     FloatToCursor();
 }
 

@@ -66,6 +66,7 @@ void MainWindow::SetTool(DrawingTool tool) {
     toolActions_[static_cast<std::size_t>(tool)]->setChecked(true);
     // The tools other than the pen place the brush.
     if (tool != DrawingTool::Pen) SetEditMode(EditMode::Place);
+    UpdateSelectionItems();
 }
 
 void MainWindow::SetSymmetry(Symmetry symmetry) {

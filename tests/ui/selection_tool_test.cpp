@@ -111,6 +111,7 @@ TEST_F(SelectionToolTest, PasteFollowsTheMouseUntilAClickPlacesIt) {
     Key(Qt::Key_Insert, Qt::ShiftModifier);
     MoveToCell(16, 10);
     EXPECT_EQ(Image(), before) << "nothing is placed until the click";
+    EXPECT_EQ(Panel(0), QStringLiteral("左クリック：貼り付け　Esc：取りやめ"));
     const QImage cells = ToQImage(render::RenderRegion(copied));
     EXPECT_EQ(ViewPixel(16 * 8 + 3, 10 * 8 + 3), cells.pixel(3, 3));
     // The box stays on the stage: at the corner its last cells lie in column 23.
@@ -127,6 +128,8 @@ TEST_F(SelectionToolTest, PasteFollowsTheMouseUntilAClickPlacesIt) {
     EXPECT_EQ(Image(), ImageOf(expected));
     EXPECT_EQ(CellAt(15, 10), (Cell{2, 2, ckMini}));
     EXPECT_EQ(Action("undoAction")->text(), QStringLiteral("元に戻す(&U): 貼り付け"));
+    EXPECT_EQ(Panel(0),
+              QStringLiteral("ドラッグ：範囲を選択　選択の中をドラッグ：移動　Esc：選択をやめる"));
     MoveToCell(2, 2);
     EXPECT_EQ(Image(), ImageOf(expected)) << "the paste ended with the click";
 
