@@ -190,6 +190,10 @@ class MainWindow : public QMainWindow, private DocumentObserver {
     void PutDownPaste();
     // Esc: gives up what floats, or else forgets the selection.
     void EscapeSelection();
+    // The stage shown changed or another was shown: cells lifted by a drag are
+    // let go where they were, as the stage under them is no longer the one they
+    // were taken from; the selection is drawn again.
+    void SelectionUnderChange();
     // Forgets the selection and what floats, as another tool or document comes.
     void LeaveSelection();
     // Enables the items and Esc that need a selection, and gives the stage view

@@ -127,6 +127,14 @@ void MainWindow::EscapeSelection() {
     ShowSelection();
 }
 
+void MainWindow::SelectionUnderChange() {
+    if (floating_ && floating_->lifted) {
+        floating_.reset();
+        UpdateSelectionItems();
+    }
+    ShowSelection();
+}
+
 void MainWindow::LeaveSelection() {
     selection_.reset();
     selectionAnchor_.reset();

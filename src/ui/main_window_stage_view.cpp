@@ -53,7 +53,7 @@ void MainWindow::CellWritten(int column, int row) { DrawCell(column, row); }
 void MainWindow::StageEdited() {
     stageView_->update();
     UpdateBlockCounts();
-    ShowSelection();
+    SelectionUnderChange();
 }
 
 void MainWindow::StageShown() {
@@ -61,7 +61,7 @@ void MainWindow::StageShown() {
     stageSpin_->setValue(document_.CurrentStage() + 1);
     RedrawStage();
     // The selection stays with the view: it may be carried to another stage.
-    ShowSelection();
+    SelectionUnderChange();
 }
 
 QString MainWindow::CellStatusText(int column, int row) const {

@@ -175,6 +175,23 @@ TEST_F(SelectionToolTest, DraggingInsideTheSelectionMovesIt) {
     EXPECT_EQ(Image(), before);
 }
 
+// An undo while the cells are lifted changes the stage under them: they are
+// let go where they were, and the release moves nothing.
+TEST_F(SelectionToolTest, UndoWhileCellsAreLiftedLetsThemGo) {
+    Drag({4, 4}, {7, 7});
+    Document().BeginStroke();
+    ASSERT_TRUE(Document().Place(Brush{shMini, 3, 3}, 20, 20));
+    Document().EndStroke();
+    MoveToCell(5, 5);
+    Press(Qt::LeftButton, CellPoint(5, 5));
+    MoveToCell(5, 8);
+    Key(Qt::Key_Z, Qt::ControlModifier);
+    ASSERT_EQ(CellAt(20, 20), kEmptyCell);
+    const auto undone = Image();
+    Release(Qt::LeftButton, CellPoint(5, 8));
+    EXPECT_EQ(Image(), undone);
+}
+
 // The 編集 items that need a selection are greyed without one; Esc and choosing
 // another tool forget the selection and take its outline off the view.
 TEST_F(SelectionToolTest, SelectionItemsAndOutlineLastAsLongAsTheSelection) {
