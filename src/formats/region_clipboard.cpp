@@ -15,31 +15,12 @@ constexpr std::size_t kCellBytes = 4;
 // of the matching kind and of the same colour and shade (an empty cell's shade
 // means nothing), as a whole block of a stage has.
 bool HalfIsWhole(const StageRegion& region, int c, int r) {
-    int pc = c, pr = r, partnerKind;
-    switch (region.At(c, r).kind) {
-        case ckTateTop:
-            pr = r + 1;
-            partnerKind = ckTateBottom;
-            break;
-        case ckTateBottom:
-            pr = r - 1;
-            partnerKind = ckTateTop;
-            break;
-        case ckYokoLeft:
-            pc = c + 1;
-            partnerKind = ckYokoRight;
-            break;
-        case ckYokoRight:
-            pc = c - 1;
-            partnerKind = ckYokoLeft;
-            break;
-        default:
-            return true;
-    }
+    const PartnerStep step = PartnerStepOf(region.At(c, r).kind);
+    if (!step.IsHalf()) return true;
+    const int pc = c + step.columns, pr = r + step.rows;
     if (!region.Takes(pc, pr)) return false;
-    const Cell half = region.At(c, r), partner = region.At(pc, pr);
-    return partner.kind == partnerKind && partner.color == half.color &&
-           (half.color == NoColor || partner.shade == half.shade);
+    const Cell partner = region.At(pc, pr);
+    return partner.kind == step.kind && HalvesMatch(region.At(c, r), partner);
 }
 
 }  // namespace

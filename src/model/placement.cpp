@@ -9,28 +9,6 @@ namespace picoran {
 
 namespace {
 
-// The cell where the other half of a block would be, judged by this cell's kind.
-struct Partner {
-    bool exists = false;
-    int column = 0;
-    int row = 0;
-};
-
-Partner PartnerOf(int kind, int column, int row) {
-    switch (kind) {
-        case ckTateTop:
-            return {true, column, row + 1};
-        case ckTateBottom:
-            return {true, column, row - 1};
-        case ckYokoLeft:
-            return {true, column + 1, row};
-        case ckYokoRight:
-            return {true, column - 1, row};
-        default:
-            return {};
-    }
-}
-
 // Cuts the block whose half lies at covered cell (column, row) when the half's
 // kind is one of those whose partner lies outside the footprint.
 void CutIfKind(StageDocument& doc, int stage, int column, int row,
@@ -38,8 +16,8 @@ void CutIfKind(StageDocument& doc, int stage, int column, int row,
     const int kind = doc.Kinds[stage][column][row];
     for (const int cut : cutKinds) {
         if (kind != cut) continue;
-        const Partner partner = PartnerOf(kind, column, row);
-        MakeMini(doc, stage, partner.column, partner.row, written);
+        const PartnerStep partner = PartnerStepOf(kind);
+        MakeMini(doc, stage, column + partner.columns, row + partner.rows, written);
         return;
     }
 }
@@ -64,8 +42,9 @@ bool PointsAt(StageDocument& doc, int stage, int column, int row, Change change,
     const int kind = doc.Kinds[stage][column][row];
     if (kind < ckMini || kind > ckYokoRight) return true;
     ChangePoints(doc, stage, column, row, change, written);
-    const Partner partner = PartnerOf(kind, column, row);
-    if (partner.exists) ChangePoints(doc, stage, partner.column, partner.row, change, written);
+    const PartnerStep partner = PartnerStepOf(kind);
+    if (partner.IsHalf())
+        ChangePoints(doc, stage, column + partner.columns, row + partner.rows, change, written);
     return true;
 }
 

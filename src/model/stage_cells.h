@@ -20,6 +20,37 @@ struct Cell {
 
 inline constexpr Cell kEmptyCell{NoColor, -1, ckMini};
 
+// Where the other half of a long block lies, judged by one half's kind, and the
+// kind that other half has. No step for a mini block or a kind out of range.
+struct PartnerStep {
+    int columns = 0;
+    int rows = 0;
+    int kind = ckMini;
+
+    constexpr bool IsHalf() const { return columns != 0 || rows != 0; }
+};
+
+constexpr PartnerStep PartnerStepOf(int kind) {
+    switch (kind) {
+        case ckTateTop:
+            return {0, 1, ckTateBottom};
+        case ckTateBottom:
+            return {0, -1, ckTateTop};
+        case ckYokoLeft:
+            return {1, 0, ckYokoRight};
+        case ckYokoRight:
+            return {-1, 0, ckYokoLeft};
+        default:
+            return {};
+    }
+}
+
+// Whether two halves are of one block by colour and shade. An empty cell's
+// shade means nothing, so empty halves may differ in it.
+constexpr bool HalvesMatch(const Cell& half, const Cell& partner) {
+    return half.color == partner.color && (half.color == NoColor || half.shade == partner.shade);
+}
+
 inline Cell GetCell(const StageDocument& doc, int stage, int column, int row) {
     return {doc.Colors[stage][column][row], doc.Shades[stage][column][row],
             doc.Kinds[stage][column][row]};

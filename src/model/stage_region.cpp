@@ -9,38 +9,12 @@ namespace picoran {
 
 namespace {
 
-// Where the other half of a long block lies, judged by one half's kind; the
-// kind that half must have. Zero offsets for every other kind.
-struct PartnerStep {
-    int columns = 0;
-    int rows = 0;
-    int kind = ckMini;
-};
-
-PartnerStep PartnerStepOf(int kind) {
-    switch (kind) {
-        case ckTateTop:
-            return {0, 1, ckTateBottom};
-        case ckTateBottom:
-            return {0, -1, ckTateTop};
-        case ckYokoLeft:
-            return {1, 0, ckYokoRight};
-        case ckYokoRight:
-            return {-1, 0, ckYokoLeft};
-        default:
-            return {};
-    }
-}
-
-bool IsHalf(int kind) { return PartnerStepOf(kind).columns != 0 || PartnerStepOf(kind).rows != 0; }
-
 // Whether the cell is half of a long block whose other half is there to match.
 bool HasPartner(const StageDocument& doc, int stage, int column, int row) {
     const PartnerStep step = PartnerStepOf(doc.Kinds[stage][column][row]);
     const int c = column + step.columns;
     const int r = row + step.rows;
-    return IsHalf(doc.Kinds[stage][column][row]) && InGrid(c, r) &&
-           doc.Kinds[stage][c][r] == step.kind;
+    return step.IsHalf() && InGrid(c, r) && doc.Kinds[stage][c][r] == step.kind;
 }
 
 // The shape of the block whose anchor (its left or top cell) is at (c, r) of
@@ -89,7 +63,7 @@ StageRegion ExtractRegion(const StageDocument& doc, int stage, int column0, int 
     auto take = [&](int c, int r) {
         const auto at = static_cast<std::size_t>((c - boxLeft) * region.rows + (r - boxTop));
         Cell cell = GetCell(doc, stage, c, r);
-        if (IsHalf(cell.kind) && !HasPartner(doc, stage, c, r)) cell.kind = ckMini;
+        if (PartnerStepOf(cell.kind).IsHalf() && !HasPartner(doc, stage, c, r)) cell.kind = ckMini;
         region.cells[at] = cell;
         region.taken[at] = 1;
     };
@@ -136,7 +110,7 @@ void PasteRegion(StageDocument& doc, int stage, const StageRegion& region, int c
             const int targetRow = row + r;
             if (!InReach(shape, targetColumn, targetRow)) continue;
             CutAround(doc, stage, shape, targetColumn, targetRow, written);
-            if (shape == shMini && IsHalf(anchor.kind)) anchor.kind = ckMini;
+            if (shape == shMini && step.IsHalf()) anchor.kind = ckMini;
             SetCell(doc, stage, targetColumn, targetRow, anchor);
             Report(written, targetColumn, targetRow);
             if (shape == shMini) continue;
