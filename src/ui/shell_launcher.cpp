@@ -7,18 +7,15 @@
 #include <QWidget>
 
 #ifdef Q_OS_WIN
-// clang-format off
-#include <windows.h>  // before shellapi.h, which needs its types
-#include <shellapi.h>
-// clang-format on
+#include "winapi/shell_execute.h"
 #endif
 
 namespace picoran {
 
 namespace {
+#ifndef Q_OS_WIN
 constexpr int kWaitSliceMs = 20;  // how long one wait step blocks before events are handled
 
-#ifndef Q_OS_WIN
 QString DocumentOpener() {
 #ifdef Q_OS_MACOS
     return QStringLiteral("open");
@@ -50,30 +47,14 @@ qint64 ShellLauncher::OpenDocument(const QString& fileName) {
 #ifdef Q_OS_WIN
 
 qint64 ShellLauncher::StartProcess(const Launch& launch, bool wait) {
-    SHELLEXECUTEINFOW info{};
-    info.cbSize = sizeof info;
-    info.fMask = SEE_MASK_NOCLOSEPROCESS;
+    winapi::ShellRequest request{QDir::toNativeSeparators(launch.file).toStdWString(),
+                                 launch.parameters.toStdWString(), launch.verb.toStdWString(),
+                                 QDir::toNativeSeparators(launch.directory).toStdWString(),
+                                 launch.showCmd};
     if (auto* window = qobject_cast<QWidget*>(parent()))
-        info.hwnd = reinterpret_cast<HWND>(window->window()->winId());
-    const std::wstring verb = launch.verb.toStdWString();
-    const std::wstring file = QDir::toNativeSeparators(launch.file).toStdWString();
-    const std::wstring parameters = launch.parameters.toStdWString();
-    const std::wstring directory = QDir::toNativeSeparators(launch.directory).toStdWString();
-    info.lpVerb = verb.empty() ? nullptr : verb.c_str();
-    info.lpFile = file.c_str();
-    info.lpParameters = parameters.empty() ? nullptr : parameters.c_str();
-    info.lpDirectory = directory.c_str();
-    info.nShow = launch.showCmd;
-    if (!ShellExecuteExW(&info) || !info.hProcess) return 0;
-    if (wait) {
-        while (WaitForSingleObject(info.hProcess, 0) == WAIT_TIMEOUT) {
-            QCoreApplication::processEvents(QEventLoop::AllEvents);
-            Sleep(kWaitSliceMs);
-        }
-    }
-    const qint64 id = GetProcessId(info.hProcess);
-    CloseHandle(info.hProcess);
-    return id;
+        request.window = reinterpret_cast<void*>(window->window()->winId());
+    return winapi::ExecuteThroughShell(
+        request, wait, [] { QCoreApplication::processEvents(QEventLoop::AllEvents); });
 }
 
 #else

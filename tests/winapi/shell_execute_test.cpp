@@ -1,0 +1,81 @@
+#include "winapi/shell_execute.h"
+
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "support/temp_dir.h"
+
+namespace picoran::winapi {
+namespace {
+
+using test::TempDir;
+
+std::string Slurp(const std::filesystem::path& path) {
+    const std::vector<std::uint8_t> bytes = test::ReadBytes(path);
+    return {bytes.begin(), bytes.end()};
+}
+
+std::wstring ChildProgram() { return std::filesystem::path(SHELL_CHILD).make_preferred().native(); }
+
+// Waits for the process to end; false when it does not within the time.
+bool Ended(std::uint32_t id) {
+    const HANDLE process = OpenProcess(SYNCHRONIZE, FALSE, id);
+    if (!process) return false;
+    const bool ended = WaitForSingleObject(process, 30000) == WAIT_OBJECT_0;
+    CloseHandle(process);
+    return ended;
+}
+
+// A program runs in the given folder with its parameters as one command line;
+// with wait the call returns only after the program has ended, calling back
+// meanwhile, and tells the id of the process that ran.
+TEST(ShellExecute, RunsAProgramInItsFolderAndWaitsForItsEnd) {
+    TempDir dir;
+    int calls = 0;
+    const ShellRequest request{ChildProgram(), L"one \"two words\"", L"open", dir.path().native(),
+                               SW_HIDE};
+    const std::uint32_t id = ExecuteThroughShell(request, true, [&] { ++calls; });
+    ASSERT_NE(id, 0u);
+    EXPECT_EQ(Slurp(dir / "started.txt"), std::to_string(id) + "\none\ntwo words\n");
+    EXPECT_GT(calls, 0);
+}
+
+// Without wait the call returns while the program still runs.
+TEST(ShellExecute, StartsAProgramWithoutWaiting) {
+    TempDir dir;
+    int calls = 0;
+    const ShellRequest request{ChildProgram(), L"", L"", dir.path().native(), SW_HIDE};
+    const std::uint32_t id = ExecuteThroughShell(request, false, [&] { ++calls; });
+    ASSERT_NE(id, 0u);
+    EXPECT_EQ(calls, 0);
+    ASSERT_TRUE(Ended(id));
+    EXPECT_EQ(Slurp(dir / "started.txt"), std::to_string(id) + "\n");
+}
+
+// A document runs in the program the shell associates with its type: a batch
+// file in the command processor, which is the process whose id is told.
+TEST(ShellExecute, OpensADocumentInItsProgram) {
+    TempDir dir;
+    std::ofstream(dir / "note.cmd") << "@echo opened> opened.txt\r\n";
+    const ShellRequest request{(dir / "note.cmd").native(), L"", L"open", dir.path().native(),
+                               SW_HIDE};
+    ASSERT_NE(ExecuteThroughShell(request, true, {}), 0u);
+    EXPECT_EQ(Slurp(dir / "opened.txt"), "opened\r\n");
+}
+
+TEST(ShellExecute, StartsNothingForAFileThatDoesNotExist) {
+    TempDir dir;
+    for (const wchar_t* verb : {L"open", L""}) {
+        const ShellRequest request{(dir / "none.exe").native(), L"", verb, dir.path().native(),
+                                   SW_HIDE};
+        EXPECT_EQ(ExecuteThroughShell(request, true, {}), 0u);
+    }
+}
+
+}  // namespace
+}  // namespace picoran::winapi
