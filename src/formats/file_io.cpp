@@ -72,6 +72,27 @@ int SyncFile(int descriptor) { return ::fsync(descriptor); }
 int CloseFile(int descriptor) { return ::close(descriptor); }
 #endif
 
+#ifdef _WIN32
+// A descriptor for writing to the target when it is a device (NUL, CON,
+// \\.\NUL) or a pipe, which are written through; -1 for anything else. The
+// C runtime's status of a name does not tell devices, and a pipe must not be
+// opened twice, so the one handle that tells is the one written to.
+int OpenDeviceForWriting(const fs::path& target) {
+    const HANDLE handle =
+        CreateFileW(target.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                    OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (handle == INVALID_HANDLE_VALUE) return -1;
+    const DWORD type = GetFileType(handle);
+    if (type == FILE_TYPE_CHAR || type == FILE_TYPE_PIPE) {
+        const int descriptor =
+            ::_open_osfhandle(reinterpret_cast<std::intptr_t>(handle), _O_WRONLY | _O_BINARY);
+        if (descriptor >= 0) return descriptor;
+    }
+    CloseHandle(handle);
+    return -1;
+}
+#endif
+
 // Whether the name reaches its file through /proc, as /dev/stdout and /dev/fd/N
 // do: it stands for a file that a process holds open, which only writing
 // through reaches (replacing the name would replace a link in /dev or fail).
@@ -166,6 +187,10 @@ std::vector<std::uint8_t> ReadFileExactly(const fs::path& path, std::size_t size
 // ---- Writing
 
 OutputFile::OutputFile(const fs::path& target) : target_(target) {
+#ifdef _WIN32
+    descriptor_ = OpenDeviceForWriting(target);
+    if (descriptor_ >= 0) return;
+#endif
     FileStatus status{};
     const bool exists = StatusOfName(target, &status) == 0;  // through links
     const auto type = exists ? status.st_mode & S_IFMT : 0;
