@@ -12,6 +12,7 @@
 #include "formats/file_io.h"
 #include "formats/path_text.h"
 #include "formats/theme_file.h"
+#include "render/picture_name.h"
 
 namespace picoran::cli {
 
@@ -27,6 +28,10 @@ CommandError MemberRefused(const fs::path& archive, const std::string& name,
 
 // Stored names come from the file: one that could name a place outside the
 // output folder (a separator, "..") is refused, and so is a name stored twice.
+// So is a name that Windows would take for something else (a drive or a
+// stream after a colon, a device) or change, on every system: an archive
+// unpacks to the same files everywhere, and the game that reads them runs on
+// Windows.
 void CheckMemberNames(const ArchiveDirectory& directory, const fs::path& archive) {
     std::set<std::string> seen;
     for (const auto& entry : directory.entries) {
@@ -34,6 +39,8 @@ void CheckMemberNames(const ArchiveDirectory& directory, const fs::path& archive
         if (name.empty() || name == "." || name == ".." ||
             name.find_first_of("/\\") != std::string::npos)
             throw MemberRefused(archive, name, "has no plain file name");
+        if (const std::string why = render::WindowsFileNameProblem(name); !why.empty())
+            throw MemberRefused(archive, name, why);
         if (!seen.insert(name).second) throw MemberRefused(archive, name, "is stored twice");
     }
 }

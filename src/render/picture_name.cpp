@@ -27,23 +27,33 @@ bool IsDeviceName(std::string_view base) {
                      std::string_view(upper).substr(0, 3)) != kNumberedDeviceNames.end();
 }
 
+// The part of a file name before its first dot.
+std::size_t BaseLength(std::string_view name) { return std::min(name.find('.'), name.size()); }
+
+bool StartsWithDeviceName(std::string_view name) {
+    return IsDeviceName(name.substr(0, BaseLength(name)));
+}
+
 // A name whose part before the first dot names a device gets '_' after that part.
 std::string AvoidDeviceName(std::string name) {
-    const std::size_t base = std::min(name.find('.'), name.size());
-    if (IsDeviceName(std::string_view(name).substr(0, base))) name.insert(base, 1, kReplacement);
+    if (StartsWithDeviceName(name)) name.insert(BaseLength(name), 1, kReplacement);
     return name;
 }
 
-// Path separators, what Windows file names cannot hold and control characters
-// become '_'.
+// Path separators, what Windows file names cannot hold and control characters.
+bool IsUnsafeCharacter(char ch) {
+    const auto byte = static_cast<unsigned char>(ch);
+    return byte < kFirstPrintable || byte == kDelete || kUnsafe.find(ch) != std::string_view::npos;
+}
+
 std::string ReplaceUnsafeCharacters(std::string_view utf8) {
     std::string safe(utf8);
-    for (char& ch : safe) {
-        const auto byte = static_cast<unsigned char>(ch);
-        if (byte < kFirstPrintable || byte == kDelete || kUnsafe.find(ch) != std::string_view::npos)
-            ch = kReplacement;
-    }
+    std::replace_if(safe.begin(), safe.end(), IsUnsafeCharacter, kReplacement);
     return safe;
+}
+
+bool EndsInDotOrSpace(std::string_view name) {
+    return !name.empty() && (name.back() == '.' || name.back() == ' ');
 }
 
 }  // namespace
@@ -51,10 +61,19 @@ std::string ReplaceUnsafeCharacters(std::string_view utf8) {
 std::string SafeFileNamePart(std::string_view utf8) {
     std::string safe = ReplaceUnsafeCharacters(utf8);
     // Windows drops dots and spaces at the end of a name.
-    for (std::size_t end = safe.size(); end > 0 && (safe[end - 1] == '.' || safe[end - 1] == ' ');
+    for (std::size_t end = safe.size(); EndsInDotOrSpace(std::string_view(safe).substr(0, end));
          --end)
         safe[end - 1] = kReplacement;
     return AvoidDeviceName(std::move(safe));
+}
+
+std::string WindowsFileNameProblem(std::string_view utf8) {
+    if (std::any_of(utf8.begin(), utf8.end(), IsUnsafeCharacter))
+        return "holds a character that Windows file names cannot hold (\\ / : * ? \" < > | or a "
+               "control character)";
+    if (EndsInDotOrSpace(utf8)) return "ends in a dot or a space, which Windows drops";
+    if (StartsWithDeviceName(utf8)) return "is the name of a Windows device";
+    return {};
 }
 
 std::string StagePictureFileName(std::string_view themeNameUtf8, int stageNumber,

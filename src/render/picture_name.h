@@ -1,5 +1,6 @@
 // File names of stage pictures, made from the theme name so that no name can
-// reach outside the folder the pictures are written to.
+// reach outside the folder the pictures are written to, and the same rules as
+// a check of names that come from files.
 #pragma once
 
 #include <string>
@@ -13,6 +14,11 @@ namespace picoran::render {
 // "PRN", "AUX", "NUL", "COM1" to "COM9", "LPT1" to "LPT9", in any case, before
 // the first dot). Other characters, also non-ASCII UTF-8, stay as they are.
 std::string SafeFileNamePart(std::string_view utf8);
+
+// Why a file in a folder could not have this name (UTF-8) on Windows, or empty
+// when it could: it holds a character that SafeFileNamePart replaces, ends in
+// a dot or a space, or is a device name.
+std::string WindowsFileNameProblem(std::string_view utf8);
 
 // The theme name (UTF-8) made safe but for its end, which the number follows,
 // then the stage number 1..16 in decimal, then

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -214,6 +215,44 @@ TEST_F(ThemeCommands, UnpackRefusesUnsafeNamesAndDamagedMembers) {
         EXPECT_FALSE(r.err.empty()) << name;
     }
     EXPECT_FALSE(fs::exists(dir / "out"));
+}
+
+// Names that Windows would take for a drive, a stream or a device, or would
+// change, are refused on every system, saying why; names that only look like
+// them are written.
+TEST_F(ThemeCommands, UnpackRefusesNamesThatWindowsWouldMisread) {
+    const ByteVec data(10, 'd');
+    const std::string character = "a character that Windows file names cannot hold";
+    const std::string device = "is the name of a Windows device";
+    const std::string end = "ends in a dot or a space";
+    const std::pair<std::string, std::string> refused[] = {
+        {"a:b", character},     {"C:x", character},       {"x<y", character},
+        {"y>x", character},     {"say\"so\"", character}, {"pipe|", character},
+        {"what?", character},   {"star*", character},     {"tab\tname", character},
+        {"del\x7f", character}, {"CON", device},          {"con.txt", device},
+        {"Nul.tar.gz", device}, {"aux", device},          {"PRN.bt2", device},
+        {"COM1", device},       {"lpt9.wr2", device},     {"Com3 .x", device},
+        {"dot.", end},          {"space ", end},          {"テーマ. ", end},
+    };
+    for (const auto& [name, why] : refused) {
+        const ArchiveMemberData members[] = {{"fine", data}, {name, data}};
+        WriteBytes(dir / "bad.arc", BuildArchive(members, true));
+        const auto r = Run({"unpack", At("bad.arc"), At("out")});
+        EXPECT_EQ(r.status, 1) << name;
+        EXPECT_NE(r.err.find(why), std::string::npos) << name << ": " << r.err;
+        EXPECT_FALSE(fs::exists(dir / "out")) << name;
+    }
+
+    const std::vector<std::string> kept = {"COM0",  "CONSOLE.txt", "LPT",       "com10",
+                                           "a.b.c", ".hidden",     "名前 付き", "x .y"};
+    std::vector<ArchiveMemberData> members;
+    for (const auto& name : kept) members.push_back({name, data});
+    WriteBytes(dir / "fine.arc", BuildArchive(members, true));
+    const auto r = Run({"unpack", At("fine.arc"), At("out")});
+    ASSERT_EQ(r.status, 0) << r.err;
+    std::vector<std::string> sorted = kept;
+    std::sort(sorted.begin(), sorted.end());
+    EXPECT_EQ(FilesIn(dir / "out"), sorted);
 }
 
 TEST_F(ThemeCommands, UnpackRefusesAThemeWhoseDataIsNoWorkFile) {
