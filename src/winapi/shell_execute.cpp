@@ -15,7 +15,7 @@ std::uint32_t ExecuteThroughShell(const ShellRequest& request, bool wait,
                                   const std::function<void()>& waiting) {
     SHELLEXECUTEINFOW info{};
     info.cbSize = sizeof info;
-    info.fMask = SEE_MASK_NOCLOSEPROCESS;
+    info.fMask = SEE_MASK_NOCLOSEPROCESS | (request.quiet ? SEE_MASK_FLAG_NO_UI : 0);
     info.hwnd = static_cast<HWND>(request.window);
     info.lpVerb = request.verb.empty() ? nullptr : request.verb.c_str();
     info.lpFile = request.file.c_str();

@@ -16,6 +16,7 @@ struct ShellRequest {
     std::wstring directory;   // the working directory
     int showCmd = 0;          // how the started program shows its window (SW_...)
     void* window = nullptr;   // the window (HWND) that owns any message the shell shows
+    bool quiet = false;       // the shell shows no message of its own when it fails
 };
 
 // The id of the started process, or 0 when nothing could be started. With wait,

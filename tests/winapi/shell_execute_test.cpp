@@ -22,13 +22,14 @@ std::string Slurp(const std::filesystem::path& path) {
 
 std::wstring ChildProgram() { return std::filesystem::path(SHELL_CHILD).make_preferred().native(); }
 
-// Waits for the process to end; false when it does not within the time.
-bool Ended(std::uint32_t id) {
-    const HANDLE process = OpenProcess(SYNCHRONIZE, FALSE, id);
-    if (!process) return false;
-    const bool ended = WaitForSingleObject(process, 30000) == WAIT_OBJECT_0;
-    CloseHandle(process);
-    return ended;
+// Waits until the program has ended and left its file; it may have ended
+// before its id is looked up.
+void WaitForEnd(std::uint32_t id, const std::filesystem::path& file) {
+    if (const HANDLE process = OpenProcess(SYNCHRONIZE, FALSE, id)) {
+        WaitForSingleObject(process, 30000);
+        CloseHandle(process);
+    }
+    for (int tries = 0; tries < 300 && !std::filesystem::exists(file); ++tries) Sleep(100);
 }
 
 // A program runs in the given folder with its parameters as one command line;
@@ -53,7 +54,7 @@ TEST(ShellExecute, StartsAProgramWithoutWaiting) {
     const std::uint32_t id = ExecuteThroughShell(request, false, [&] { ++calls; });
     ASSERT_NE(id, 0u);
     EXPECT_EQ(calls, 0);
-    ASSERT_TRUE(Ended(id));
+    WaitForEnd(id, dir / "started.txt");
     EXPECT_EQ(Slurp(dir / "started.txt"), std::to_string(id) + "\n");
 }
 
@@ -68,11 +69,12 @@ TEST(ShellExecute, OpensADocumentInItsProgram) {
     EXPECT_EQ(Slurp(dir / "opened.txt"), "opened\r\n");
 }
 
+// Quiet, so that no message box of the shell's waits for a click on a desktop.
 TEST(ShellExecute, StartsNothingForAFileThatDoesNotExist) {
     TempDir dir;
     for (const wchar_t* verb : {L"open", L""}) {
-        const ShellRequest request{(dir / "none.exe").native(), L"", verb, dir.path().native(),
-                                   SW_HIDE};
+        ShellRequest request{(dir / "none.exe").native(), L"", verb, dir.path().native(), SW_HIDE};
+        request.quiet = true;
         EXPECT_EQ(ExecuteThroughShell(request, true, {}), 0u);
     }
 }
