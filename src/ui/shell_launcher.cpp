@@ -53,8 +53,10 @@ qint64 ShellLauncher::StartProcess(const Launch& launch, bool wait) {
                                  launch.showCmd};
     if (auto* window = qobject_cast<QWidget*>(parent()))
         request.window = reinterpret_cast<void*>(window->window()->winId());
-    return winapi::ExecuteThroughShell(
+    const winapi::ShellResult result = winapi::ExecuteThroughShell(
         request, wait, [] { QCoreApplication::processEvents(QEventLoop::AllEvents); });
+    if (!result.handedOver) return 0;
+    return result.processId != 0 ? result.processId : kNoNewProcess;
 }
 
 #else

@@ -12,6 +12,9 @@ namespace picoran {
 class ShellLauncher : public QObject {
   public:
     static constexpr int kShowNormal = 5;  // show the started program's window (SW_SHOW)
+    // What starting tells when a program that was already running took the file
+    // and no process was started (on Windows, a browser opening a page).
+    static constexpr qint64 kNoNewProcess = -1;
 
     explicit ShellLauncher(QObject* owner);
 
@@ -25,8 +28,8 @@ class ShellLauncher : public QObject {
         bool document = false;  // open the file as a document even when it is executable
     };
 
-    // Starts the file; returns the id of the started process, or 0 when nothing
-    // could be started. An empty directory means the current directory; a
+    // Starts the file; returns the id of the started process, kNoNewProcess,
+    // or 0 when nothing could be started. An empty directory means the current directory; a
     // relative file name is taken from that directory. With wait, returns only
     // after the process has ended, handling window events
     // meanwhile, so other commands may run inside the wait.

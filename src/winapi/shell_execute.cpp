@@ -11,8 +11,8 @@ namespace {
 constexpr DWORD kWaitSliceMs = 20;  // how long one wait step blocks
 }  // namespace
 
-std::uint32_t ExecuteThroughShell(const ShellRequest& request, bool wait,
-                                  const std::function<void()>& waiting) {
+ShellResult ExecuteThroughShell(const ShellRequest& request, bool wait,
+                                const std::function<void()>& waiting) {
     SHELLEXECUTEINFOW info{};
     info.cbSize = sizeof info;
     info.fMask = SEE_MASK_NOCLOSEPROCESS | (request.quiet ? SEE_MASK_FLAG_NO_UI : 0);
@@ -22,14 +22,15 @@ std::uint32_t ExecuteThroughShell(const ShellRequest& request, bool wait,
     info.lpParameters = request.parameters.empty() ? nullptr : request.parameters.c_str();
     info.lpDirectory = request.directory.empty() ? nullptr : request.directory.c_str();
     info.nShow = request.showCmd;
-    if (!ShellExecuteExW(&info) || !info.hProcess) return 0;
+    if (!ShellExecuteExW(&info)) return {};
+    if (!info.hProcess) return {true, 0};
     if (wait) {
         while (WaitForSingleObject(info.hProcess, kWaitSliceMs) == WAIT_TIMEOUT)
             if (waiting) waiting();
     }
     const DWORD id = GetProcessId(info.hProcess);
     CloseHandle(info.hProcess);
-    return id;
+    return {true, id};
 }
 
 }  // namespace picoran::winapi

@@ -19,10 +19,17 @@ struct ShellRequest {
     bool quiet = false;       // the shell shows no message of its own when it fails
 };
 
-// The id of the started process, or 0 when nothing could be started. With wait,
-// returns only after the process has ended, calling `waiting` (when set)
-// between short waits so that the caller's windows stay responsive.
-std::uint32_t ExecuteThroughShell(const ShellRequest& request, bool wait,
-                                  const std::function<void()>& waiting);
+struct ShellResult {
+    bool handedOver = false;  // the shell took the request; false when nothing could be started
+    // The started process, or 0 when a program that was already running took
+    // the document (a browser that opens the page in a window it has).
+    std::uint32_t processId = 0;
+};
+
+// With wait, returns only after the started process has ended, calling
+// `waiting` (when set) between short waits so that the caller's windows stay
+// responsive.
+ShellResult ExecuteThroughShell(const ShellRequest& request, bool wait,
+                                const std::function<void()>& waiting);
 
 }  // namespace picoran::winapi

@@ -138,6 +138,14 @@ TEST_F(HelpTest, MissingOrUnopenableHelpIsReported) {
     EXPECT_EQ(platform.Messages,
               std::vector<QString>{QStringLiteral("ヘルプファイルを開けませんでした：\n") +
                                    Q(dir / "usr/bin/edithelp.html")});
+
+    // A browser already running that takes the page starts no process: opened all the same.
+    window->Launcher().start = [](const ShellLauncher::Launch&, bool) {
+        return ShellLauncher::kNoNewProcess;
+    };
+    platform.Messages.clear();
+    Action("helpAction")->trigger();
+    EXPECT_TRUE(platform.Messages.empty());
 }
 
 TEST_F(HelpTest, AFolderNamedLikeTheHtmlHelpIsNotOpened) {

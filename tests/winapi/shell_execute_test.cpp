@@ -40,9 +40,10 @@ TEST(ShellExecute, RunsAProgramInItsFolderAndWaitsForItsEnd) {
     int calls = 0;
     const ShellRequest request{ChildProgram(), L"one \"two words\"", L"open", dir.path().native(),
                                SW_HIDE};
-    const std::uint32_t id = ExecuteThroughShell(request, true, [&] { ++calls; });
-    ASSERT_NE(id, 0u);
-    EXPECT_EQ(Slurp(dir / "started.txt"), std::to_string(id) + "\none\ntwo words\n");
+    const ShellResult result = ExecuteThroughShell(request, true, [&] { ++calls; });
+    ASSERT_TRUE(result.handedOver);
+    ASSERT_NE(result.processId, 0u);
+    EXPECT_EQ(Slurp(dir / "started.txt"), std::to_string(result.processId) + "\none\ntwo words\n");
     EXPECT_GT(calls, 0);
 }
 
@@ -51,7 +52,7 @@ TEST(ShellExecute, StartsAProgramWithoutWaiting) {
     TempDir dir;
     int calls = 0;
     const ShellRequest request{ChildProgram(), L"", L"", dir.path().native(), SW_HIDE};
-    const std::uint32_t id = ExecuteThroughShell(request, false, [&] { ++calls; });
+    const std::uint32_t id = ExecuteThroughShell(request, false, [&] { ++calls; }).processId;
     ASSERT_NE(id, 0u);
     EXPECT_EQ(calls, 0);
     WaitForEnd(id, dir / "started.txt");
@@ -65,7 +66,7 @@ TEST(ShellExecute, OpensADocumentInItsProgram) {
     std::ofstream(dir / "note.cmd") << "@echo opened> opened.txt\r\n";
     const ShellRequest request{(dir / "note.cmd").native(), L"", L"open", dir.path().native(),
                                SW_HIDE};
-    ASSERT_NE(ExecuteThroughShell(request, true, {}), 0u);
+    ASSERT_TRUE(ExecuteThroughShell(request, true, {}).handedOver);
     EXPECT_EQ(Slurp(dir / "opened.txt"), "opened\r\n");
 }
 
@@ -75,7 +76,9 @@ TEST(ShellExecute, StartsNothingForAFileThatDoesNotExist) {
     for (const wchar_t* verb : {L"open", L""}) {
         ShellRequest request{(dir / "none.exe").native(), L"", verb, dir.path().native(), SW_HIDE};
         request.quiet = true;
-        EXPECT_EQ(ExecuteThroughShell(request, true, {}), 0u);
+        const ShellResult result = ExecuteThroughShell(request, true, {});
+        EXPECT_FALSE(result.handedOver);
+        EXPECT_EQ(result.processId, 0u);
     }
 }
 
