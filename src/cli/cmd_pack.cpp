@@ -8,6 +8,7 @@
 #include "cli/same_file.h"
 #include "formats/archive.h"
 #include "formats/path_text.h"
+#include "render/picture_name.h"
 
 namespace picoran::cli {
 
@@ -32,8 +33,11 @@ int RunPack(Args args) {
         const std::string name = PathUtf8(source.filename());
         if (name.empty() || name == "." || name == "..")
             throw CommandError(arg + ": not a file name");
-        if (!seen.insert(name).second)
-            throw CommandError("two files would be stored as '" + name + "'");
+        // What unpack would refuse is never stored.
+        if (const std::string why = render::WindowsFileNameProblem(name); !why.empty())
+            throw CommandError(arg + ": the name '" + name + "' " + why);
+        if (!seen.insert(render::WindowsNameKey(name)).second)
+            throw CommandError("two files would be stored as '" + name + "' (letter case aside)");
         RefuseOutputOverInput(archive, source);
         sources.push_back(source);
         names.push_back(name);

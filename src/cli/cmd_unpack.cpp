@@ -27,7 +27,8 @@ CommandError MemberRefused(const fs::path& archive, const std::string& name,
 }
 
 // Stored names come from the file: one that could name a place outside the
-// output folder (a separator, "..") is refused, and so is a name stored twice.
+// output folder (a separator, "..") is refused, and so is a name stored twice,
+// in any letter case.
 // So is a name that Windows would take for something else (a drive or a
 // stream after a colon, a device) or change, on every system: an archive
 // unpacks to the same files everywhere, and the game that reads them runs on
@@ -41,7 +42,8 @@ void CheckMemberNames(const ArchiveDirectory& directory, const fs::path& archive
             throw MemberRefused(archive, name, "has no plain file name");
         if (const std::string why = render::WindowsFileNameProblem(name); !why.empty())
             throw MemberRefused(archive, name, why);
-        if (!seen.insert(name).second) throw MemberRefused(archive, name, "is stored twice");
+        if (!seen.insert(render::WindowsNameKey(name)).second)
+            throw MemberRefused(archive, name, "is stored twice (letter case aside)");
     }
 }
 

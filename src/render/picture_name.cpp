@@ -12,19 +12,24 @@ constexpr unsigned char kFirstPrintable = 0x20;
 constexpr unsigned char kDelete = 0x7F;
 
 // Windows gives these names, in any case and with any extension, to its devices.
-constexpr std::array<std::string_view, 4> kDeviceNames = {"CON", "PRN", "AUX", "NUL"};
+constexpr std::array<std::string_view, 6> kDeviceNames = {"CON", "PRN",    "AUX",
+                                                          "NUL", "CONIN$", "CONOUT$"};
 constexpr std::array<std::string_view, 2> kNumberedDeviceNames = {"COM", "LPT"};
+// The numbers of those: 1 to 9, and the superscript digits one to three in UTF-8.
+constexpr std::array<std::string_view, 12> kDeviceNumbers = {
+    "1", "2", "3", "4", "5", "6", "7", "8", "9", "\xC2\xB9", "\xC2\xB2", "\xC2\xB3"};
 
 bool IsDeviceName(std::string_view base) {
     while (!base.empty() && base.back() == ' ') base.remove_suffix(1);
-    std::string upper(base);
-    std::transform(upper.begin(), upper.end(), upper.begin(),
-                   [](char ch) { return ch >= 'a' && ch <= 'z' ? ch - 'a' + 'A' : ch; });
+    const std::string upper = WindowsNameKey(base);
     if (std::find(kDeviceNames.begin(), kDeviceNames.end(), upper) != kDeviceNames.end())
         return true;
-    return upper.size() == 4 && upper[3] >= '1' && upper[3] <= '9' &&
-           std::find(kNumberedDeviceNames.begin(), kNumberedDeviceNames.end(),
-                     std::string_view(upper).substr(0, 3)) != kNumberedDeviceNames.end();
+    const std::string_view name(upper);
+    return name.size() > 3 &&
+           std::find(kNumberedDeviceNames.begin(), kNumberedDeviceNames.end(), name.substr(0, 3)) !=
+               kNumberedDeviceNames.end() &&
+           std::find(kDeviceNumbers.begin(), kDeviceNumbers.end(), name.substr(3)) !=
+               kDeviceNumbers.end();
 }
 
 // The part of a file name before its first dot.
@@ -65,6 +70,13 @@ std::string SafeFileNamePart(std::string_view utf8) {
          --end)
         safe[end - 1] = kReplacement;
     return AvoidDeviceName(std::move(safe));
+}
+
+std::string WindowsNameKey(std::string_view utf8) {
+    std::string upper(utf8);
+    std::transform(upper.begin(), upper.end(), upper.begin(),
+                   [](char ch) { return ch >= 'a' && ch <= 'z' ? ch - 'a' + 'A' : ch; });
+    return upper;
 }
 
 std::string WindowsFileNameProblem(std::string_view utf8) {

@@ -20,6 +20,10 @@ std::string SafeFileNamePart(std::string_view utf8);
 // a dot or a space, or is a device name.
 std::string WindowsFileNameProblem(std::string_view utf8);
 
+// The name as Windows compares the names in a folder, so far as ASCII letters
+// go: "Stage.bmp" and "STAGE.BMP" name one file there.
+std::string WindowsNameKey(std::string_view utf8);
+
 // The theme name (UTF-8) made safe but for its end, which the number follows,
 // then the stage number 1..16 in decimal, then
 // the extension with its dot: "Sample" and 2 give "Sample2.bmp", and "COM" and

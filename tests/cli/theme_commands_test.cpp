@@ -164,13 +164,27 @@ TEST_F(ThemeCommands, UnpackOfAnArchiveWithoutMembersMakesAnEmptyFolder) {
     EXPECT_TRUE(FilesIn(dir / "out").empty());
 }
 
-TEST_F(ThemeCommands, PackRefusesTwoFilesOfOneName) {
+// Two files of one name, in any letter case, and a name that unpack would
+// refuse are never stored.
+TEST_F(ThemeCommands, PackRefusesNamesThatWouldNotUnpack) {
     fs::create_directories(dir / "a");
-    WriteBytes(dir / "a" / "x", {1});
-    WriteBytes(dir / "x", {2});
-    const auto r = Run({"pack", At("p.arc"), At("a/x"), At("x")});
-    EXPECT_EQ(r.status, 1);
-    EXPECT_FALSE(fs::exists(dir / "p.arc"));
+    struct Case {
+        std::string first, second, why;
+    };
+    std::vector<Case> cases = {{"x", "x", "two files would be stored as 'x'"},
+                               {"y", "Y", "two files would be stored as 'Y'"}};
+#ifndef _WIN32  // files that only other systems can hold
+    cases.push_back({"x", "a:b", "the name 'a:b' holds a character"});
+    cases.push_back({"x", "con.txt", "the name 'con.txt' is the name of a Windows device"});
+#endif
+    for (const auto& c : cases) {
+        WriteBytes(dir / "a" / c.first, {1});
+        WriteBytes(dir / c.second, {2});
+        const auto r = Run({"pack", At("p.arc"), At("a/" + c.first), At(c.second)});
+        EXPECT_EQ(r.status, 1) << c.second;
+        EXPECT_NE(r.err.find(c.why), std::string::npos) << r.err;
+        EXPECT_FALSE(fs::exists(dir / "p.arc"));
+    }
     EXPECT_EQ(Run({"pack", At("p.arc")}).status, 2) << "at least one file";
 }
 
@@ -226,13 +240,32 @@ TEST_F(ThemeCommands, UnpackRefusesNamesThatWindowsWouldMisread) {
     const std::string device = "is the name of a Windows device";
     const std::string end = "ends in a dot or a space";
     const std::pair<std::string, std::string> refused[] = {
-        {"a:b", character},     {"C:x", character},       {"x<y", character},
-        {"y>x", character},     {"say\"so\"", character}, {"pipe|", character},
-        {"what?", character},   {"star*", character},     {"tab\tname", character},
-        {"del\x7f", character}, {"CON", device},          {"con.txt", device},
-        {"Nul.tar.gz", device}, {"aux", device},          {"PRN.bt2", device},
-        {"COM1", device},       {"lpt9.wr2", device},     {"Com3 .x", device},
-        {"dot.", end},          {"space ", end},          {"テーマ. ", end},
+        {"a:b", character},
+        {"C:x", character},
+        {"x<y", character},
+        {"y>x", character},
+        {"say\"so\"", character},
+        {"pipe|", character},
+        {"what?", character},
+        {"star*", character},
+        {"tab\tname", character},
+        {"del\x7f", character},
+        {"CON", device},
+        {"con.txt", device},
+        {"Nul.tar.gz", device},
+        {"aux", device},
+        {"PRN.bt2", device},
+        {"COM1", device},
+        {"lpt9.wr2", device},
+        {"Com3 .x", device},
+        {"dot.", end},
+        {"space ", end},
+        {"テーマ. ", end},
+        {"CONIN$", device},
+        {"conout$.txt", device},
+        {"COM\xC2\xB9", device},
+        {"Lpt\xC2\xB3.x", device},
+        {"FINE", "is stored twice"},
     };
     for (const auto& [name, why] : refused) {
         const ArchiveMemberData members[] = {{"fine", data}, {name, data}};
@@ -243,8 +276,9 @@ TEST_F(ThemeCommands, UnpackRefusesNamesThatWindowsWouldMisread) {
         EXPECT_FALSE(fs::exists(dir / "out")) << name;
     }
 
-    const std::vector<std::string> kept = {"COM0",  "CONSOLE.txt", "LPT",       "com10",
-                                           "a.b.c", ".hidden",     "名前 付き", "x .y"};
+    const std::vector<std::string> kept = {"COM0",        "CONSOLE.txt", "LPT",       "com10",
+                                           "a.b.c",       ".hidden",     "名前 付き", "x .y",
+                                           "COM\xC2\xB4", "CONIN"};
     std::vector<ArchiveMemberData> members;
     for (const auto& name : kept) members.push_back({name, data});
     WriteBytes(dir / "fine.arc", BuildArchive(members, true));
