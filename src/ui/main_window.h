@@ -125,6 +125,10 @@ class MainWindow : public QMainWindow, private DocumentObserver {
     // Connects a menu item to a command, run under the guard.
     template <class Result>
     void ConnectItem(QAction* item, Result (MainWindow::*command)());
+    // Makes the item a radio item of the group; choosing it gives the value to the command.
+    template <class Value>
+    void ConnectRadioItem(QActionGroup* group, QAction* item, void (MainWindow::*command)(Value),
+                          Value value);
     template <class Work>
     void Guard(Work&& work) {
         RunGuarded(platform_, std::forward<Work>(work));
@@ -184,8 +188,7 @@ class MainWindow : public QMainWindow, private DocumentObserver {
     void SelectPress();
     void SelectDrag();
     void SelectRelease();
-    // A mouse move with no button held: pasted cells follow it.
-    void SelectHover();
+    // Pasted or lifted cells follow the mouse.
     void FloatToCursor();
     void PutDownPaste();
     // Esc: gives up what floats, or else forgets the selection.

@@ -122,12 +122,8 @@ void MainWindow::CreateMenu() {
     const std::pair<QAction*, EditMode> modeItems[] = {{placeModeAction_, EditMode::Place},
                                                        {zeroPointModeAction_, EditMode::ZeroPoint},
                                                        {onePointModeAction_, EditMode::OnePoint}};
-    for (const auto& [item, mode] : modeItems) {
-        item->setCheckable(true);
-        modes->addAction(item);
-        connect(item, &QAction::triggered, this,
-                [this, mode = mode] { Guard([&] { SetEditMode(mode); }); });
-    }
+    for (const auto& [item, mode] : modeItems)
+        ConnectRadioItem(modes, item, &MainWindow::SetEditMode, mode);
     placeModeAction_->setChecked(true);
 
     CreateToolMenu(bar->addMenu(QStringLiteral("ツール(&T)")));
@@ -226,11 +222,8 @@ void MainWindow::CreateToolMenu(QMenu* toolMenu) {
     tools->setExclusive(true);
     for (const auto& entry : toolItems) {
         QAction* item = AddItem(toolMenu, entry.name, entry.caption, entry.hint, entry.key);
-        item->setCheckable(true);
-        tools->addAction(item);
         toolActions_[static_cast<std::size_t>(entry.tool)] = item;
-        connect(item, &QAction::triggered, this,
-                [this, tool = entry.tool] { Guard([&] { SetTool(tool); }); });
+        ConnectRadioItem(tools, item, &MainWindow::SetTool, entry.tool);
     }
     toolActions_[static_cast<std::size_t>(DrawingTool::Pen)]->setChecked(true);
 
@@ -257,11 +250,8 @@ void MainWindow::CreateToolMenu(QMenu* toolMenu) {
     symmetries->setExclusive(true);
     for (const auto& entry : symmetryItems) {
         QAction* item = AddItem(symmetryMenu, entry.name, entry.caption, entry.hint);
-        item->setCheckable(true);
-        symmetries->addAction(item);
         symmetryActions_[static_cast<std::size_t>(entry.symmetry)] = item;
-        connect(item, &QAction::triggered, this,
-                [this, symmetry = entry.symmetry] { Guard([&] { SetSymmetry(symmetry); }); });
+        ConnectRadioItem(symmetries, item, &MainWindow::SetSymmetry, entry.symmetry);
     }
     symmetryActions_[static_cast<std::size_t>(Symmetry::Off)]->setChecked(true);
 }
@@ -270,6 +260,15 @@ template <class Result>
 void MainWindow::ConnectItem(QAction* item, Result (MainWindow::*command)()) {
     connect(item, &QAction::triggered, this,
             [this, command] { Guard([&] { (this->*command)(); }); });
+}
+
+template <class Value>
+void MainWindow::ConnectRadioItem(QActionGroup* group, QAction* item,
+                                  void (MainWindow::*command)(Value), Value value) {
+    item->setCheckable(true);
+    group->addAction(item);
+    connect(item, &QAction::triggered, this,
+            [this, command, value] { Guard([&] { (this->*command)(value); }); });
 }
 
 }  // namespace picoran

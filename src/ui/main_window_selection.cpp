@@ -91,13 +91,6 @@ void MainWindow::SelectRelease() {
     ShowSelection();
 }
 
-void MainWindow::SelectHover() {
-    if (floating_)
-        FloatToCursor();
-    else
-        ShowSelection();
-}
-
 void MainWindow::FloatToCursor() {
     const StageRegion& region = floating_->region;
     const QPoint place = QPoint(cursorColumn_, cursorRow_) - floating_->grab;

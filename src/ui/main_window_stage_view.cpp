@@ -113,15 +113,16 @@ void MainWindow::StageViewMouseMove(int x, int y) {
     cursorColumn_ = x / kScreenCellPixels;
     cursorRow_ = y / kScreenCellPixels;
     if (cursorColumn_ == previousColumn && cursorRow_ == previousRow) return;
+    if (tool_ == DrawingTool::Select && !dragging_) {
+        // No brush outline: the selection stays drawn, pasted cells follow.
+        if (InGrid(cursorColumn_, cursorRow_)) ShowCursorCell();
+        if (floating_) FloatToCursor();
+        return;
+    }
     RemoveOutlines();
     stageView_->update();
     if (dragging_) {
         ToolDrag();
-        return;
-    }
-    if (tool_ == DrawingTool::Select) {
-        if (InGrid(cursorColumn_, cursorRow_)) ShowCursorCell();
-        SelectHover();
         return;
     }
     if (!InReach(brush_.shape, cursorColumn_, cursorRow_)) return;
@@ -148,10 +149,8 @@ void MainWindow::StageViewMouseRelease() {
         dragging_ = false;
         ToolRelease();
     }
-    if (tool_ == DrawingTool::Select)
-        ShowSelection();
-    else  // No reach test: at the edge the outline is cut by the picture's border.
-        DrawOutline(cursorColumn_, cursorRow_, kHoverPen);
+    // No reach test: at the edge the outline is cut by the picture's border.
+    if (tool_ != DrawingTool::Select) DrawOutline(cursorColumn_, cursorRow_, kHoverPen);
     stageView_->update();
 }
 

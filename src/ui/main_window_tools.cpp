@@ -67,6 +67,8 @@ void MainWindow::SetTool(DrawingTool tool) {
     // The tools other than the pen place the brush.
     if (tool != DrawingTool::Pen) SetEditMode(EditMode::Place);
     UpdateSelectionItems();
+    // The select tool draws no brush outline: the last one goes.
+    if (tool == DrawingTool::Select) ShowSelection();
 }
 
 void MainWindow::SetSymmetry(Symmetry symmetry) {
