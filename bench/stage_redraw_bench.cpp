@@ -14,7 +14,7 @@
 #include "model/stage_operation_table.h"
 #include "ui/block_palette.h"
 #include "ui/main_window.h"
-#include "ui/picture_view.h"
+#include "ui/stage_view.h"
 
 namespace {
 
@@ -52,7 +52,7 @@ StagePlanes FullStage() {
 struct Editor {
     SilentPlatform platform;
     MainWindow window{platform};
-    PictureView* stageView = window.findChild<PictureView*>(QStringLiteral("stageView"));
+    StageView* stageView = window.findChild<StageView*>(QStringLiteral("stageView"));
     Editor() { window.Document().RestoreStage(0, FullStage()); }
 
     // A press and release of the left button on the stage view, as the mouse sends them.

@@ -13,7 +13,6 @@
 #include <QShowEvent>
 #include <QTimer>
 
-#include "render/stage_picture.h"
 #include "ui/about_box.h"
 #include "ui/bitmap_import_dialog.h"
 #include "ui/block_palette.h"
@@ -24,6 +23,8 @@
 #include "ui/shell_launcher.h"
 #include "ui/shown_text.h"
 #include "ui/stage_overview.h"
+#include "ui/stage_view.h"
+#include "ui/status_bar.h"
 
 namespace picoran {
 
@@ -32,8 +33,7 @@ MainWindow::MainWindow(Platform& platform, QWidget* parent)
                               Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                               Qt::WindowCloseButtonHint),
       platform_(platform),
-      programFolder_(QCoreApplication::applicationDirPath()),
-      stagePicture_(render::kStagePictureSize, render::kStagePictureSize) {
+      programFolder_(QCoreApplication::applicationDirPath()) {
     setWindowTitle(kEditorTitle);
     setFont(EditorFont());
     CreateControls();
@@ -63,16 +63,23 @@ MainWindow::MainWindow(Platform& platform, QWidget* parent)
     palette_ = new BlockPalette(platform_, this);
     connect(palette_, &BlockPalette::brushChosen, this,
             [this](const Brush& brush) { ChooseBrush(brush); });
+    ConnectStageView();
     bitmapDialog_ = new BitmapImportDialog(platform_, this);
     aboutBox_ = new AboutBox(this);
     RecallSettings();
 }
 
 MainWindow::~MainWindow() {
-    // The overview watches the document, which goes before this window's children.
+    // The view and the overview watch the document, which goes before this
+    // window's children.
+    delete stageView_;
     delete stageOverview_;
     document_.RemoveObserver(this);
 }
+
+void MainWindow::ShowHint(const QString& hint) { statusBar_->SetPanelText(kHintPanel, hint); }
+
+void MainWindow::TogglePalette() { palette_->setVisible(!palette_->isVisible()); }
 
 ShellLauncher& MainWindow::Launcher() {
     if (!launcher_) launcher_ = new ShellLauncher(this);

@@ -1,23 +1,19 @@
-// The main window: the stage view and its mouse editing, the stage and name
-// controls, the block counters, the status bar and the menu. The document and
-// its state belong to the working document; the window sends it what the user
-// does and draws what it reports. The methods are spread over main_window_*.cpp
-// by concern.
+// The main window: the menus, the stage and name controls, the block counters,
+// the status bar, the files and settings, and the other windows. The document
+// and its state belong to the working document; the stage view edits it with
+// the mouse. The window sends the document what the user does and shows what
+// it reports. The methods are spread over main_window_*.cpp by concern.
 #pragma once
 
 #include <QImage>
 #include <QMainWindow>
-#include <QRgb>
 #include <array>
 #include <memory>
-#include <optional>
 #include <utility>
 #include <vector>
 
 #include "editor/working_document.h"
 #include "model/placement.h"
-#include "render/rgb_image.h"
-#include "ui/drawing_tool.h"
 #include "ui/editor_settings.h"
 #include "ui/guard.h"
 #include "ui/platform.h"
@@ -27,10 +23,8 @@ class QActionGroup;
 class QLabel;
 class QLineEdit;
 class QMenu;
-class QPainter;
 class QTabWidget;
 class QPushButton;
-class QShortcut;
 
 namespace picoran {
 
@@ -43,15 +37,14 @@ class PictureView;
 class RecoveryWriter;
 class ShellLauncher;
 class StageOverview;
+class StageView;
+enum class DrawingTool;
+enum class EditMode;
 
 inline constexpr int kClientWidth = 632;  // below the menu bar
 inline constexpr int kClientHeight = 453;
-inline constexpr int kScreenCellPixels = 16;  // a cell in the stage view on screen
 
 inline const QString kEditorTitle = QStringLiteral("ぴこらんステージエディタ");
-// The stage view's hint while its left button places blocks.
-inline const QString kPlacingHint =
-    QStringLiteral("左クリック：ブロック置く　右クリック：ブロック拾う");
 
 // The panels of the status bar, left to right.
 enum StatusPanel { kHintPanel = 0, kPositionPanel, kCellPanel, kModifiedPanel, kModePanel };
@@ -76,11 +69,6 @@ class MainWindow : public QMainWindow, private DocumentObserver {
     // The window of all stages; made on first use.
     StageOverview& Overview();
 
-    // The clean picture of the stage shown (192 x 192), without outlines.
-    QImage StagePicture() const;
-    Brush CurrentBrush() const { return brush_; }
-    DrawingTool CurrentTool() const { return tool_; }
-
     // Offers back, one by one, the work that editors which ended abnormally
     // left in recovery copies (main_window_recovery.cpp). Run once at start.
     void OfferRecovery();
@@ -102,11 +90,7 @@ class MainWindow : public QMainWindow, private DocumentObserver {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
-    enum class EditMode { Place, ZeroPoint, OnePoint };
-
-    // ---- What the working document reports (main_window_stage_view.cpp,
-    // ---- main_window_document.cpp).
-    void CellWritten(int column, int row) override;
+    // ---- What the working document reports.
     void StageEdited() override;
     void StageShown() override;
     void DocumentReplaced() override;
@@ -116,25 +100,26 @@ class MainWindow : public QMainWindow, private DocumentObserver {
     void FileChanged() override;
     void HistoryChanged() override;
 
-    // ---- Controls and menu (main_window_layout.cpp, main_window_menu.cpp).
+    // ---- Controls and menu.
     void CreateControls();
     void CreateFileDialogs();
     void CreateMenu();
     void CreateToolMenu(QMenu* toolMenu);
     void ConnectControls();
+    void ConnectStageView();
     // Connects a menu item to a command, run under the guard.
     template <class Result>
     void ConnectItem(QAction* item, Result (MainWindow::*command)());
-    // Makes the item a radio item of the group; choosing it gives the value to the command.
-    template <class Value>
-    void ConnectRadioItem(QActionGroup* group, QAction* item, void (MainWindow::*command)(Value),
-                          Value value);
+    // Makes the item a radio item of the group; choosing it runs the command
+    // under the guard.
+    template <class Command>
+    void ConnectRadioItem(QActionGroup* group, QAction* item, Command command);
     template <class Work>
     void Guard(Work&& work) {
         RunGuarded(platform_, std::forward<Work>(work));
     }
 
-    // ---- Start and end (main_window.cpp).
+    // ---- Start and end.
     void SetTitle(const QString& name);
     void ShowFileInTitle();
     void ExitEditor();
@@ -142,76 +127,19 @@ class MainWindow : public QMainWindow, private DocumentObserver {
     // the user. False when the user cancels or the save does not happen.
     bool ChangesMayGo(bool saveUnderNewName);
 
-    // ---- The stage picture and the stage view (main_window_stage_view.cpp).
-    // Paints a cell of the stage shown into the clean picture only.
-    void PaintCell(int column, int row);
-    // Paints a cell and copies it to the view.
-    void DrawCell(int column, int row);
-    void RedrawStage();
-    // Shows the cursor's cell in the position and cell panels.
-    void ShowCursorCell();
-    void StageViewMouseMove(int x, int y);
-    void StageViewMousePress(Qt::MouseButton button, int x, int y);
-    void StageViewMouseRelease();
-
-    // ---- The drawing tools (main_window_tools.cpp). A left press on the stage
-    // ---- view starts the tool at the cursor's cell, each cell entered while the
-    // ---- button is held drags it there, and the release ends it.
-    void SetTool(DrawingTool tool);
-    void ToolPress();
-    void ToolDrag();
-    void ToolRelease();
-    void SetSymmetry(Symmetry symmetry);
-    // The cursor's cell, and the same held inside the grid.
-    CellPoint CursorCell() const { return {cursorColumn_, cursorRow_}; }
-    CellPoint CursorCellInGrid() const;
-    // The rectangle or the line dragged so far, outlined where it and its
-    // mirror images would go.
-    void ShowDragPreview();
-    // The axes of the symmetry, drawn faintly over the stage view.
-    void PaintSymmetryAxes(QPainter& painter) const;
-    void ApplyEditMode();
-    void PlaceBrushAtCursor();
-    void PickAtCursor();
+    // ---- What the stage view reports, and the choices it takes from the menu.
+    // The cursor's cell in the position and cell panels.
+    void ShowCursorCell(int column, int row);
     QString CellStatusText(int column, int row) const;
-    QRect OutlineRect(int column, int row) const;
-    void DrawOutline(int column, int row, QRgb penColor);
-    // An outline over the view's picture, in its pixels; hatched inside or not.
-    void DrawOutlineRect(const QRect& outline, QRgb penColor, bool hatched);
-    // Removes every outline drawn since the last removal, whatever the brush is now.
-    void RemoveOutlines();
+    void ShowEditMode(EditMode mode);
 
-    // ---- The select tool and the clipboard's cells (main_window_selection.cpp).
-    // A left press on the stage view chooses a rectangle, lifts the selection
-    // or puts pasted cells down; each cell entered while the button is held
-    // drags the rectangle or the lifted cells; the release moves them.
-    void SelectPress();
-    void SelectDrag();
-    void SelectRelease();
-    // Pasted or lifted cells follow the mouse.
-    void FloatToCursor();
-    void PutDownPaste();
-    // Esc: gives up what floats, or else forgets the selection.
-    void EscapeSelection();
-    // The stage shown changed or another was shown: cells lifted by a drag are
-    // let go where they were, as the stage under them is no longer the one they
-    // were taken from; the selection is drawn again.
-    void SelectionUnderChange();
-    // Forgets the selection and what floats, as another tool or document comes.
-    void LeaveSelection();
-    // Enables the items and Esc that need a selection, and gives the stage view
-    // the hint of what its left button does now.
-    void UpdateSelectionItems();
-    StageRegion SelectedRegion() const;
+    // ---- The selected cells and the clipboard.
     void CutSelection();
     void CopySelection();
     void PasteCells();
     void DeleteSelection();
-    // Draws the selection's dashed outline, or the floating cells, over the view.
-    void ShowSelection();
-    void DrawRegion(const StageRegion& region, QPoint place, bool withCells);
 
-    // ---- Stage controls and whole-stage commands (main_window_stages.cpp).
+    // ---- Stage controls and whole-stage commands.
     void ShowExchangeTarget();
     void ExchangeStages();
     void ClearStage();
@@ -220,7 +148,7 @@ class MainWindow : public QMainWindow, private DocumentObserver {
     void ShowStageOverview();
     void MoveStage(int from, int to);
 
-    // ---- Work files, stage files and the theme export (main_window_files.cpp).
+    // ---- Work files, stage files and the theme export.
     void NewDocument();
     void OpenWorkFile();
     void OpenThemeFile();
@@ -237,7 +165,7 @@ class MainWindow : public QMainWindow, private DocumentObserver {
     void SaveStageFile();
     void ExportThemeFile();
 
-    // ---- What the editor remembers between runs (main_window_recent.cpp).
+    // ---- What the editor remembers between runs.
     void AddRecentFile(const std::filesystem::path& path);
     void ShowRecentFiles();
     void OpenRecentFile(const QString& fileName);
@@ -247,17 +175,14 @@ class MainWindow : public QMainWindow, private DocumentObserver {
     void PlacePaletteAsBefore();
     void RememberSettings();
 
-    // ---- Counters, status bar and modes (main_window_status.cpp).
+    // ---- Counters, status bar, the brush and the palette.
     void UpdateBlockCounts();
     void ShowHint(const QString& hint);
-    void SetEditMode(EditMode mode);
-    EditMode CurrentEditMode() const;
     void ChooseBrush(const Brush& brush);
     void ToggleDebugView();
     void TogglePalette();
 
-    // ---- Bitmap conversion, help, About and image output
-    // ---- (main_window_bitmap.cpp, main_window_help.cpp).
+    // ---- Bitmap conversion, help, About and image output.
     void ImportBitmapFile();
     void ImportClipboardBitmap();
     void ImportPicture(const QImage& picture);
@@ -280,7 +205,7 @@ class MainWindow : public QMainWindow, private DocumentObserver {
     StageOverview* stageOverview_ = nullptr;
 
     // ---- Controls.
-    PictureView* stageView_ = nullptr;
+    StageView* stageView_ = nullptr;
     PanelStatusBar* statusBar_ = nullptr;
     ArrowSpinBox* stageSpin_ = nullptr;
     ArrowSpinBox* stageCountSpin_ = nullptr;
@@ -300,13 +225,11 @@ class MainWindow : public QMainWindow, private DocumentObserver {
     QAction* placeModeAction_ = nullptr;
     QAction* zeroPointModeAction_ = nullptr;
     QAction* onePointModeAction_ = nullptr;
-    std::array<QAction*, kDrawingToolCount> toolActions_{};
-    std::array<QAction*, kSymmetryCount> symmetryActions_{};
+    std::vector<QAction*> toolActions_;  // in the tool table's order
     QAction* cutAction_ = nullptr;
     QAction* copyAction_ = nullptr;
     QAction* pasteAction_ = nullptr;
     QAction* deleteAction_ = nullptr;
-    QShortcut* escapeShortcut_ = nullptr;
 
     // ---- File dialogs, as plain data for the platform layer.
     FileDialogSpec openWorkFileDialog_;
@@ -319,32 +242,7 @@ class MainWindow : public QMainWindow, private DocumentObserver {
     QMenu* recentMenu_ = nullptr;
     FileDialogSpec openBitmapDialog_;
 
-    // ---- View state.
-    render::RgbImage stagePicture_;  // 192 x 192, the clean picture of the stage shown
-    Brush brush_;
-    DrawingTool tool_ = DrawingTool::Pen;
-    Symmetry symmetry_ = Symmetry::Off;
-    CellPoint dragStart_;  // where the rectangle or the line tool was pressed
-    int cursorColumn_ = 0;
-    int cursorRow_ = 0;
-    QRect outlined_;  // the part of the view that outlines cover
-    bool dragging_ = false;
-    bool debugView_ = false;
     bool shown_ = false;
-
-    // ---- The select tool. The chosen rectangle of cells; long blocks that its
-    // edge cuts belong to it whole.
-    std::optional<QRect> selection_;
-    std::optional<QPoint> selectionAnchor_;  // the pressed corner while a rectangle is dragged
-    // Cells that follow the mouse until they are put down: pasted ones until a
-    // click, or the selection lifted by a drag until the release.
-    struct FloatingRegion {
-        StageRegion region;
-        QPoint place;  // where the box's top-left cell would land
-        QPoint grab;   // the box's cell under the mouse
-        bool lifted = false;
-    };
-    std::optional<FloatingRegion> floating_;
 };
 
 }  // namespace picoran

@@ -1,8 +1,10 @@
 // What the main window shows of the document's state: the stage controls, the
-// names, the modified mark, the title and the version of the file read.
+// block counters, the names, the modified mark, the title and the version of
+// the file read.
 #include <QLabel>
 #include <QLineEdit>
 
+#include "model/block_counts.h"
 #include "ui/arrow_spin_box.h"
 #include "ui/main_window.h"
 #include "ui/name_text.h"
@@ -23,7 +25,6 @@ void ShowName(QLineEdit* edit, const std::string& bytes) {
 }  // namespace
 
 void MainWindow::DocumentReplaced() {
-    LeaveSelection();
     NamesChanged();
     StageCountChanged();
     StageShown();
@@ -31,6 +32,26 @@ void MainWindow::DocumentReplaced() {
     ModifiedChanged();
     FileChanged();
     HistoryChanged();
+}
+
+void MainWindow::StageEdited() { UpdateBlockCounts(); }
+
+void MainWindow::StageShown() {
+    const QSignalBlocker quiet(stageSpin_);
+    stageSpin_->setValue(document_.CurrentStage() + 1);
+    UpdateBlockCounts();
+}
+
+void MainWindow::UpdateBlockCounts() {
+    const BlockCounts counts = CountBlocks(document_.Record(), document_.CurrentStage());
+    for (int color = 0; color < kColorCount; ++color) {
+        QLabel* label = counters_[static_cast<std::size_t>(color)];
+        const QString text = QString::fromStdString(CounterText(counts, color));
+        if (label->text() == text) continue;
+        label->setText(text);
+        // The label is as wide as its text; its height stays.
+        label->resize(label->fontMetrics().horizontalAdvance(text), label->height());
+    }
 }
 
 void MainWindow::HistoryChanged() {

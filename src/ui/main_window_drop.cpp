@@ -9,7 +9,7 @@
 
 #include "ui/main_window.h"
 #include "ui/picture_formats.h"
-#include "ui/picture_view.h"
+#include "ui/stage_view.h"
 
 namespace picoran {
 

@@ -14,6 +14,7 @@
 #include "ui/main_window.h"
 #include "ui/name_text.h"
 #include "ui/shell_launcher.h"
+#include "ui/stage_view.h"
 
 namespace picoran {
 
@@ -46,7 +47,7 @@ void MainWindow::WriteStagePictures() {
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         const QString name = QString::fromStdString(render::StagePictureFileName(theme, number));
         WriteFileAtomic(std::filesystem::path(folder.absoluteFilePath(name).toStdU16String()),
-                        render::EncodeBmp(stagePicture_));
+                        render::EncodeBmp(stageView_->CleanPicture()));
     }
 }
 

@@ -13,6 +13,7 @@
 #include "ui/name_text.h"
 #include "ui/picture_formats.h"
 #include "ui/picture_view.h"
+#include "ui/stage_view.h"
 #include "ui/status_bar.h"
 
 namespace picoran {
@@ -79,12 +80,8 @@ void MainWindow::CreateControls() {
     client->setFixedSize(kClientWidth, kClientHeight);
     setCentralWidget(client);
 
-    stageView_ = new PictureView(client);
-    stageView_->setObjectName(QStringLiteral("stageView"));
+    stageView_ = new StageView(document_, platform_, client);
     stageView_->setGeometry(240, 0, kStageViewSize, kStageViewSize);
-    stageView_->SetStretch(true);
-    stageView_->setCursor(Qt::PointingHandCursor);
-    SetHint(stageView_, kPlacingHint);
 
     MakeLabel(client, "clearCaption", 408, 394, QStringLiteral("作成中のステージを消去"));
     clearButton_ = MakeButton(client, "clearButton", {544, 388, 75, 25}, QStringLiteral("Clear"),
@@ -189,14 +186,6 @@ void MainWindow::CreateFileDialogs() {
 }
 
 void MainWindow::ConnectControls() {
-    stageView_->onMouseMove = [this](int x, int y) { Guard([&] { StageViewMouseMove(x, y); }); };
-    stageView_->onMouseDown = [this](Qt::MouseButton button, int x, int y) {
-        Guard([&] { StageViewMousePress(button, x, y); });
-    };
-    stageView_->onMouseUp = [this](Qt::MouseButton, int, int) {
-        Guard([&] { StageViewMouseRelease(); });
-    };
-    stageView_->onPaintOver = [this](QPainter& painter) { PaintSymmetryAxes(painter); };
     const auto guarded = [this](void (MainWindow::*command)()) {
         return [this, command] { Guard([&] { (this->*command)(); }); };
     };

@@ -38,11 +38,11 @@ void MainWindow::RedoStep() {
 StageOverview& MainWindow::Overview() {
     if (!stageOverview_) {
         stageOverview_ = new StageOverview(document_, this);
-        StageThumbnails& thumbnails = stageOverview_->Thumbnails();
-        thumbnails.onStageClicked = [this](int stage) {
-            Guard([&] { document_.ShowStage(stage); });
-        };
-        thumbnails.onStageMoved = [this](int from, int to) { Guard([&] { MoveStage(from, to); }); };
+        StageThumbnails* thumbnails = &stageOverview_->Thumbnails();
+        connect(thumbnails, &StageThumbnails::stageClicked, this,
+                [this](int stage) { Guard([&] { document_.ShowStage(stage); }); });
+        connect(thumbnails, &StageThumbnails::stageMoved, this,
+                [this](int from, int to) { Guard([&] { MoveStage(from, to); }); });
     }
     return *stageOverview_;
 }

@@ -29,9 +29,9 @@ StageOverview::StageOverview(WorkingDocument& document, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(scrollArea_);
-    thumbnails_->onDragMoved = [this](QPoint point) {
+    connect(thumbnails_, &StageThumbnails::dragMoved, this, [this](QPoint point) {
         scrollArea_->ensureVisible(point.x(), point.y(), kFollowMargin, kFollowMargin);
-    };
+    });
 
     // Four columns and all rows when the screen has room; else as many as fit.
     const int frame = 2 * scrollArea_->frameWidth();

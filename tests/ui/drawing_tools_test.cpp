@@ -60,7 +60,7 @@ TEST_F(DrawingToolsTest, ToolMenuFollowsTheModesWithOneRadioItemPerTool) {
         EXPECT_TRUE(item->isCheckable());
         EXPECT_EQ(item->isChecked(), expected.tool == DrawingTool::Pen) << expected.item;
     }
-    EXPECT_EQ(window->CurrentTool(), DrawingTool::Pen);
+    EXPECT_EQ(StageView()->CurrentTool(), DrawingTool::Pen);
 }
 
 // Each key chooses its tool and checks its item, from the stage view, the
@@ -88,7 +88,7 @@ TEST_F(DrawingToolsTest, SingleKeysChooseTheToolFromTheStageViewThePaletteAndThe
         for (const auto& expected : kToolItems) {
             QWindow* target = from();
             QTest::keyClick(target, expected.key);
-            EXPECT_EQ(window->CurrentTool(), expected.tool) << expected.item;
+            EXPECT_EQ(StageView()->CurrentTool(), expected.tool) << expected.item;
             for (const auto& other : kToolItems)
                 EXPECT_EQ(Action(other.item)->isChecked(), other.tool == expected.tool);
         }
@@ -104,18 +104,18 @@ TEST_F(DrawingToolsTest, KeysTypedInANameFieldAreText) {
     name->setFocus();
     for (const auto& item : kToolItems) QTest::keyClick(window->windowHandle(), item.key);
     EXPECT_EQ(name->text(), QStringLiteral("prlfs"));
-    EXPECT_EQ(window->CurrentTool(), DrawingTool::Pen);
+    EXPECT_EQ(StageView()->CurrentTool(), DrawingTool::Pen);
 }
 
 // The point modes are the pen's; the other drawing tools place the brush.
 TEST_F(DrawingToolsTest, PointModesBelongToThePen) {
     Action("lineToolAction")->trigger();
     Action("zeroPointModeAction")->trigger();
-    EXPECT_EQ(window->CurrentTool(), DrawingTool::Pen);
+    EXPECT_EQ(StageView()->CurrentTool(), DrawingTool::Pen);
     EXPECT_TRUE(Action("penToolAction")->isChecked());
     Action("fillToolAction")->trigger();
     EXPECT_TRUE(Action("placeModeAction")->isChecked());
-    EXPECT_EQ(window->CurrentTool(), DrawingTool::Fill);
+    EXPECT_EQ(StageView()->CurrentTool(), DrawingTool::Fill);
 }
 
 // A tool chosen in the middle of a drag ends the drag first: the pen's stroke
@@ -168,7 +168,7 @@ TEST_F(DragToolTest, RectangleFillsOnReleaseAsOneStep) {
     EXPECT_EQ(CellAt(2, 3), (Cell{7, 7, ckMini}));
     EXPECT_EQ(CellAt(7, 4), kEmptyCell);
     EXPECT_EQ(Action("undoAction")->text(), QStringLiteral("元に戻す(&U): 矩形"));
-    EXPECT_EQ(window->StagePicture(), ExpectedStagePicture());
+    EXPECT_EQ(CleanPicture(), ExpectedStagePicture());
     Action("undoAction")->trigger();
     EXPECT_TRUE(Stage() == before);
     EXPECT_FALSE(Action("undoAction")->isEnabled());

@@ -21,6 +21,7 @@
 #include "ui/main_window.h"
 #include "ui/picture_view.h"
 #include "ui/rgb_picture.h"
+#include "ui/stage_view.h"
 #include "ui/status_bar.h"
 
 namespace picoran {
@@ -59,7 +60,7 @@ class EditorTest : public ::testing::Test {
     const StageDocument& Record() const { return window->Document().Record(); }
     int CurrentStage() const { return window->Document().CurrentStage(); }
     QAction* Action(const char* name) const { return Find<QAction>(window, name); }
-    PictureView* StageView() const { return Find<PictureView>(window, "stageView"); }
+    picoran::StageView* StageView() const { return Find<picoran::StageView>(window, "stageView"); }
 
     // ---- The stage view: a cell is 16 x 16 screen pixels.
     static QPoint CellPoint(int column, int row) {
@@ -120,12 +121,14 @@ class EditorTest : public ::testing::Test {
         QTest::mouseMove(sheet, point);
         QTest::mouseClick(sheet, Qt::LeftButton, {}, point);
     }
-    Brush CurrentBrush() const { return window->CurrentBrush(); }
+    Brush CurrentBrush() const { return StageView()->CurrentBrush(); }
 
     // ---- What is shown.
     QString Panel(int panel) const {
         return Find<PanelStatusBar>(window, "statusBar")->PanelText(panel);
     }
+    // The clean picture of the stage shown, without outlines.
+    QImage CleanPicture() const { return ToQImage(StageView()->CleanPicture()); }
     // A pixel of the view's own picture (192 x 192).
     QRgb ViewPixel(int x, int y) const { return StageView()->Picture().pixel(x, y); }
     // The clean stage picture as the tile sheets make it, for comparison.

@@ -22,7 +22,7 @@ class SelectionToolTest : public EditorTest {
         Put(4, 4, 5, 6, ckMini);
         Put(9, 9, 6, 1, ckMini);  // outside
         QTest::keyClick(StageView(), Qt::Key_S);
-        ASSERT_EQ(window->CurrentTool(), DrawingTool::Select);
+        ASSERT_EQ(StageView()->CurrentTool(), DrawingTool::Select);
     }
 
     // Presses on one cell, drags over the cells between and releases on the other.
