@@ -5,7 +5,7 @@
 namespace picoran {
 
 void FillTool::Press() {
-    view_.Document().FillArea(view_.CurrentBrush(), view_.CursorCell(), view_.CurrentSymmetry());
+    view_.Document().FillFrom(view_.CurrentBrush(), view_.CursorCell(), view_.CurrentSymmetry());
 }
 
 }  // namespace picoran

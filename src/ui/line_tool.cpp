@@ -1,6 +1,6 @@
 #include "ui/line_tool.h"
 
-#include "model/drawing_tools.h"
+#include "model/brush_placements.h"
 #include "ui/stage_view.h"
 
 namespace picoran {

@@ -70,7 +70,7 @@ class MainWindow : public QMainWindow, private DocumentObserver {
     StageOverview& Overview();
 
     // Offers back, one by one, the work that editors which ended abnormally
-    // left in recovery copies (main_window_recovery.cpp). Run once at start.
+    // left in recovery copies. Run once at start.
     void OfferRecovery();
     // Opens a file given at start or dropped on the window: a work file, a
     // theme file (its stage data, unnamed) or a stage file (stage 1 of a new

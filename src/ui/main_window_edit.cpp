@@ -13,7 +13,7 @@ namespace picoran {
 void MainWindow::CutSelection() {
     if (!stageView_->HasSelection()) return;
     CopySelection();
-    document_.CutRegion(stageView_->SelectedRegion());
+    document_.ClearCells(stageView_->SelectedRegion(), WorkingDocument::ClearingStep::Cut);
 }
 
 void MainWindow::CopySelection() {
@@ -27,7 +27,7 @@ void MainWindow::CopySelection() {
 
 void MainWindow::DeleteSelection() {
     if (!stageView_->HasSelection()) return;
-    document_.DeleteRegion(stageView_->SelectedRegion());
+    document_.ClearCells(stageView_->SelectedRegion(), WorkingDocument::ClearingStep::Delete);
 }
 
 void MainWindow::PasteCells() {

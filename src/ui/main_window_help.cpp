@@ -43,7 +43,7 @@ void MainWindow::WriteStagePictures() {
     const std::string theme = NameText(ReadName(record.ThemeName)).toStdString();
     const QDir folder = QDir::current();
     for (int number = 1; number <= lastStage + 1; ++number) {
-        document_.ShowStage(number - 1);
+        document_.SetCurrentStage(number - 1);
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         const QString name = QString::fromStdString(render::StagePictureFileName(theme, number));
         WriteFileAtomic(std::filesystem::path(folder.absoluteFilePath(name).toStdU16String()),

@@ -190,7 +190,7 @@ void MainWindow::ConnectControls() {
         return [this, command] { Guard([&] { (this->*command)(); }); };
     };
     connect(stageSpin_, &QSpinBox::valueChanged, this,
-            [this](int value) { Guard([&] { document_.ShowStage(value - 1); }); });
+            [this](int value) { Guard([&] { document_.SetCurrentStage(value - 1); }); });
     connect(stageCountSpin_, &QSpinBox::valueChanged, this,
             [this](int value) { Guard([&] { document_.SetStageCount(value); }); });
     connect(themeNameEdit_, &QLineEdit::textChanged, this, [this](const QString& text) {

@@ -22,7 +22,7 @@ void MainWindow::ExchangeStages() {
 }
 
 // No question: undo brings the stage back. The exchange preview is not redrawn.
-void MainWindow::ClearStage() { document_.ClearStage(); }
+void MainWindow::ClearStage() { document_.ClearCurrentStage(); }
 
 // A step may have changed the stage the preview shows.
 void MainWindow::UndoStep() {
@@ -40,7 +40,7 @@ StageOverview& MainWindow::Overview() {
         stageOverview_ = new StageOverview(document_, this);
         StageThumbnails* thumbnails = &stageOverview_->Thumbnails();
         connect(thumbnails, &StageThumbnails::stageClicked, this,
-                [this](int stage) { Guard([&] { document_.ShowStage(stage); }); });
+                [this](int stage) { Guard([&] { document_.SetCurrentStage(stage); }); });
         connect(thumbnails, &StageThumbnails::stageMoved, this,
                 [this](int from, int to) { Guard([&] { MoveStage(from, to); }); });
     }
@@ -55,7 +55,7 @@ void MainWindow::ShowStageOverview() {
 }
 
 void MainWindow::MoveStage(int from, int to) {
-    document_.MoveStage(from, to);
+    document_.ReorderStage(from, to);
     ShowExchangeTarget();
 }
 

@@ -84,7 +84,7 @@ void SelectTool::Release() {
     const QPoint from(moved.region.column, moved.region.row);
     if (moved.place != from) {
         selection_->translate(moved.place - from);
-        view_.Document().MoveRegion(moved.region, moved.place.x(), moved.place.y());
+        view_.Document().MoveCells(moved.region, moved.place.x(), moved.place.y());
     }
     Draw();
 }
@@ -131,7 +131,7 @@ void SelectTool::PutDownPaste() {
     const FloatingRegion pasted = std::move(*floating_);
     floating_.reset();
     selection_ = QRect(pasted.place, QSize(pasted.region.columns, pasted.region.rows));
-    view_.Document().PasteRegion(pasted.region, pasted.place.x(), pasted.place.y());
+    view_.Document().PasteCells(pasted.region, pasted.place.x(), pasted.place.y());
 }
 
 void SelectTool::Draw() {

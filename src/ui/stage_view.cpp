@@ -173,7 +173,7 @@ void StageView::EndDrag() {
 }
 
 void StageView::PickAtCursor() {
-    const Pick pick = document_.PickAt(cursor_.column, cursor_.row);
+    const Pick pick = document_.PickCell(cursor_.column, cursor_.row);
     if (pick.action == PickAction::Nothing) return;
     emit brushPicked(ApplyPick(brush_, pick));
 }

@@ -2,8 +2,6 @@
 // main window and the palette (never from a name field), how the tools and the
 // edit modes go together; the rectangle, line and fill tools with the mouse, and
 // the live symmetry.
-#include "model/drawing_tools.h"
-
 #include <QAction>
 #include <QLineEdit>
 #include <QMenu>
@@ -20,6 +18,7 @@
 #include "model/stage_ops.h"
 #include "model/stage_planes.h"
 #include "ui/arrow_spin_box.h"
+#include "ui/stage_tool_table.h"
 
 namespace picoran::test {
 namespace {
@@ -146,7 +145,7 @@ class DragToolTest : public EditorTest {
         const Cell cell = CellAt(column, row);
         return cell.color == color && cell.shade == shade;
     }
-    StagePlanes Stage() { return Document().CopyStage(CurrentStage()); }
+    StagePlanes Stage() { return Document().StageCells(CurrentStage()); }
     static constexpr QRgb kPreview = qRgb(0, 255, 255);
 };
 
@@ -206,7 +205,7 @@ TEST_F(DragToolTest, DraggingShowsAPreviewAndChangesNothing) {
         Release(Qt::LeftButton, CellPoint(3, 2));
         EXPECT_TRUE(Painted(2, 2, 2, 4) && Painted(3, 2, 2, 4)) << tool;
         EXPECT_FALSE(Painted(7, 4, 2, 4)) << tool;
-        Document().ClearStage();
+        Document().ClearCurrentStage();
     }
 }
 
@@ -222,7 +221,7 @@ TEST_F(DragToolTest, LinePlacesTheBrushAtEachOfItsCells) {
         for (int row = 0; row < kGridSize; ++row) painted += Painted(column, row, 8, 1);
     EXPECT_EQ(painted, 6);
     for (const GridCell cell : line) EXPECT_TRUE(Painted(cell.column, cell.row, 8, 1));
-    Document().ClearStage();
+    Document().ClearCurrentStage();
     MoveToCell(20, 3);
     Press(Qt::LeftButton, CellPoint(20, 3));
     MoveTo(CellPoint(25, 3));  // right of the view

@@ -89,11 +89,11 @@ class EditorTest : public ::testing::Test {
     // Writes a cell straight into the current stage, as it is, without marking
     // the document modified; the stage is shown again.
     void Put(int column, int row, int color, int shade, int kind) {
-        StagePlanes cells = Document().CopyStage(CurrentStage());
+        StagePlanes cells = Document().StageCells(CurrentStage());
         cells.Colors[column][row] = static_cast<std::int8_t>(color);
         cells.Shades[column][row] = static_cast<std::int8_t>(shade);
         cells.Kinds[column][row] = static_cast<std::int8_t>(kind);
-        Document().RestoreStage(CurrentStage(), cells);
+        Document().SetStageCells(CurrentStage(), cells);
     }
     void PutYoko(int column, int row, int color, int shade) {
         Put(column, row, color, shade, ckYokoLeft);
@@ -104,7 +104,7 @@ class EditorTest : public ::testing::Test {
         Put(column, row + 1, color, shade, ckTateBottom);
     }
     // Shows the current stage again, as selecting it does.
-    void Redraw() { Document().ShowStage(CurrentStage()); }
+    void Redraw() { Document().SetCurrentStage(CurrentStage()); }
 
     // ---- The brush, through the palette's real controls.
     void ChooseTile(BlockShape shape, int color, int shade) {

@@ -51,7 +51,7 @@ class ImageOutputTest : public FileTest {
             SetCell(doc, stage, 6, 5, {static_cast<std::int8_t>(stage), 1, ckYokoRight});
             SetCell(doc, stage, 9, 9, {kBlack, 9, ckTateTop});
             SetCell(doc, stage, 9, 10, {kBlack, 9, ckTateBottom});
-            Document().RestoreStage(stage, CopyStage(doc, stage));
+            Document().SetStageCells(stage, CopyStage(doc, stage));
         }
     }
 

@@ -52,7 +52,7 @@ class RecoveryTest : public FileTest {
     RecoverySnapshot EditedSnapshot() {
         WorkingDocument other;
         other.Open(WriteWork("left.wr2", SampleDocument()));
-        other.ShowStage(4);
+        other.SetCurrentStage(4);
         other.Place(Brush{shMini, 5, 2}, 7, 7);
         other.SetThemeName("recovered");
         return other.Snapshot();

@@ -24,11 +24,11 @@ class StageOverviewTest : public FileTest {
         // A mini block in every stage, in the stage's own column, so that each
         // stage differs from every other.
         for (int stage = 0; stage < kStageCount; ++stage) {
-            StagePlanes cells = Document().CopyStage(stage);
+            StagePlanes cells = Document().StageCells(stage);
             cells.Colors[stage][0] = static_cast<std::int8_t>(stage % 9);
             cells.Shades[stage][0] = 2;
             cells.Kinds[stage][0] = ckMini;
-            Document().RestoreStage(stage, cells);
+            Document().SetStageCells(stage, cells);
         }
         QTest::keyClick(window, Qt::Key_L, Qt::ControlModifier);
         overview = &window->Overview();
@@ -119,7 +119,7 @@ TEST_F(StageOverviewTest, FollowsEveryEditOnScreen) {
          2},
         {"undo", [this] { Action("undoAction")->trigger(); }, 2},
         {"a whole-stage operation", [this] { Action("flipVerticalAction")->trigger(); }, 0},
-        {"a move", [this] { Document().MoveStage(0, 5); }, 4},
+        {"a move", [this] { Document().ReorderStage(0, 5); }, 4},
     };
     ChooseTile(shMini, 3, 1);
     for (const auto& c : cases) {

@@ -467,11 +467,11 @@ TEST_F(StageViewTest, CellsComeFromTheirTilePieces) {
 }
 
 TEST_F(StageViewTest, ChangingTheStageRedrawsAndRecountsIt) {
-    StagePlanes cells = Document().CopyStage(4);
+    StagePlanes cells = Document().StageCells(4);
     cells.Colors[0][0] = 0;
     cells.Shades[0][0] = 2;
     cells.Kinds[0][0] = ckMini;
-    Document().RestoreStage(4, cells);
+    Document().SetStageCells(4, cells);
     ArrowSpinBox* stageSpin = Find<ArrowSpinBox>(window, "stageSpin");
     stageSpin->setValue(5);
     EXPECT_EQ(CurrentStage(), 4);

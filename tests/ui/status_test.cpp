@@ -70,14 +70,14 @@ INSTANTIATE_TEST_SUITE_P(Cases, CounterText,
 // counter is as wide as its text; at that width none may overlap another
 // counter or control.
 TEST_F(StatusTest, CountersHoldTheWidestCountWithoutOverlapping) {
-    StagePlanes cells = Document().CopyStage(CurrentStage());
+    StagePlanes cells = Document().StageCells(CurrentStage());
     for (int column = 0; column < kGridSize; ++column)
         for (int row = 0; row < kGridSize; ++row) {
             cells.Colors[column][row] = 0;
             cells.Shades[column][row] = 2;
             cells.Kinds[column][row] = ckMini;
         }
-    Document().RestoreStage(CurrentStage(), cells);
+    Document().SetStageCells(CurrentStage(), cells);
     const QLabel* full = CounterLabel(window, 0);
     ASSERT_EQ(full->text(), QStringLiteral("576/1152"));
     const int widest = full->fontMetrics().horizontalAdvance(full->text());

@@ -73,7 +73,7 @@ TEST_F(UndoTest, ADragIsOneStep) {
 TEST_F(UndoTest, ABitmapConversionIsUndone) {
     PutYoko(10, 10, 4, 2);
     Redraw();
-    const StagePlanes before = Document().CopyStage(0);
+    const StagePlanes before = Document().StageCells(0);
     QImage picture(2, 2, QImage::Format_RGB32);
     picture.fill(qRgb(255, 0, 0));
     platform.Clipboard = picture;
@@ -83,7 +83,7 @@ TEST_F(UndoTest, ABitmapConversionIsUndone) {
     EXPECT_EQ(UndoText(), QStringLiteral("元に戻す(&U): ビットマップ変換"));
 
     Key(window, Qt::Key_Z);
-    EXPECT_TRUE(Document().CopyStage(0) == before);
+    EXPECT_TRUE(Document().StageCells(0) == before);
     EXPECT_EQ(CleanPicture(), ExpectedStagePicture());
 }
 
