@@ -53,10 +53,10 @@ MainWindow::MainWindow(Platform& platform, QWidget* parent)
     DocumentReplaced();
     recovery_ = std::make_unique<RecoveryWriter>(
         document_, RecoveryStore::DefaultFolder(), [this](const QString& why) {
-            ShowHint(QStringLiteral("復元用のコピーを保存できません：") + why);
+            WriteHint(QStringLiteral("復元用のコピーを保存できません：") + why);
         });
 
-    auto* hints = new HintFilter(this, [this](const QString& hint) { ShowHint(hint); });
+    auto* hints = new HintFilter(this, [this](const QString& hint) { WriteHint(hint); });
     QCoreApplication::instance()->installEventFilter(hints);
 
     // The palette is visible from the start: it appears right after this window.
@@ -77,7 +77,9 @@ MainWindow::~MainWindow() {
     document_.RemoveObserver(this);
 }
 
-void MainWindow::ShowHint(const QString& hint) { statusBar_->SetPanelText(kHintPanel, hint); }
+void MainWindow::WritePanel(StatusPanel panel, const QString& text) {
+    statusBar_->SetPanelText(static_cast<int>(panel), text);
+}
 
 void MainWindow::TogglePalette() { palette_->setVisible(!palette_->isVisible()); }
 
@@ -90,7 +92,7 @@ void MainWindow::SetTitle(const QString& name) {
     setWindowTitle(kEditorTitle + QStringLiteral(" [") + name + QStringLiteral("]"));
 }
 
-void MainWindow::ShowFileInTitle() {
+void MainWindow::UpdateTitle() {
     const std::filesystem::path& path = document_.FilePath();
     SetTitle(path.empty() ? QStringLiteral("新規ファイル") : ShownText(PathText(path)));
 }

@@ -47,7 +47,7 @@ inline constexpr int kClientHeight = 453;
 inline const QString kEditorTitle = QStringLiteral("ぴこらんステージエディタ");
 
 // The panels of the status bar, left to right.
-enum StatusPanel { kHintPanel = 0, kPositionPanel, kCellPanel, kModifiedPanel, kModePanel };
+enum class StatusPanel { Hint, Position, Cell, Modified, Mode };
 
 class MainWindow : public QMainWindow, private DocumentObserver {
     Q_OBJECT
@@ -121,30 +121,35 @@ class MainWindow : public QMainWindow, private DocumentObserver {
 
     // ---- Start and end.
     void SetTitle(const QString& name);
-    void ShowFileInTitle();
+    void UpdateTitle();
     void ExitEditor();
     // Whether the unsaved changes may go: not modified, saved, or given up by
     // the user. False when the user cancels or the save does not happen.
     bool ChangesMayGo(bool saveUnderNewName);
 
-    // ---- What the stage view reports, and the choices it takes from the menu.
+    // ---- The stage view: what it reports goes to the status bar and the
+    // ---- menus; it takes the brush and the debug view.
     // The cursor's cell in the position and cell panels.
-    void ShowCursorCell(int column, int row);
+    void WriteCursorPanels(int column, int row);
     QString CellStatusText(int column, int row) const;
-    void ShowEditMode(EditMode mode);
+    // Checks the mode's item and names it in the mode panel.
+    void MarkEditMode(EditMode mode);
+    void ChooseBrush(const Brush& brush);
+    void ToggleDebugView();
 
-    // ---- The selected cells and the clipboard.
+    // ---- The 編集 menu's own commands: the history and the selected cells.
+    void UndoStep();
+    void RedoStep();
     void CutSelection();
     void CopySelection();
     void PasteCells();
     void DeleteSelection();
 
-    // ---- Stage controls and whole-stage commands.
-    void ShowExchangeTarget();
+    // ---- Stage controls.
+    // Draws the stage to exchange with into its preview.
+    void RenderExchangePreview();
     void ExchangeStages();
     void ClearStage();
-    void UndoStep();
-    void RedoStep();
     void ShowStageOverview();
     void MoveStage(int from, int to);
 
@@ -165,9 +170,9 @@ class MainWindow : public QMainWindow, private DocumentObserver {
     void SaveStageFile();
     void ExportThemeFile();
 
-    // ---- What the editor remembers between runs.
+    // ---- The recent files and what else the editor remembers between runs.
     void AddRecentFile(const std::filesystem::path& path);
-    void ShowRecentFiles();
+    void RebuildRecentMenu();
     void OpenRecentFile(const QString& fileName);
     std::vector<std::pair<QString, FileDialogSpec*>> NamedFileDialogs();
     QTabWidget* PaletteTabs() const;
@@ -175,11 +180,10 @@ class MainWindow : public QMainWindow, private DocumentObserver {
     void PlacePaletteAsBefore();
     void RememberSettings();
 
-    // ---- Counters, status bar, the brush and the palette.
+    // ---- Counters, status bar and the palette.
     void UpdateBlockCounts();
-    void ShowHint(const QString& hint);
-    void ChooseBrush(const Brush& brush);
-    void ToggleDebugView();
+    void WritePanel(StatusPanel panel, const QString& text);
+    void WriteHint(const QString& hint) { WritePanel(StatusPanel::Hint, hint); }
     void TogglePalette();
 
     // ---- Bitmap conversion, help, About and image output.

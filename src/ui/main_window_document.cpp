@@ -15,7 +15,7 @@ namespace picoran {
 namespace {
 
 // Sets a control's value from the document without reporting it back as an edit.
-void ShowName(QLineEdit* edit, const std::string& bytes) {
+void SetNameField(QLineEdit* edit, const std::string& bytes) {
     const QString text = NameText(bytes);
     if (edit->text() == text) return;
     const QSignalBlocker quiet(edit);
@@ -28,7 +28,7 @@ void MainWindow::DocumentReplaced() {
     NamesChanged();
     StageCountChanged();
     StageShown();
-    ShowExchangeTarget();
+    RenderExchangePreview();
     ModifiedChanged();
     FileChanged();
     HistoryChanged();
@@ -67,13 +67,13 @@ void MainWindow::HistoryChanged() {
 }
 
 void MainWindow::ModifiedChanged() {
-    statusBar_->SetPanelText(kModifiedPanel,
-                             document_.IsModified() ? QStringLiteral("変更あり") : QString());
+    WritePanel(StatusPanel::Modified,
+               document_.IsModified() ? QStringLiteral("変更あり") : QString());
 }
 
 void MainWindow::NamesChanged() {
-    ShowName(themeNameEdit_, document_.ThemeName());
-    ShowName(authorNameEdit_, document_.AuthorName());
+    SetNameField(themeNameEdit_, document_.ThemeName());
+    SetNameField(authorNameEdit_, document_.AuthorName());
 }
 
 void MainWindow::StageCountChanged() {
@@ -82,7 +82,7 @@ void MainWindow::StageCountChanged() {
 }
 
 void MainWindow::FileChanged() {
-    ShowFileInTitle();
+    UpdateTitle();
     const std::optional<std::int32_t> version = document_.VersionRead();
     versionLabel_->setText(version ? QString::number(*version) : QStringLiteral("---"));
     versionLabel_->adjustSize();

@@ -11,22 +11,22 @@
 namespace picoran {
 
 void MainWindow::ConnectStageView() {
-    connect(stageView_, &StageView::cursorCellShown, this, &MainWindow::ShowCursorCell);
-    connect(stageView_, &StageView::hintChanged, this, &MainWindow::ShowHint);
+    connect(stageView_, &StageView::cursorCellShown, this, &MainWindow::WriteCursorPanels);
+    connect(stageView_, &StageView::hintChanged, this, &MainWindow::WriteHint);
     connect(stageView_, &StageView::selectionChanged, this, [this](bool selected) {
         for (QAction* item : {cutAction_, copyAction_, deleteAction_}) item->setEnabled(selected);
     });
     connect(stageView_, &StageView::toolChosen, this, [this](DrawingTool tool) {
         toolActions_[static_cast<std::size_t>(tool)]->setChecked(true);
     });
-    connect(stageView_, &StageView::editModeChanged, this, &MainWindow::ShowEditMode);
+    connect(stageView_, &StageView::editModeChanged, this, &MainWindow::MarkEditMode);
     // The palette shows the picked block and reports it back as the brush.
     connect(stageView_, &StageView::brushPicked, palette_, &BlockPalette::SetBrush);
 }
 
-void MainWindow::ShowCursorCell(int column, int row) {
-    statusBar_->SetPanelText(kPositionPanel, QStringLiteral("(%1,%2)").arg(column).arg(row));
-    statusBar_->SetPanelText(kCellPanel, CellStatusText(column, row));
+void MainWindow::WriteCursorPanels(int column, int row) {
+    WritePanel(StatusPanel::Position, QStringLiteral("(%1,%2)").arg(column).arg(row));
+    WritePanel(StatusPanel::Cell, CellStatusText(column, row));
 }
 
 QString MainWindow::CellStatusText(int column, int row) const {
@@ -41,19 +41,19 @@ QString MainWindow::CellStatusText(int column, int row) const {
            QString::fromStdString(shade) + QStringLiteral("]");
 }
 
-void MainWindow::ShowEditMode(EditMode mode) {
+void MainWindow::MarkEditMode(EditMode mode) {
     switch (mode) {
         case EditMode::Place:
             placeModeAction_->setChecked(true);
-            statusBar_->SetPanelText(kModePanel, QStringLiteral("通常"));
+            WritePanel(StatusPanel::Mode, QStringLiteral("通常"));
             break;
         case EditMode::ZeroPoint:
             zeroPointModeAction_->setChecked(true);
-            statusBar_->SetPanelText(kModePanel, QStringLiteral("0Point"));
+            WritePanel(StatusPanel::Mode, QStringLiteral("0Point"));
             break;
         case EditMode::OnePoint:
             onePointModeAction_->setChecked(true);
-            statusBar_->SetPanelText(kModePanel, QStringLiteral("1Point"));
+            WritePanel(StatusPanel::Mode, QStringLiteral("1Point"));
             break;
     }
 }

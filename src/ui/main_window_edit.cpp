@@ -1,5 +1,6 @@
-// The 編集 menu's commands on the selected cells: cut, copy and delete, and the
-// paste of the clipboard's cells, which the select tool then carries.
+// The 編集 menu's own commands: undo and redo; cut, copy and delete of the
+// selected cells, and the paste of the clipboard's cells, which the select
+// tool then carries.
 #include <span>
 
 #include "formats/region_clipboard.h"
@@ -9,6 +10,17 @@
 #include "ui/stage_view.h"
 
 namespace picoran {
+
+// A step may have changed the stage the preview shows.
+void MainWindow::UndoStep() {
+    document_.Undo();
+    RenderExchangePreview();
+}
+
+void MainWindow::RedoStep() {
+    document_.Redo();
+    RenderExchangePreview();
+}
 
 void MainWindow::CutSelection() {
     if (!stageView_->HasSelection()) return;

@@ -93,7 +93,7 @@ void MainWindow::CreateControls() {
     statusBar_ = new PanelStatusBar({{kClientWidth}, {50, 200, 60, 0}}, client);
     statusBar_->setObjectName(QStringLiteral("statusBar"));
     statusBar_->setGeometry(0, kStatusBarTop, kClientWidth, kStatusBarHeight);
-    statusBar_->SetPanelText(kModePanel, QStringLiteral("通常"));
+    WritePanel(StatusPanel::Mode, QStringLiteral("通常"));
 
     auto* panel = new QFrame(client);
     panel->setGeometry(0, 0, 233, 415);
@@ -201,7 +201,7 @@ void MainWindow::ConnectControls() {
             [&] { document_.SetAuthorName(NameBytesForText(text, document_.AuthorNameAsRead())); });
     });
     connect(exchangeTargetSpin_, &QSpinBox::valueChanged, this,
-            guarded(&MainWindow::ShowExchangeTarget));
+            guarded(&MainWindow::RenderExchangePreview));
     connect(exchangeButton_, &QPushButton::clicked, this, guarded(&MainWindow::ExchangeStages));
     connect(clearButton_, &QPushButton::clicked, this, guarded(&MainWindow::ClearStage));
     connect(paletteButton_, &QPushButton::clicked, this, guarded(&MainWindow::TogglePalette));

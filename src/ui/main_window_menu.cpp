@@ -102,7 +102,7 @@ void MainWindow::CreateMenu() {
     recentMenu_ =
         AddSubmenu(fileMenu, QStringLiteral("recentMenu"), QStringLiteral("最近使ったファイル(&R)"),
                    QStringLiteral("最近開いたり保存したりした作業ファイル"));
-    ShowRecentFiles();
+    RebuildRecentMenu();
     fileMenu->addSeparator();
     ConnectItem(AddItem(fileMenu, "exitAction", QStringLiteral("終了(&X)"),
                         QStringLiteral("エディタを終了する。")),

@@ -10,7 +10,7 @@
 
 namespace picoran {
 
-void MainWindow::ShowExchangeTarget() {
+void MainWindow::RenderExchangePreview() {
     // No debug colouring here: empty cells are always grey.
     exchangePreview_->SetPicture(
         ToQImage(render::RenderStage(document_.Record(), exchangeTargetSpin_->value() - 1)));
@@ -18,22 +18,11 @@ void MainWindow::ShowExchangeTarget() {
 
 void MainWindow::ExchangeStages() {
     document_.ExchangeWith(exchangeTargetSpin_->value() - 1);
-    ShowExchangeTarget();
+    RenderExchangePreview();
 }
 
 // No question: undo brings the stage back. The exchange preview is not redrawn.
 void MainWindow::ClearStage() { document_.ClearCurrentStage(); }
-
-// A step may have changed the stage the preview shows.
-void MainWindow::UndoStep() {
-    document_.Undo();
-    ShowExchangeTarget();
-}
-
-void MainWindow::RedoStep() {
-    document_.Redo();
-    ShowExchangeTarget();
-}
 
 StageOverview& MainWindow::Overview() {
     if (!stageOverview_) {
@@ -56,7 +45,7 @@ void MainWindow::ShowStageOverview() {
 
 void MainWindow::MoveStage(int from, int to) {
     document_.ReorderStage(from, to);
-    ShowExchangeTarget();
+    RenderExchangePreview();
 }
 
 }  // namespace picoran

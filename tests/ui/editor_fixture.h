@@ -133,6 +133,7 @@ class EditorTest : public ::testing::Test {
     QString Panel(int panel) const {
         return Find<PanelStatusBar>(window, "statusBar")->PanelText(panel);
     }
+    QString Panel(StatusPanel panel) const { return Panel(static_cast<int>(panel)); }
     // The clean picture of the stage shown, without outlines.
     QImage CleanPicture() const { return ToQImage(StageView()->CleanPicture()); }
     // A pixel of the view's own picture (192 x 192).

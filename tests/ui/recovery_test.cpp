@@ -148,11 +148,12 @@ TEST_F(RecoveryTest, FailedWriteIsToldOnceAndTriedAgain) {
     blocker.close();
     EditSomething();
     ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return Panel(kHintPanel).contains(QStringLiteral("復元用のコピー")); }, 2000));
+        [&] { return Panel(StatusPanel::Hint).contains(QStringLiteral("復元用のコピー")); }, 2000));
     window->Recovery().WriteNow();
-    Find<PanelStatusBar>(window, "statusBar")->SetPanelText(kHintPanel, QString());
+    Find<PanelStatusBar>(window, "statusBar")
+        ->SetPanelText(static_cast<int>(StatusPanel::Hint), QString());
     window->Recovery().WriteNow();
-    EXPECT_TRUE(Panel(kHintPanel).isEmpty()) << "told once";
+    EXPECT_TRUE(Panel(StatusPanel::Hint).isEmpty()) << "told once";
     QFile::remove(folder);
     // The retry finds the folder free.
     EXPECT_TRUE(QTest::qWaitFor([&] { return QFile::exists(OwnCopy()); }, 5000));

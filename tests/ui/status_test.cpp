@@ -146,7 +146,7 @@ TEST_F(StatusTest, SubmenuItemKeepsItsHintWhileItsSubmenuIsOpen) {
     QTest::mouseMove(fileMenu, fileMenu->actionGeometry(workFileMenu->menuAction()).center());
     ASSERT_TRUE(QTest::qWaitFor([&] { return workFileMenu->isVisible(); }));
     QTest::qWait(50);
-    EXPECT_EQ(Panel(kHintPanel), hint);
+    EXPECT_EQ(Panel(StatusPanel::Hint), hint);
     fileMenu->close();
 }
 
@@ -180,9 +180,10 @@ TEST_F(StatusTest, EditModesAreRadioItemsThatThePaletteResets) {
 TEST_F(StatusTest, EveryStatusTextFitsItsPanelWhole) {
     const auto* bar = Find<PanelStatusBar>(window, "statusBar");
     const QFontMetrics metrics = bar->fontMetrics();
-    const auto expectFits = [&](int panel, const QString& text) {
-        EXPECT_LE(metrics.horizontalAdvance(text), bar->PanelTextWidth(panel))
-            << "panel " << panel << " cuts " << text.toStdString();
+    const auto expectFits = [&](StatusPanel panel, const QString& text) {
+        const int index = static_cast<int>(panel);
+        EXPECT_LE(metrics.horizontalAdvance(text), bar->PanelTextWidth(index))
+            << "panel " << index << " cuts " << text.toStdString();
     };
     QStringList hints;
     for (const QObject* owner : std::initializer_list<const QObject*>{window, palette}) {
@@ -190,18 +191,18 @@ TEST_F(StatusTest, EveryStatusTextFitsItsPanelWhole) {
             hints << control->statusTip();
         for (const QAction* action : owner->findChildren<QAction*>()) hints << action->statusTip();
     }
-    for (const QString& hint : hints) expectFits(kHintPanel, hint);
-    expectFits(kPositionPanel, QStringLiteral("(23,23)"));
+    for (const QString& hint : hints) expectFits(StatusPanel::Hint, hint);
+    expectFits(StatusPanel::Position, QStringLiteral("(23,23)"));
     for (int color = -1; color < kColorCount; ++color)
         for (int shade = -1; shade < kShadeCount; ++shade) {
             Put(0, 0, color, shade, ckMini);
             MoveToCell(1, 1);
             MoveToCell(0, 0);
-            expectFits(kCellPanel, Panel(kCellPanel));
+            expectFits(StatusPanel::Cell, Panel(StatusPanel::Cell));
         }
-    expectFits(kModifiedPanel, QStringLiteral("変更あり"));
+    expectFits(StatusPanel::Modified, QStringLiteral("変更あり"));
     for (const char* mode : {"通常", "0Point", "1Point"})
-        expectFits(kModePanel, QString::fromUtf8(mode));
+        expectFits(StatusPanel::Mode, QString::fromUtf8(mode));
 }
 
 }  // namespace

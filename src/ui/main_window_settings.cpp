@@ -1,18 +1,12 @@
-// The recent work files and the settings the editor keeps between runs.
-#include <QAction>
-#include <QDir>
-#include <QFileInfo>
+// What the editor keeps between runs: the folders of the file dialogs, the
+// palette's tab and place, and the bitmap conversion's options.
 #include <QGuiApplication>
-#include <QMenu>
 #include <QScreen>
 #include <QTabWidget>
 
 #include "ui/bitmap_import_dialog.h"
 #include "ui/block_palette.h"
-#include "ui/file_names.h"
-#include "ui/hints.h"
 #include "ui/main_window.h"
-#include "ui/shown_text.h"
 
 namespace picoran {
 
@@ -25,41 +19,6 @@ bool OnAScreen(QPoint place) {
 }
 
 }  // namespace
-
-void MainWindow::AddRecentFile(const std::filesystem::path& path) {
-    settings_.SetRecentFiles(WithRecentFile(settings_.RecentFiles(), PathText(path)));
-    ShowRecentFiles();
-}
-
-void MainWindow::ShowRecentFiles() {
-    recentMenu_->clear();
-    const QStringList files = settings_.RecentFiles();
-    int number = 0;
-    for (const QString& file : files) {
-        ++number;
-        QAction* item = recentMenu_->addAction(
-            QStringLiteral("&%1 %2").arg(number).arg(ShownText(QFileInfo(file).fileName())));
-        item->setObjectName(QStringLiteral("recentFile%1").arg(number));
-        SetHint(item, ShownText(QDir::toNativeSeparators(file)));
-        connect(item, &QAction::triggered, this,
-                [this, file] { Guard([&] { OpenRecentFile(file); }); });
-    }
-    recentMenu_->setEnabled(!files.isEmpty());
-}
-
-void MainWindow::OpenRecentFile(const QString& fileName) {
-    if (!QFileInfo::exists(fileName)) {
-        QStringList files = settings_.RecentFiles();
-        files.removeAll(fileName);
-        settings_.SetRecentFiles(files);
-        ShowRecentFiles();
-        platform_.ShowMessage(QStringLiteral("ファイルが見つかりません。一覧から外しました。\n%1")
-                                  .arg(ShownText(QDir::toNativeSeparators(fileName))));
-        return;
-    }
-    if (!ChangesMayGo(true)) return;
-    ReadDocument(fileName, FileKind::Work);
-}
 
 std::vector<std::pair<QString, FileDialogSpec*>> MainWindow::NamedFileDialogs() {
     return {{QStringLiteral("openWork"), &openWorkFileDialog_},
