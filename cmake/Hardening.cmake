@@ -9,8 +9,8 @@
 # same set written out below for the features it does not name (older dpkg
 # lacks some) and for systems without it. Each flag is kept only when the
 # compiler and linker take it, which leaves the MinGW build what it supports.
-# The sanitizer and fuzz builds go without: their runtime checks the same
-# calls, and fortified ones hide faults from it.
+# The sanitizer and fuzz builds go without: AddressSanitizer does not work with
+# fortified calls, and it checks more than the hardening does.
 option(PICORAN_HARDEN "Build the optimised configurations with the distribution's hardening flags" ON)
 if(NOT PICORAN_HARDEN OR PICORAN_SANITIZE OR PICORAN_FUZZ)
   return()
@@ -48,7 +48,7 @@ function(_picoran_dpkg_hardening variable out)
 endfunction()
 
 # A written-out flag counts as given when dpkg-buildflags names the same
-# option, whatever its value (-D_FORTIFY_SOURCE=3 stands for =2).
+# option, whatever its value: its -D_FORTIFY_SOURCE=3 takes the place of =2.
 function(_picoran_add_missing list written)
   set(names ${${list}})
   list(TRANSFORM names REPLACE "=.*" "")
@@ -85,7 +85,10 @@ foreach(flag IN LISTS _picoran_compile)
   check_cxx_compiler_flag(${flag} ${result})
   if(${result})
     list(APPEND PICORAN_HARDENING_FLAGS ${flag})
+    # Linking with the compiler's flags, as with CXXFLAGS, lets the driver add
+    # what they need: MinGW's libssp for the stack protector and fortified calls.
     add_compile_options($<$<CONFIG:Release,RelWithDebInfo,MinSizeRel>:${flag}>)
+    add_link_options($<$<CONFIG:Release,RelWithDebInfo,MinSizeRel>:${flag}>)
   endif()
 endforeach()
 unset(CMAKE_REQUIRED_FLAGS)
