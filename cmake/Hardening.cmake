@@ -8,7 +8,8 @@
 # DEB_BUILD_MAINT_OPTIONS and the flags of newer releases count, and from the
 # same set written out below for the features it does not name (older dpkg
 # lacks some) and for systems without it. Each flag is kept only when the
-# compiler and linker take it, which leaves the MinGW build what it supports.
+# compiler and linker take it; the MinGW build gets the ones that mean
+# something to Windows.
 # The sanitizer and fuzz builds go without: AddressSanitizer does not work with
 # fortified calls, and it checks more than the hardening does.
 option(PICORAN_HARDEN "Build the optimised configurations with the distribution's hardening flags" ON)
@@ -19,10 +20,16 @@ endif()
 include(CheckCXXCompilerFlag)
 include(CheckLinkerFlag)
 
-set(_picoran_hardening_compile
-    -D_FORTIFY_SOURCE=2 -fstack-protector-strong -fstack-clash-protection -fcf-protection
-    -Wformat -Werror=format-security)
-set(_picoran_hardening_link -Wl,-z,relro -Wl,-z,now)
+set(_picoran_hardening_compile -D_FORTIFY_SOURCE=2 -fstack-protector-strong -Wformat
+    -Werror=format-security)
+set(_picoran_hardening_link)
+# For ELF systems only: Windows probes each new stack page itself (and MinGW's
+# GCC 12 crashes on stack clash probes), its loader has no control-flow marking
+# that GNU ld writes, and relocations are a matter of ELF.
+if(NOT WIN32)
+  list(APPEND _picoran_hardening_compile -fstack-clash-protection -fcf-protection)
+  list(APPEND _picoran_hardening_link -Wl,-z,relro -Wl,-z,now)
+endif()
 
 # The flags dpkg-buildflags adds for all hardening features over none.
 function(_picoran_dpkg_hardening variable out)
