@@ -28,12 +28,12 @@
 
 namespace picoran {
 
-MainWindow::MainWindow(Platform& platform, QWidget* parent)
+MainWindow::MainWindow(Platform& platform, QString programFolder, QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                               Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                               Qt::WindowCloseButtonHint),
       platform_(platform),
-      programFolder_(QCoreApplication::applicationDirPath()) {
+      programFolder_(std::move(programFolder)) {
     setWindowTitle(kEditorTitle);
     setFont(EditorFont());
     CreateControls();

@@ -5,6 +5,7 @@
 // it reports. The methods are spread over main_window_*.cpp by concern.
 #pragma once
 
+#include <QCoreApplication>
 #include <QImage>
 #include <QMainWindow>
 #include <array>
@@ -53,7 +54,10 @@ class MainWindow : public QMainWindow, private DocumentObserver {
     Q_OBJECT
 
   public:
-    explicit MainWindow(Platform& platform, QWidget* parent = nullptr);
+    // The help command looks for the manual in and under the program's folder.
+    explicit MainWindow(Platform& platform,
+                        QString programFolder = QCoreApplication::applicationDirPath(),
+                        QWidget* parent = nullptr);
     ~MainWindow() override;
 
     WorkingDocument& Document() { return document_; }
@@ -63,9 +67,6 @@ class MainWindow : public QMainWindow, private DocumentObserver {
     AboutBox& About() { return *aboutBox_; }
     // Opens the help document; made on first use.
     ShellLauncher& Launcher();
-    // The program's folder, in and under which the help command looks for the
-    // manual; tests put a made-up installation in its place.
-    QString& ProgramFolder() { return programFolder_; }
     // The window of all stages; made on first use.
     StageOverview& Overview();
 

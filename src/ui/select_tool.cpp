@@ -96,7 +96,7 @@ void SelectTool::Hover() {
     if (floating_) FloatToCursor();
 }
 
-void SelectTool::StageChanged() {
+void SelectTool::FollowStage() {
     if (floating_ && floating_->lifted) floating_.reset();
     Draw();
 }

@@ -40,8 +40,8 @@ class SelectTool : public StageTool {
     // Cells lifted by a drag are let go where they were, as the stage under
     // them is no longer the one they were taken from; the selection is drawn
     // again, and stays when another stage is shown.
-    void StageChanged() override;
-    void DocumentReplaced() override { Deactivate(); }
+    void FollowStage() override;
+    void ForgetDocument() override { Deactivate(); }
     // Esc gives up what floats, or else forgets the selection.
     bool CanEscape() const override { return selection_ || floating_; }
     void Escape() override;

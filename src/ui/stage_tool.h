@@ -37,10 +37,11 @@ class StageTool {
     // outlined there again, with no reach test: at the edge the picture's
     // border cuts the outline.
     virtual void Settle();
-    // The stage shown was edited, or another stage is shown.
-    virtual void StageChanged() {}
+    // The stage shown was edited, or another stage is shown: the tool lets go
+    // of what it took from the stage before and draws itself again.
+    virtual void FollowStage() {}
     // Another document came: what the tool holds of the old one goes.
-    virtual void DocumentReplaced() {}
+    virtual void ForgetDocument() {}
     // Whether Esc has something to give up, and giving it up.
     virtual bool CanEscape() const { return false; }
     virtual void Escape() {}

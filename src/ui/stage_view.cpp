@@ -137,18 +137,18 @@ void StageView::CellWritten(int column, int row) {
 
 void StageView::StageEdited() {
     update();
-    tool_->StageChanged();
+    tool_->FollowStage();
     ReportToolState();
 }
 
 void StageView::StageShown() {
     RedrawStage();
-    tool_->StageChanged();
+    tool_->FollowStage();
     ReportToolState();
 }
 
 void StageView::DocumentReplaced() {
-    tool_->DocumentReplaced();
+    tool_->ForgetDocument();
     StageShown();
 }
 

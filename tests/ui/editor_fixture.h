@@ -52,7 +52,7 @@ inline QLabel* CounterLabel(const MainWindow* window, int color) {
 class EditorTest : public ::testing::Test {
   public:
     void SetUp() override {
-        window_ = std::make_unique<MainWindow>(platform);
+        window_ = std::make_unique<MainWindow>(platform, programFolder);
         window = window_.get();
         palette = &window->Palette();
         window->show();
@@ -145,6 +145,8 @@ class EditorTest : public ::testing::Test {
     }
 
     ScriptedPlatform platform;
+    // Where the help looks for the manual; a test may set it before SetUp.
+    QString programFolder = QCoreApplication::applicationDirPath();
     MainWindow* window = nullptr;
     BlockPalette* palette = nullptr;
 
