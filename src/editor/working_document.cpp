@@ -40,11 +40,10 @@ constexpr const char* kAuthorNameStep = "作者名変更";
 // Whether the file's extension is `extension` (lower case, with its dot) in any letter case.
 bool HasExtension(const std::filesystem::path& path, std::string_view extension) {
     const std::u8string name = path.extension().u8string();
-    return std::equal(name.begin(), name.end(), extension.begin(), extension.end(),
-                      [](char8_t a, char b) {
-                          return std::tolower(static_cast<unsigned char>(a)) ==
-                                 static_cast<unsigned char>(b);
-                      });
+    return std::equal(
+        name.begin(), name.end(), extension.begin(), extension.end(), [](char8_t a, char b) {
+            return std::tolower(static_cast<unsigned char>(a)) == static_cast<unsigned char>(b);
+        });
 }
 
 // Whether anything at all is at the path, a dangling symbolic link included.
@@ -334,8 +333,8 @@ void WorkingDocument::ApplyStep(const EditStep& step, bool undo) {
     SetValues(values);
     UpdateModified();
     if (!step.stages.empty()) {
-        currentStage_ = undo && step.shownAfterUndo ? *step.shownAfterUndo
-                                                    : step.stages.front().stage;
+        currentStage_ =
+            undo && step.shownAfterUndo ? *step.shownAfterUndo : step.stages.front().stage;
         Tell(&DocumentObserver::StageShown);
     }
     if (namesChanged) Tell(&DocumentObserver::NamesChanged);

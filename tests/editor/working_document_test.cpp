@@ -333,9 +333,10 @@ TEST_F(WorkingDocumentFileTest, SaveTargetFollowsTheFilesName) {
         const char* name;
         const char* target;  // nullptr: asks
     } cases[] = {
-        {"a.wr2", "a.wr2"},     {"a.WR2", "a.WR2"},       {"a.txt", "a.txt"},
-        {"noextension", "noextension"},                   {"a.wrk", "a.wr2"},
-        {"b.WRK", "b.wr2"},     {"taken.wrk", nullptr},   {"taken.txt", "taken.txt"},
+        {"a.wr2", "a.wr2"},     {"a.WR2", "a.WR2"},
+        {"a.txt", "a.txt"},     {"noextension", "noextension"},
+        {"a.wrk", "a.wr2"},     {"b.WRK", "b.wr2"},
+        {"taken.wrk", nullptr}, {"taken.txt", "taken.txt"},
         {"a.sd2", nullptr},     {"a.BT2", nullptr},
     };
     for (const auto& c : cases) {
