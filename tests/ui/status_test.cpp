@@ -14,10 +14,6 @@ namespace {
 
 using StatusTest = EditorTest;
 
-QLabel* CounterLabel(const MainWindow* window, int color) {
-    return Find<QLabel>(window, QStringLiteral("counter%1").arg(color).toLatin1().constData());
-}
-
 struct CounterCase {
     const char* name;
     std::function<void(EditorTest&)> arrange;
@@ -25,7 +21,7 @@ struct CounterCase {
     const char* text;
 };
 
-class CounterText : public StatusTest, public ::testing::WithParamInterface<int> {};
+class CounterPanelText : public StatusTest, public ::testing::WithParamInterface<int> {};
 
 const std::vector<CounterCase>& CounterCases() {
     static const std::vector<CounterCase> cases = {
@@ -50,7 +46,7 @@ const std::vector<CounterCase>& CounterCases() {
     return cases;
 }
 
-TEST_P(CounterText, CountsEachBlockAtItsAnchor) {
+TEST_P(CounterPanelText, CountsEachBlockAtItsAnchor) {
     const CounterCase& c = CounterCases()[static_cast<std::size_t>(GetParam())];
     c.arrange(*this);
     for (int color = 0; color < kColorCount; ++color) {
@@ -60,7 +56,7 @@ TEST_P(CounterText, CountsEachBlockAtItsAnchor) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, CounterText,
+INSTANTIATE_TEST_SUITE_P(Cases, CounterPanelText,
                          ::testing::Range(0, static_cast<int>(CounterCases().size())),
                          [](const auto& info) {
                              return std::string(CounterCases()[info.param].name);
