@@ -8,12 +8,14 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
 #include <QShowEvent>
 #include <QTimer>
 
 #include "ui/about_box.h"
+#include "ui/arrow_spin_box.h"
 #include "ui/bitmap_import_dialog.h"
 #include "ui/block_palette.h"
 #include "ui/editor_font.h"
@@ -64,6 +66,9 @@ MainWindow::MainWindow(Platform& platform, QString programFolder, QWidget* paren
     connect(palette_, &BlockPalette::brushChosen, this,
             [this](const Brush& brush) { ChooseBrush(brush); });
     ConnectStageView();
+    GiveToolKeys({stageView_, stageSpin_, stageCountSpin_, exchangeTargetSpin_, palette_});
+    menuBar()->installEventFilter(this);
+    for (QMenu* menu : menuBar()->findChildren<QMenu*>()) menu->installEventFilter(this);
     bitmapDialog_ = new BitmapImportDialog(platform_, this);
     aboutBox_ = new AboutBox(this);
     RecallSettings();
@@ -71,8 +76,9 @@ MainWindow::MainWindow(Platform& platform, QString programFolder, QWidget* paren
 
 MainWindow::~MainWindow() {
     // The view and the overview watch the document, which goes before this
-    // window's children.
+    // window's children; the overview, hidden as it goes, tells nobody.
     delete stageView_;
+    if (stageOverview_) disconnect(stageOverview_, nullptr, this, nullptr);
     delete stageOverview_;
     document_.RemoveObserver(this);
 }
@@ -110,6 +116,9 @@ void MainWindow::showEvent(QShowEvent* event) {
     // Shown again after a minimise: the start-up work is done once.
     if (event->spontaneous() || shown_) return;
     shown_ = true;
+    // Where no window manager runs, nothing else gives the window the keys.
+    raise();
+    activateWindow();
     // The palette appears right after the main window has been mapped, so that
     // window managers take it as the main window's tool window and keep it above.
     QTimer::singleShot(0, palette_, [this] {
@@ -133,10 +142,26 @@ bool InSpinBox(const QObject* object) {
            (object && qobject_cast<const QAbstractSpinBox*>(object->parent()));
 }
 
+// A key that a menu takes as an item's access letter: a letter or a digit,
+// Shift at the most.
+bool IsAccessLetter(const QKeyEvent* key) {
+    const QString text = key->text();
+    return (key->modifiers() & ~Qt::ShiftModifier) == Qt::NoModifier && text.size() == 1 &&
+           text[0].isLetterOrNumber();
+}
+
 }  // namespace
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
+    // With a menu open (or the menu bar taking keys after Alt), a letter is
+    // the menu's: no tool key of a window below takes it.
+    if (type == QEvent::ShortcutOverride &&
+        (qobject_cast<QMenu*>(watched) || qobject_cast<QMenuBar*>(watched)) &&
+        IsAccessLetter(static_cast<QKeyEvent*>(event))) {
+        event->accept();
+        return true;
+    }
     if (type == QEvent::ShortcutOverride || type == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
         // Undo and redo always go to the editor's history, never to a field's

@@ -10,6 +10,7 @@
 #include <QMainWindow>
 #include <array>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -87,7 +88,8 @@ class MainWindow : public QMainWindow, private DocumentObserver {
     // bitmap conversion.
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
-    // Lets undo and redo keys through the text fields to the editor's own history.
+    // Lets undo and redo keys through the text fields to the editor's own
+    // history, and the letters of an open menu to its items.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
@@ -106,6 +108,8 @@ class MainWindow : public QMainWindow, private DocumentObserver {
     void CreateFileDialogs();
     void CreateMenu();
     void CreateToolMenu(QMenu* toolMenu);
+    // The tools' single keys act while the focus is in one of these controls or windows.
+    void GiveToolKeys(const std::vector<QWidget*>& owners);
     void ConnectControls();
     void ConnectStageView();
     // Connects a menu item to a command, run under the guard.
@@ -132,6 +136,8 @@ class MainWindow : public QMainWindow, private DocumentObserver {
     // ---- menus; it takes the brush and the debug view.
     // The cursor's cell in the position and cell panels.
     void WriteCursorPanels(int column, int row);
+    // The cell panel's cell as the stage shown has it now.
+    void WriteCellPanel();
     QString CellStatusText(int column, int row) const;
     // Checks the mode's item and names it in the mode panel.
     void MarkEditMode(EditMode mode);
@@ -151,7 +157,10 @@ class MainWindow : public QMainWindow, private DocumentObserver {
     void RenderExchangePreview();
     void ExchangeStages();
     void ClearStage();
-    void ShowStageOverview();
+    // Shows the overview, or closes it when it is open.
+    void ToggleStageOverview();
+    // Where the overview first appears: where it was last, else beside this window.
+    void PlaceStageOverview();
     void MoveStage(int from, int to);
 
     // ---- Work files, stage files and the theme export.
@@ -235,6 +244,7 @@ class MainWindow : public QMainWindow, private DocumentObserver {
     QAction* copyAction_ = nullptr;
     QAction* pasteAction_ = nullptr;
     QAction* deleteAction_ = nullptr;
+    QAction* stageOverviewAction_ = nullptr;
 
     // ---- File dialogs, as plain data for the platform layer.
     FileDialogSpec openWorkFileDialog_;
@@ -247,6 +257,7 @@ class MainWindow : public QMainWindow, private DocumentObserver {
     QMenu* recentMenu_ = nullptr;
     FileDialogSpec openBitmapDialog_;
 
+    std::optional<CellPoint> panelCell_;  // the cell that the cell panel names
     bool shown_ = false;
 };
 

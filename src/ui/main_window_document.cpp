@@ -34,12 +34,16 @@ void MainWindow::DocumentReplaced() {
     HistoryChanged();
 }
 
-void MainWindow::StageEdited() { UpdateBlockCounts(); }
+void MainWindow::StageEdited() {
+    UpdateBlockCounts();
+    WriteCellPanel();
+}
 
 void MainWindow::StageShown() {
     const QSignalBlocker quiet(stageSpin_);
     stageSpin_->setValue(document_.CurrentStage() + 1);
     UpdateBlockCounts();
+    WriteCellPanel();
 }
 
 void MainWindow::UpdateBlockCounts() {

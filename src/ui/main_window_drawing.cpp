@@ -26,7 +26,13 @@ void MainWindow::ConnectStageView() {
 
 void MainWindow::WriteCursorPanels(int column, int row) {
     WritePanel(StatusPanel::Position, QStringLiteral("(%1,%2)").arg(column).arg(row));
-    WritePanel(StatusPanel::Cell, CellStatusText(column, row));
+    panelCell_ = CellPoint{column, row};
+    WriteCellPanel();
+}
+
+void MainWindow::WriteCellPanel() {
+    if (panelCell_)
+        WritePanel(StatusPanel::Cell, CellStatusText(panelCell_->column, panelCell_->row));
 }
 
 QString MainWindow::CellStatusText(int column, int row) const {

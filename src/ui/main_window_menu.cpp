@@ -175,10 +175,12 @@ void MainWindow::CreateMenu() {
 
     QMenu* viewMenu = bar->addMenu(QStringLiteral("表示(&V)"));
     viewMenu->setObjectName(QStringLiteral("viewMenu"));
-    ConnectItem(AddItem(viewMenu, "stageOverviewAction", QStringLiteral("ステージ一覧(&O)"),
-                        QStringLiteral("全ステージを一覧する。クリックで表示、ドラッグで移動。"),
-                        Ctrl(Qt::Key_L)),
-                &MainWindow::ShowStageOverview);
+    stageOverviewAction_ = AddItem(
+        viewMenu, "stageOverviewAction", QStringLiteral("ステージ一覧(&O)"),
+        QStringLiteral("全ステージを一覧する。クリックで表示、ドラッグで移動。"), Ctrl(Qt::Key_L));
+    // Checked while the overview is open; choosing it again closes it.
+    stageOverviewAction_->setCheckable(true);
+    ConnectItem(stageOverviewAction_, &MainWindow::ToggleStageOverview);
 
     QMenu* helpMenu = bar->addMenu(QStringLiteral("ヘルプ(&H)"));
     helpMenu->setObjectName(QStringLiteral("helpMenu"));
@@ -202,6 +204,10 @@ void MainWindow::CreateToolMenu(QMenu* toolMenu) {
     for (const StageToolEntry& entry : StageTools()) {
         QAction* item = AddItem(toolMenu, entry.name, QString::fromUtf8(entry.caption),
                                 QString::fromUtf8(entry.hint), entry.key);
+        // A single key belongs to the controls that own it (GiveToolKeys), never
+        // to the whole application: with a menu open, a letter chooses the item
+        // that has it as its access letter.
+        item->setShortcutContext(Qt::WidgetWithChildrenShortcut);
         toolActions_.push_back(item);
         ConnectRadioItem(tools, item, [this, tool = entry.id] { stageView_->ChooseTool(tool); });
     }
@@ -234,6 +240,10 @@ void MainWindow::CreateToolMenu(QMenu* toolMenu) {
                          [this, symmetry = entry.symmetry] { stageView_->SetSymmetry(symmetry); });
         item->setChecked(entry.symmetry == stageView_->CurrentSymmetry());
     }
+}
+
+void MainWindow::GiveToolKeys(const std::vector<QWidget*>& owners) {
+    for (QWidget* owner : owners) owner->addActions({toolActions_.begin(), toolActions_.end()});
 }
 
 template <class Result>

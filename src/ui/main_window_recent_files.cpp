@@ -13,7 +13,7 @@
 namespace picoran {
 
 void MainWindow::AddRecentFile(const std::filesystem::path& path) {
-    settings_.SetRecentFiles(WithRecentFile(settings_.RecentFiles(), PathText(path)));
+    settings_.AddRecentFile(PathText(path));
     RebuildRecentMenu();
 }
 
@@ -35,9 +35,7 @@ void MainWindow::RebuildRecentMenu() {
 
 void MainWindow::OpenRecentFile(const QString& fileName) {
     if (!QFileInfo::exists(fileName)) {
-        QStringList files = settings_.RecentFiles();
-        files.removeAll(fileName);
-        settings_.SetRecentFiles(files);
+        settings_.RemoveRecentFile(fileName);
         RebuildRecentMenu();
         platform_.ShowMessage(QStringLiteral("ファイルが見つかりません。一覧から外しました。\n%1")
                                   .arg(ShownText(QDir::toNativeSeparators(fileName))));

@@ -1,24 +1,16 @@
 // What the editor keeps between runs: the folders of the file dialogs, the
-// palette's tab and place, and the bitmap conversion's options.
-#include <QGuiApplication>
+// palette's tab and place, the overview's place, and the bitmap conversion's
+// options.
 #include <QScreen>
 #include <QTabWidget>
 
 #include "ui/bitmap_import_dialog.h"
 #include "ui/block_palette.h"
 #include "ui/main_window.h"
+#include "ui/stage_overview.h"
+#include "ui/window_place.h"
 
 namespace picoran {
-
-namespace {
-
-bool OnAScreen(QPoint place) {
-    for (const QScreen* screen : QGuiApplication::screens())
-        if (screen->availableGeometry().contains(place)) return true;
-    return false;
-}
-
-}  // namespace
 
 std::vector<std::pair<QString, FileDialogSpec*>> MainWindow::NamedFileDialogs() {
     return {{QStringLiteral("openWork"), &openWorkFileDialog_},
@@ -44,16 +36,33 @@ void MainWindow::RecallSettings() {
 }
 
 void MainWindow::PlacePaletteAsBefore() {
-    const std::optional<QPoint> place = settings_.PalettePlace();
-    if (place && OnAScreen(*place)) palette_->move(*place);
+    // A remembered place is kept as it is, only held on the screen.
+    if (const std::optional<QPoint> place = settings_.PalettePlace())
+        if (const std::optional<QRect> held =
+                HeldOnAScreen(palette_, QRect(*place, palette_->size()))) {
+            PlaceInside(palette_, QRect(held->topLeft(), palette_->size()));
+            return;
+        }
+    // The first place is beside this window, where no tab's size covers it.
+    const QScreen* shown = screen();
+    if (!shown) return;
+    QSize largest;
+    for (int tab = 0; tab < PaletteTabs()->count(); ++tab)
+        largest = largest.expandedTo(BlockPalette::OuterSizeForTab(tab));
+    const QRect outer =
+        PlaceBeside(FrameOf(this), largest, largest.width(), shown->availableGeometry());
+    PlaceInside(palette_, QRect(outer.topLeft() + FrameOffset(palette_), palette_->size()));
 }
 
 void MainWindow::RememberSettings() {
     for (const auto& [name, dialog] : NamedFileDialogs())
         settings_.SetFolder(name, dialog->initialDir);
     settings_.SetPaletteTab(PaletteTabs()->currentIndex());
-    if (palette_->isVisible()) settings_.SetPalettePlace(palette_->pos());
+    // The insides, which are moved back as they are whether the frame is known or not.
+    if (palette_->isVisible()) settings_.SetPalettePlace(palette_->geometry().topLeft());
+    if (stageOverview_) settings_.SetStageOverviewPlace(stageOverview_->geometry());
     settings_.SetBitmapOptions(bitmapDialog_->Options());
+    settings_.Write();
 }
 
 }  // namespace picoran

@@ -32,6 +32,8 @@ StageView::StageView(WorkingDocument& document, Platform& platform, QWidget* par
     setObjectName(QStringLiteral("stageView"));
     SetStretch(true);
     setCursor(Qt::PointingHandCursor);
+    // A click gives it the keys: the tools' single keys act there.
+    setFocusPolicy(Qt::ClickFocus);
     for (const StageToolEntry& entry : StageTools()) tools_.push_back(entry.make(*this));
     tool_ = tools_.front().get();
     // The window reaches these two through the view: the pen's edit mode, and

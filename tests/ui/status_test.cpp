@@ -150,6 +150,42 @@ TEST_F(StatusTest, SubmenuItemKeepsItsHintWhileItsSubmenuIsOpen) {
     fileMenu->close();
 }
 
+// The cell panel names the cell under the mouse as it is now: after a fill, a
+// paste and an undo that changed it while the mouse stayed.
+TEST_F(StatusTest, CellPanelFollowsTheCellUnderTheMouse) {
+    const QString empty = QStringLiteral("[色：----/明暗：----]");
+    ChooseTile(shMini, 1, 2);
+    MoveToCell(5, 5);
+    ASSERT_EQ(Panel(StatusPanel::Cell), empty);
+    Action("fillToolAction")->trigger();
+    Press(Qt::LeftButton, CellPoint(5, 5));
+    Release(Qt::LeftButton, CellPoint(5, 5));
+    const QString placed = Panel(StatusPanel::Cell);
+    EXPECT_NE(placed, empty) << "after the fill";
+    EXPECT_EQ(CellAt(5, 5).color, 1);
+    Action("undoAction")->trigger();
+    EXPECT_EQ(Panel(StatusPanel::Cell), empty) << "after the undo";
+    Action("redoAction")->trigger();
+    EXPECT_EQ(Panel(StatusPanel::Cell), placed) << "after the redo";
+
+    // A paste put down over the cell, the mouse not moving on.
+    Action("selectToolAction")->trigger();
+    Action("undoAction")->trigger();
+    ASSERT_EQ(Panel(StatusPanel::Cell), empty);
+    Put(0, 0, 1, 2, ckMini);
+    Redraw();
+    MoveToCell(0, 0);
+    Press(Qt::LeftButton, CellPoint(0, 0));
+    Release(Qt::LeftButton, CellPoint(0, 0));
+    Action("copyAction")->trigger();
+    Action("pasteAction")->trigger();
+    MoveToCell(5, 5);
+    Press(Qt::LeftButton, CellPoint(5, 5));
+    Release(Qt::LeftButton, CellPoint(5, 5));
+    EXPECT_EQ(CellAt(5, 5).color, 1);
+    EXPECT_EQ(Panel(StatusPanel::Cell), placed) << "after the paste";
+}
+
 TEST_F(StatusTest, ModifiedMarkFollowsTheDocument) {
     Find<QLineEdit>(window, "themeNameEdit")->setText(QStringLiteral("edited"));
     EXPECT_EQ(Panel(3), QStringLiteral("変更あり"));
