@@ -20,7 +20,7 @@ const QString kChangedNotice = QStringLiteral(
     "保存するときに、上書きするかどうかをお尋ねします。");
 const QString kOpenElsewhere = QStringLiteral(
     "この作業ファイルは、ほかのエディタでも開かれています。\n"
-    "両方で保存すると、先に保存した方の変更は失われます。");
+    "両方で編集すると、あとから保存する方で上書きするかどうかをお尋ねします。");
 
 }  // namespace
 
@@ -35,6 +35,8 @@ bool MainWindow::event(QEvent* event) {
 Answer MainWindow::AskBeforeWritingOver() {
     workFileLock_.TakeOver();
     if (!document_.FileChangedOnDisk()) return Answer::Yes;
+    // The question tells of the change: coming back to the window does not again.
+    toldChange_ = StampOf(document_.FilePath());
     return platform_.AskYesNoCancel(kChangedQuestion);
 }
 

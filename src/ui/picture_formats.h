@@ -35,7 +35,7 @@ enum class PictureProblem {
 // is kept but why.
 struct DecodedPicture {
     QImage picture;  // RGB32 when the problem is None, otherwise null
-    PictureProblem problem = PictureProblem::None;
+    PictureProblem problem = PictureProblem::Missing;
     QString reason;  // what the decoder said of an unreadable picture
 };
 

@@ -152,6 +152,8 @@ void RecoveryDialog::Discard() {
     }
     copyList_->setCurrentItem(next);
     next->setSelected(true);
+    // Return restores the one now chosen, as at first.
+    copyList_->setFocus();
 }
 
 }  // namespace picoran

@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <functional>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -146,6 +147,8 @@ struct Way {
     const char* way;
     const char* extension;  // of the hostile file's name
 };
+
+void PrintTo(const Way& way, std::ostream* out) { *out << way.way << " ." << way.extension; }
 
 class HostileFiles : public ::testing::TestWithParam<Way> {
   protected:

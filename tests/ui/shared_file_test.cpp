@@ -124,6 +124,15 @@ TEST_F(SharedFileTest, ActivationOffersToReopenOrTells) {
     Save();
     EXPECT_EQ(platform.Questions.back(), kChangedQuestion);
     EXPECT_EQ(ReadName(DocumentFromBytes(ReadBytes(shared)).ThemeName), "again");
+
+    // A change that the question before a save told of is not told again.
+    Find<QLineEdit>(&b.window, "themeNameEdit")->setText(QStringLiteral("third"));
+    b.Save();
+    platform.Answers.push_back(Answer::Cancel);
+    Save();
+    Activate(*window);
+    EXPECT_EQ(platform.Messages.size(), 1u);
+    EXPECT_EQ(ReadName(DocumentFromBytes(ReadBytes(shared)).ThemeName), "third");
 }
 
 // The lock goes with its document and its editor: a later editor is not told,
