@@ -2,6 +2,7 @@
 // over a file changed since it was read or saved here, the look at the file
 // when the window is activated, and the lock that tells when the file is open
 // in another editor.
+#include <QApplication>
 #include <QEvent>
 #include <QMetaObject>
 
@@ -42,7 +43,9 @@ Answer MainWindow::AskBeforeWritingOver() {
 
 void MainWindow::LookAtWorkFile() {
     workFileLock_.TakeOver();
-    if (lookingAtWorkFile_ || !document_.FileChangedOnDisk()) return;
+    // Not in the middle of a command that shows a dialog: the next activation looks.
+    if (lookingAtWorkFile_ || QApplication::activeModalWidget() || !document_.FileChangedOnDisk())
+        return;
     // Each change is told once; the question before a save stays.
     const std::optional<FileStamp> stamp = StampOf(document_.FilePath());
     if (stamp == toldChange_) return;
