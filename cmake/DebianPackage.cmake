@@ -14,7 +14,14 @@ set(CPACK_PACKAGE_DESCRIPTION
     "picoran-tool does the same file work from the command line.")
 string(JOIN "" CPACK_PACKAGE_DESCRIPTION ${CPACK_PACKAGE_DESCRIPTION})
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
-set(CPACK_STRIP_FILES ON)
+# Stripped as Debian strips its packages, the debug information kept apart in
+# the build folder's debug/ (CPack's own -dbgsym package lists its files under
+# wrong names in its md5sums).
+set(CPACK_PICORAN_DEBUG_DIR ${CMAKE_BINARY_DIR}/debug)
+set(CPACK_PICORAN_OBJCOPY ${CMAKE_OBJCOPY})
+set(CPACK_PICORAN_READELF ${CMAKE_READELF})
+set(CPACK_PICORAN_STRIP ${CMAKE_STRIP})
+set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/DebianStrip.cmake)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
@@ -35,4 +42,16 @@ add_custom_command(OUTPUT ${package_docs}/changelog.gz
 add_custom_target(package-changelog ALL DEPENDS ${package_docs}/changelog.gz)
 install(FILES data/package/copyright ${package_docs}/changelog.gz
         DESTINATION ${CMAKE_INSTALL_DOCDIR})
+# The user manual registered with doc-base, which lists it in the system's
+# documentation browsers. The entries name the manual where the installation
+# puts it, so they are written when it is installed.
+if(PICORAN_BUILD_EDITOR)
+  foreach(entry picoran-manual picoran-manual-en)
+    install(CODE "set(docs \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_DOCDIR}\")
+      configure_file(\"${PROJECT_SOURCE_DIR}/data/package/${entry}.doc-base.in\"
+                     \"${package_docs}/${entry}\" @ONLY)")
+    install(FILES ${package_docs}/${entry} DESTINATION ${CMAKE_INSTALL_DATADIR}/doc-base
+            RENAME picoran.${entry})
+  endforeach()
+endif()
 include(CPack)

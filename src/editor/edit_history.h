@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <deque>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,7 +33,10 @@ enum class TypedField { None, ThemeName, AuthorName };
 
 struct EditStep {
     const char* name = "";            // a short name for the menu, UTF-8
-    std::vector<StageChange> stages;  // the first is the stage shown after undo or redo
+    std::vector<StageChange> stages;  // the first is the stage shown after redo
+    // The stage shown after undo, where the step's content is then, when it is
+    // not the first of the stages (a moved stage goes back to its old place).
+    std::optional<int> shownAfterUndo;
     EditedValues before;
     EditedValues after;
     TypedField typing = TypedField::None;

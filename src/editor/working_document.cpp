@@ -1,6 +1,10 @@
 #include "editor/working_document.h"
 
 #include <algorithm>
+#include <cctype>
+#include <stdexcept>
+#include <string_view>
+#include <system_error>
 #include <utility>
 
 #include "formats/theme_file.h"
@@ -33,13 +37,20 @@ constexpr const char* kStageCountStep = "ステージ総数変更";
 constexpr const char* kThemeNameStep = "テーマ名変更";
 constexpr const char* kAuthorNameStep = "作者名変更";
 
-// The file's last extension replaced by ".wr2", or ".wr2" added when it has none.
-std::filesystem::path AsWorkFileName(const std::filesystem::path& path) {
-    const std::filesystem::path::string_type name = path.filename().native();
-    const auto dot = name.rfind('.');
-    const std::filesystem::path::string_type stem =
-        dot == std::filesystem::path::string_type::npos ? name : name.substr(0, dot);
-    return path.parent_path() / (std::filesystem::path(stem) += ".wr2");
+// Whether the file's extension is `extension` (lower case, with its dot) in any letter case.
+bool HasExtension(const std::filesystem::path& path, std::string_view extension) {
+    const std::u8string name = path.extension().u8string();
+    return std::equal(
+        name.begin(), name.end(), extension.begin(), extension.end(), [](char8_t a, char b) {
+            return std::tolower(static_cast<unsigned char>(a)) == static_cast<unsigned char>(b);
+        });
+}
+
+// Whether anything at all is at the path, a dangling symbolic link included.
+bool Taken(const std::filesystem::path& path) {
+    std::error_code ec;
+    return std::filesystem::symlink_status(path, ec).type() !=
+           std::filesystem::file_type::not_found;
 }
 
 }  // namespace
@@ -79,11 +90,12 @@ void WorkingDocument::SetValues(const EditedValues& values) {
 
 template <class Change>
 void WorkingDocument::RecordStep(const char* name, std::vector<int> stages, Change change,
-                                 TypedField typing) {
+                                 TypedField typing, std::optional<int> shownAfterUndo) {
     EndStroke();
     EditStep step;
     step.name = name;
     step.typing = typing;
+    step.shownAfterUndo = shownAfterUndo;
     step.before = Values();
     for (int stage : stages) step.stages.push_back({stage, picoran::CopyStage(record_, stage), {}});
     change();
@@ -249,11 +261,13 @@ void WorkingDocument::ExchangeWith(int otherStage) {
 
 void WorkingDocument::MoveStage(int from, int to) {
     if (!IsStageIndex(from) || !IsStageIndex(to) || from == to) return;
-    // The moved stage first: undo and redo show its new place.
+    // The moved stage first: redo shows its new place, undo its old one.
     std::vector<int> stages{to};
     for (int stage = std::min(from, to); stage <= std::max(from, to); ++stage)
         if (stage != to) stages.push_back(stage);
-    RecordStep(kStageMoveStep, stages, [&] { picoran::MoveStage(record_, from, to); });
+    RecordStep(
+        kStageMoveStep, stages, [&] { picoran::MoveStage(record_, from, to); }, TypedField::None,
+        from);
     currentStage_ = to;
     Tell(&DocumentObserver::StageShown);
 }
@@ -319,7 +333,8 @@ void WorkingDocument::ApplyStep(const EditStep& step, bool undo) {
     SetValues(values);
     UpdateModified();
     if (!step.stages.empty()) {
-        currentStage_ = step.stages.front().stage;
+        currentStage_ =
+            undo && step.shownAfterUndo ? *step.shownAfterUndo : step.stages.front().stage;
         Tell(&DocumentObserver::StageShown);
     }
     if (namesChanged) Tell(&DocumentObserver::NamesChanged);
@@ -354,12 +369,11 @@ void WorkingDocument::New() {
 
 void WorkingDocument::Open(const std::filesystem::path& path) {
     // Stamped before it is read: a change while reading shows as a change.
-    const std::filesystem::path filePath = AsWorkFileName(path);
-    const std::optional<FileStamp> stamp = StampOf(filePath);
+    const std::optional<FileStamp> stamp = StampOf(path);
     // A legacy file converts onto the current record, keeping what its header lacks.
     StageDocument read = record_;
     LoadWorkFile(path, read);
-    Replace(read, filePath, stamp);
+    Replace(read, path, stamp);
 }
 
 bool WorkingDocument::FileChangedOnDisk() const {
@@ -426,7 +440,25 @@ void WorkingDocument::FillHeader() {
     picoran::FillHeader(record_, authorName_, themeName_, stageCount_ - 1);
 }
 
-void WorkingDocument::Save() { SaveAs(filePath_); }
+std::optional<std::filesystem::path> SaveTargetOf(const std::filesystem::path& file) {
+    if (file.empty() || HasExtension(file, ".bt2") || HasExtension(file, ".sd2"))
+        return std::nullopt;
+    if (!HasExtension(file, ".wrk")) return file;
+    std::filesystem::path beside = file;
+    beside.replace_extension(".wr2");
+    if (Taken(beside)) return std::nullopt;
+    return beside;
+}
+
+std::optional<std::filesystem::path> WorkingDocument::SaveTarget() const {
+    return SaveTargetOf(filePath_);
+}
+
+void WorkingDocument::Save() {
+    const std::optional<std::filesystem::path> target = SaveTarget();
+    if (!target) throw std::logic_error("Save without a file to write");
+    SaveAs(*target);
+}
 
 void WorkingDocument::SaveAs(const std::filesystem::path& path) {
     EndStroke();

@@ -24,6 +24,13 @@
 
 namespace picoran {
 
+// Where Save writes a work file without asking for a name: the file itself,
+// whatever its name; for a legacy ".wrk", the ".wr2" beside it. None where the
+// file's own name is one the programs read as another kind of file (".bt2",
+// ".sd2"), where the ".wr2" beside a ".wrk" is there already (a file the user
+// did not choose is never replaced), and for no file: then Save asks.
+std::optional<std::filesystem::path> SaveTargetOf(const std::filesystem::path& file);
+
 class WorkingDocument {
   public:
     // Starts as a new document.
@@ -47,9 +54,11 @@ class WorkingDocument {
     // The names as the last work file opened held them; empty for a new document.
     const std::string& ThemeNameAsRead() const { return themeNameAsRead_; }
     const std::string& AuthorNameAsRead() const { return authorNameAsRead_; }
-    // Where Save writes; empty for a new document. A legacy file opened is saved
-    // beside itself as a ".wr2".
+    // The work file the document was read from or last saved to; empty for a
+    // new document and for a theme's stage data.
     const std::filesystem::path& FilePath() const { return filePath_; }
+    // Where Save writes without asking for a name (SaveTargetOf the file).
+    std::optional<std::filesystem::path> SaveTarget() const;
     // The version the record held when the last work file was read (a legacy
     // file converts into the current version); none for a new document.
     std::optional<std::int32_t> VersionRead() const { return versionRead_; }
@@ -140,7 +149,7 @@ class WorkingDocument {
     // Reads the stage data of a theme file as an unnamed, unmodified document
     // (for a theme whose work file is lost); the stage shown stays.
     void OpenTheme(const std::filesystem::path& path);
-    // Writes the work file to FilePath(), which must not be empty.
+    // Writes the work file to SaveTarget(), which must be there.
     void Save();
     void SaveAs(const std::filesystem::path& path);
     // Writes the theme file that the game loads.
@@ -159,7 +168,8 @@ class WorkingDocument {
     // Runs a change of the listed stages and the edited values as one step.
     template <class Change>
     void RecordStep(const char* name, std::vector<int> stages, Change change,
-                    TypedField typing = TypedField::None);
+                    TypedField typing = TypedField::None,
+                    std::optional<int> shownAfterUndo = std::nullopt);
     void ApplyStep(const EditStep& step, bool undo);
     void SetName(TypedField field, std::string bytes);
     // A cell edit at the stage shown: within a stroke, or as a step of its own.

@@ -33,8 +33,6 @@ std::atomic<bool> specialFilesAllowed = false;
 
 constexpr std::size_t kReadChunk = 64 * 1024;
 
-std::string SystemReason(int error) { return std::strerror(error); }
-
 // The few descriptor calls whose names or types differ on Windows, where every
 // file is opened in binary mode and not inherited by child processes.
 #ifdef _WIN32
@@ -121,6 +119,16 @@ std::string DescribeFileProblem(const fs::path& path, const std::string& what) {
     return EscapeControlCharacters(PathUtf8(path)) + ": " + what;
 }
 
+std::string SystemReason(int error) { return std::strerror(error); }
+
+namespace {
+
+FileError SystemFailure(FileErrorKind kind, const fs::path& path, int error) {
+    return FileError(kind, DescribeFileProblem(path, SystemReason(error)), error);
+}
+
+}  // namespace
+
 // ---- Reading
 
 void SetSpecialFilesAllowed(bool allowed) { specialFilesAllowed = allowed; }
@@ -134,8 +142,7 @@ InputFile::InputFile(const fs::path& path) : path_(path) {
     const bool special = specialFilesAllowed;
     // Without special files, a FIFO must not block the open before it is refused.
     descriptor_ = OpenFile(path, kReadOnly | (special ? 0 : kNonBlocking));
-    if (descriptor_ < 0)
-        throw FileError(FileErrorKind::CannotOpen, DescribeFileProblem(path, SystemReason(errno)));
+    if (descriptor_ < 0) throw SystemFailure(FileErrorKind::CannotOpen, path, errno);
     FileStatus status{};
     int refusal = 0;
     if (StatusOfFile(descriptor_, &status) != 0)
@@ -144,9 +151,9 @@ InputFile::InputFile(const fs::path& path) : path_(path) {
         refusal = EISDIR;
     if (refusal != 0 || (!special && !S_ISREG(status.st_mode))) {
         CloseFile(descriptor_);
+        if (refusal != 0) throw SystemFailure(FileErrorKind::CannotOpen, path, refusal);
         throw FileError(FileErrorKind::CannotOpen,
-                        DescribeFileProblem(path, refusal ? SystemReason(refusal)
-                                                          : std::string("not a regular file")));
+                        DescribeFileProblem(path, kNotRegularFileReason));
     }
     if (!S_ISREG(status.st_mode)) return;
     statedSize_ = static_cast<std::uint64_t>(status.st_size);
@@ -165,9 +172,7 @@ const std::vector<std::uint8_t>& InputFile::ReadUpTo(std::size_t size) {
         const long got = ReadDescriptor(descriptor_, bytes_.data() + held, want);
         bytes_.resize(held + static_cast<std::size_t>(std::max<long>(got, 0)));
         if (got < 0 && errno == EINTR) continue;
-        if (got < 0)
-            throw FileError(FileErrorKind::CannotOpen,
-                            DescribeFileProblem(path_, SystemReason(errno)));
+        if (got < 0) throw SystemFailure(FileErrorKind::CannotOpen, path_, errno);
         ended_ = got == 0;
     }
     return bytes_;
@@ -212,10 +217,9 @@ std::vector<std::uint8_t> ReadFileExactly(const fs::path& path, std::size_t size
 
 OutputFile::OutputFile(const fs::path& target) : target_(target) {
     const auto refuse = [&] {
-        throw FileError(
-            FileErrorKind::CannotWrite,
-            DescribeFileProblem(target, specialFilesAllowed ? "not a regular file, device or FIFO"
-                                                            : "not a regular file"));
+        throw FileError(FileErrorKind::CannotWrite,
+                        DescribeFileProblem(target, specialFilesAllowed ? kNotWritableKindReason
+                                                                        : kNotRegularFileReason));
     };
 #ifdef _WIN32
     descriptor_ = OpenDeviceForWriting(target);
@@ -272,7 +276,7 @@ OutputFile::~OutputFile() {
 }
 
 void OutputFile::Fail(int error) const {
-    throw FileError(FileErrorKind::CannotWrite, DescribeFileProblem(target_, SystemReason(error)));
+    throw SystemFailure(FileErrorKind::CannotWrite, target_, error);
 }
 
 void OutputFile::Write(std::span<const std::uint8_t> bytes) {
@@ -309,6 +313,8 @@ void OutputFile::Commit() {
 #else
         fs::rename(temporary_->Path(), target_, ec);
 #endif
+        if (ec && ec.category() == std::generic_category())
+            throw SystemFailure(FileErrorKind::CannotWrite, target_, ec.value());
         if (ec)
             throw FileError(FileErrorKind::CannotWrite, DescribeFileProblem(target_, ec.message()));
         temporary_->Release();

@@ -25,18 +25,28 @@ enum class FileErrorKind {
 
 class FileError : public std::runtime_error {
   public:
-    FileError(FileErrorKind kind, const std::string& message)
-        : std::runtime_error(message), kind_(kind) {}
+    // A failure the system reported ends its message in SystemReason(systemError),
+    // so that a program may say it in words of its own.
+    FileError(FileErrorKind kind, const std::string& message, int systemError = 0)
+        : std::runtime_error(message), kind_(kind), systemError_(systemError) {}
     FileErrorKind kind() const { return kind_; }
+    // The errno value of a failure the system reported; 0 for one of this program's findings.
+    int systemError() const { return systemError_; }
 
   private:
     FileErrorKind kind_;
+    int systemError_;
 };
 
 inline constexpr const char* kUnknownFormatMessage = "形式が異なります！";
+// The programs' own reasons for refusing a file.
+inline constexpr const char* kNotRegularFileReason = "not a regular file";
+inline constexpr const char* kNotWritableKindReason = "not a regular file, device or FIFO";
 
 // "path: what", the form of every file error.
 std::string DescribeFileProblem(const std::filesystem::path& path, const std::string& what);
+// The system's text for an errno value.
+std::string SystemReason(int error);
 
 // ---- Reading
 

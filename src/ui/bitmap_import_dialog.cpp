@@ -22,7 +22,7 @@ namespace picoran {
 
 namespace {
 
-constexpr int kSwatchSize = 24;
+constexpr int kTransparentSwatchSize = 24;
 constexpr int kPictureLeft = 128;  // where the layout puts the picture
 constexpr int kPictureTop = 21;
 constexpr int kPictureGap = 6;
@@ -46,7 +46,7 @@ ArrowSpinBox* MakeSpin(QWidget* parent, const char* name, int x, int y) {
 }
 
 QImage Swatch(QRgb color) {
-    QImage swatch(kSwatchSize, kSwatchSize, QImage::Format_RGB32);
+    QImage swatch(kTransparentSwatchSize, kTransparentSwatchSize, QImage::Format_RGB32);
     swatch.fill(color);
     return swatch;
 }
@@ -98,7 +98,7 @@ void BitmapImportDialog::EnsureControls() {
                      QStringLiteral("指定した色はブロックとして置かない。"));
     transparentSwatch_ = new PictureView(this);
     transparentSwatch_->setObjectName(QStringLiteral("transparentSwatch"));
-    transparentSwatch_->setGeometry(96, 108, kSwatchSize, kSwatchSize);
+    transparentSwatch_->setGeometry(96, 108, kTransparentSwatchSize, kTransparentSwatchSize);
     SetHint(transparentSwatch_, QStringLiteral("透過色（ブロックとして使わない）"));
     transparentSwatch_->SetPicture(Swatch(transparentColor_));
     auto* transparentCaption =

@@ -1,7 +1,9 @@
 #include "ui/editor_settings.h"
 
-#include <QDir>
 #include <QFileInfo>
+#include <QSettings>
+#include <QStandardPaths>
+#include <utility>
 
 namespace picoran {
 
@@ -14,6 +16,28 @@ constexpr int kPaletteTabs = 4;
 const QString kOverwriteKey = QStringLiteral("bitmap/overwrite");
 const QString kTransparentKey = QStringLiteral("bitmap/transparent");
 const QString kOnePointKey = QStringLiteral("bitmap/onePoint");
+const QString kStageOverviewPlaceKey = QStringLiteral("overview/place");
+
+QString UserSettingsPath() {
+#ifdef Q_OS_WIN
+    // Where QSettings keeps the user's INI files; nothing there blocks a read.
+    return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("picoran"),
+                     QStringLiteral("editor"))
+        .fileName();
+#else
+    // The same place, found without QSettings, which would open (and read) what is there.
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+           QStringLiteral("/picoran/editor.ini");
+#endif
+}
+
+QStringList RecentFilesIn(const SettingsValues& values) {
+    QStringList files;
+    for (const QString& file : values.value(kRecentKey).toStringList())
+        if (!file.isEmpty() && QFileInfo(file).isAbsolute() && !files.contains(file)) files << file;
+    return files.mid(0, kRecentFileLimit);
+}
+
 }  // namespace
 
 QStringList WithRecentFile(QStringList recent, const QString& path) {
@@ -23,59 +47,95 @@ QStringList WithRecentFile(QStringList recent, const QString& path) {
     return recent;
 }
 
-EditorSettings::EditorSettings()
-    : settings_(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("picoran"),
-                QStringLiteral("editor")) {}
+EditorSettings::EditorSettings() : EditorSettings(UserSettingsPath()) {}
 
-QStringList EditorSettings::RecentFiles() const {
-    QStringList files;
-    for (const QString& file : settings_.value(kRecentKey).toStringList())
-        if (!file.isEmpty() && QFileInfo(file).isAbsolute() && !files.contains(file)) files << file;
-    return files.mid(0, kRecentFileLimit);
+EditorSettings::EditorSettings(QString path)
+    : path_(std::move(path)), values_(ReadSettingsFile(path_).values) {}
+
+void EditorSettings::Update(const std::function<void(SettingsValues&)>& change) {
+    values_ = UpdateSettingsFile(path_, [&](SettingsValues& values) {
+                  for (auto value = changes_.begin(); value != changes_.end(); ++value)
+                      values.insert(value.key(), value.value());
+                  change(values);
+              }).values;
+    changes_.clear();
 }
 
-void EditorSettings::SetRecentFiles(const QStringList& files) {
-    settings_.setValue(kRecentKey, files);
+void EditorSettings::Set(const QString& key, const QVariant& value) {
+    values_.insert(key, value);
+    changes_.insert(key, value);
+}
+
+void EditorSettings::Write() {
+    Update([](SettingsValues&) {});
+}
+
+QStringList EditorSettings::RecentFiles() const { return RecentFilesIn(values_); }
+
+void EditorSettings::AddRecentFile(const QString& file) {
+    Update([&](SettingsValues& values) {
+        values.insert(kRecentKey, WithRecentFile(RecentFilesIn(values), file));
+    });
+}
+
+void EditorSettings::RemoveRecentFile(const QString& file) {
+    Update([&](SettingsValues& values) {
+        QStringList files = RecentFilesIn(values);
+        files.removeAll(file);
+        values.insert(kRecentKey, files);
+    });
 }
 
 QString EditorSettings::Folder(const QString& dialog) const {
-    const QString folder = settings_.value(kFolderGroup + dialog).toString();
+    const QString folder = Value(kFolderGroup + dialog).toString();
     return !folder.isEmpty() && QFileInfo(folder).isDir() ? folder : QString();
 }
 
 void EditorSettings::SetFolder(const QString& dialog, const QString& folder) {
-    settings_.setValue(kFolderGroup + dialog, folder);
+    Set(kFolderGroup + dialog, folder);
 }
 
 std::optional<QPoint> EditorSettings::PalettePlace() const {
-    const QVariant place = settings_.value(kPalettePlaceKey);
+    const QVariant place = Value(kPalettePlaceKey);
     if (!place.canConvert<QPoint>()) return std::nullopt;
     return place.toPoint();
 }
 
-void EditorSettings::SetPalettePlace(QPoint place) { settings_.setValue(kPalettePlaceKey, place); }
+void EditorSettings::SetPalettePlace(QPoint place) { Set(kPalettePlaceKey, place); }
 
 std::optional<int> EditorSettings::PaletteTab() const {
     bool ok = false;
-    const int tab = settings_.value(kPaletteTabKey).toInt(&ok);
+    const int tab = Value(kPaletteTabKey).toInt(&ok);
     if (!ok || tab < 0 || tab >= kPaletteTabs) return std::nullopt;
     return tab;
 }
 
-void EditorSettings::SetPaletteTab(int tab) { settings_.setValue(kPaletteTabKey, tab); }
+void EditorSettings::SetPaletteTab(int tab) { Set(kPaletteTabKey, tab); }
 
 ImportOptions EditorSettings::BitmapOptions() const {
     ImportOptions options;
-    options.overwrite = settings_.value(kOverwriteKey).toBool();
-    options.transparent = settings_.value(kTransparentKey).toBool();
-    options.onePoint = settings_.value(kOnePointKey).toBool();
+    options.overwrite = Value(kOverwriteKey).toBool();
+    options.transparent = Value(kTransparentKey).toBool();
+    options.onePoint = Value(kOnePointKey).toBool();
     return options;
 }
 
 void EditorSettings::SetBitmapOptions(const ImportOptions& options) {
-    settings_.setValue(kOverwriteKey, options.overwrite);
-    settings_.setValue(kTransparentKey, options.transparent);
-    settings_.setValue(kOnePointKey, options.onePoint);
+    Set(kOverwriteKey, options.overwrite);
+    Set(kTransparentKey, options.transparent);
+    Set(kOnePointKey, options.onePoint);
+}
+
+std::optional<QRect> EditorSettings::StageOverviewPlace() const {
+    const QVariant place = Value(kStageOverviewPlaceKey);
+    if (!place.canConvert<QRect>()) return std::nullopt;
+    const QRect rect = place.toRect();
+    if (!rect.isValid()) return std::nullopt;
+    return rect;
+}
+
+void EditorSettings::SetStageOverviewPlace(const QRect& place) {
+    Set(kStageOverviewPlaceKey, place);
 }
 
 }  // namespace picoran

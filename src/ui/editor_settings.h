@@ -1,16 +1,20 @@
-// What the editor remembers between runs, kept where the platform keeps
-// settings: the recent work files, the folder of each file dialog, the
-// palette's place and tab, and the bitmap conversion's options. Values that are missing, damaged or
-// out of range read as nothing, so a broken settings file never stops the editor.
+// What the editor remembers between runs, kept in the user's settings file
+// (on Linux ~/.config/picoran/editor.ini): the recent work files, the folder
+// of each file dialog, the places of the palette and the stage overview, the
+// palette's tab, and the bitmap conversion's options. Values that are missing,
+// damaged or out of range read as nothing, so a broken settings file never
+// stops the editor. Each write reads the file as it is then and changes only
+// this editor's values, so editors running at once keep each other's.
 #pragma once
 
 #include <QPoint>
-#include <QSettings>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 #include <optional>
 
 #include "model/bitmap_match.h"
+#include "ui/settings_file.h"
 
 namespace picoran {
 
@@ -21,23 +25,45 @@ QStringList WithRecentFile(QStringList recent, const QString& path);
 
 class EditorSettings {
   public:
+    // The user's settings file, read now.
     EditorSettings();
+    explicit EditorSettings(QString path);
+
+    const QString& Path() const { return path_; }
 
     QStringList RecentFiles() const;
-    void SetRecentFiles(const QStringList& files);
+    // Put first in, or taken out of, the list as the file holds it now; written at once.
+    void AddRecentFile(const QString& file);
+    void RemoveRecentFile(const QString& file);
+
     // The folder last used by the named dialog, when it still exists.
     QString Folder(const QString& dialog) const;
-    void SetFolder(const QString& dialog, const QString& folder);
+    // Where the palette's window was: its inside, without the window manager's frame.
     std::optional<QPoint> PalettePlace() const;
-    void SetPalettePlace(QPoint place);
     std::optional<int> PaletteTab() const;
-    void SetPaletteTab(int tab);
     // The bitmap conversion's check boxes: overwrite, transparent, one-point.
     ImportOptions BitmapOptions() const;
+    // Where the stage overview was and its size, without the frame.
+    std::optional<QRect> StageOverviewPlace() const;
+
+    // What the editor remembers as it ends; written together by Write.
+    void SetFolder(const QString& dialog, const QString& folder);
+    void SetPalettePlace(QPoint place);
+    void SetPaletteTab(int tab);
     void SetBitmapOptions(const ImportOptions& options);
+    void SetStageOverviewPlace(const QRect& place);
+    // Writes the values set since the last write into the file as it is now.
+    void Write();
 
   private:
-    mutable QSettings settings_;
+    QVariant Value(const QString& key) const { return values_.value(key); }
+    void Set(const QString& key, const QVariant& value);
+    // Changes the file as it is now, and takes its values.
+    void Update(const std::function<void(SettingsValues&)>& change);
+
+    QString path_;
+    SettingsValues values_;   // as the file held them when last read, with the changes set
+    SettingsValues changes_;  // set and not yet written
 };
 
 }  // namespace picoran

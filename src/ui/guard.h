@@ -6,8 +6,8 @@
 #include <exception>
 #include <utility>
 
+#include "ui/error_text.h"
 #include "ui/platform.h"
-#include "ui/shown_text.h"
 
 namespace picoran {
 
@@ -16,9 +16,9 @@ void RunGuarded(Platform& platform, Work&& work) noexcept {
     try {
         std::forward<Work>(work)();
     } catch (const std::exception& e) {
-        platform.ReportError(ShownText(QString::fromUtf8(e.what())));
+        platform.ReportError(ErrorText(e));
     } catch (...) {
-        platform.ReportError(QStringLiteral("Unknown error"));
+        platform.ReportError(UnknownErrorText());
     }
 }
 

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
 #include <QShowEvent>
@@ -15,11 +16,13 @@
 
 #include "render/stage_picture.h"
 #include "ui/about_box.h"
+#include "ui/arrow_spin_box.h"
 #include "ui/bitmap_import_dialog.h"
 #include "ui/block_palette.h"
 #include "ui/editor_font.h"
 #include "ui/file_names.h"
 #include "ui/hint_filter.h"
+#include "ui/picture_view.h"
 #include "ui/recovery_writer.h"
 #include "ui/shell_launcher.h"
 #include "ui/shown_text.h"
@@ -66,6 +69,9 @@ MainWindow::MainWindow(Platform& platform, QWidget* parent)
     palette_ = new BlockPalette(platform_, this);
     connect(palette_, &BlockPalette::brushChosen, this,
             [this](const Brush& brush) { ChooseBrush(brush); });
+    GiveToolKeys({stageView_, stageSpin_, stageCountSpin_, exchangeTargetSpin_, palette_});
+    menuBar()->installEventFilter(this);
+    for (QMenu* menu : menuBar()->findChildren<QMenu*>()) menu->installEventFilter(this);
     bitmapDialog_ = new BitmapImportDialog(platform_, this);
     aboutBox_ = new AboutBox(this);
     RecallSettings();
@@ -73,6 +79,7 @@ MainWindow::MainWindow(Platform& platform, QWidget* parent)
 
 MainWindow::~MainWindow() {
     // The overview watches the document, which goes before this window's children.
+    if (stageOverview_) stageOverview_->onHidden = nullptr;
     delete stageOverview_;
     document_.RemoveObserver(this);
 }
@@ -104,6 +111,9 @@ void MainWindow::showEvent(QShowEvent* event) {
     // Shown again after a minimise: the start-up work is done once.
     if (event->spontaneous() || shown_) return;
     shown_ = true;
+    // Where no window manager runs, nothing else gives the window the keys.
+    raise();
+    activateWindow();
     // The palette appears right after the main window has been mapped, so that
     // window managers take it as the main window's tool window and keep it above.
     QTimer::singleShot(0, palette_, [this] {
@@ -127,10 +137,26 @@ bool InSpinBox(const QObject* object) {
            (object && qobject_cast<const QAbstractSpinBox*>(object->parent()));
 }
 
+// A key that a menu takes as an item's access letter: a letter or a digit,
+// Shift at the most.
+bool IsAccessLetter(const QKeyEvent* key) {
+    const QString text = key->text();
+    return (key->modifiers() & ~Qt::ShiftModifier) == Qt::NoModifier && text.size() == 1 &&
+           text[0].isLetterOrNumber();
+}
+
 }  // namespace
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
+    // With a menu open (or the menu bar taking keys after Alt), a letter is
+    // the menu's: no tool key of a window below takes it.
+    if (type == QEvent::ShortcutOverride &&
+        (qobject_cast<QMenu*>(watched) || qobject_cast<QMenuBar*>(watched)) &&
+        IsAccessLetter(static_cast<QKeyEvent*>(event))) {
+        event->accept();
+        return true;
+    }
     if (type == QEvent::ShortcutOverride || type == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
         // Undo and redo always go to the editor's history, never to a field's

@@ -110,7 +110,8 @@ class MainWindow : public QMainWindow, private DocumentObserver {
     // bitmap conversion.
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
-    // Lets undo and redo keys through the text fields to the editor's own history.
+    // Lets undo and redo keys through the text fields to the editor's own
+    // history, and the letters of an open menu to its items.
     bool eventFilter(QObject* watched, QEvent* event) override;
     // Looks at the work file when the window is activated (main_window_disk.cpp).
     bool event(QEvent* event) override;
@@ -135,6 +136,8 @@ class MainWindow : public QMainWindow, private DocumentObserver {
     void CreateFileDialogs();
     void CreateMenu();
     void CreateToolMenu(QMenu* toolMenu);
+    // The tools' single keys act while the focus is in one of these controls or windows.
+    void GiveToolKeys(const std::vector<QWidget*>& owners);
     void ConnectControls();
     // Connects a menu item to a command, run under the guard.
     template <class Result>
@@ -164,6 +167,8 @@ class MainWindow : public QMainWindow, private DocumentObserver {
     void RedrawStage();
     // Shows the cursor's cell in the position and cell panels.
     void ShowCursorCell();
+    // Shows the cell panel's cell as the stage shown has it now.
+    void ShowPanelCell();
     void StageViewMouseMove(int x, int y);
     void StageViewMousePress(Qt::MouseButton button, int x, int y);
     void StageViewMouseRelease();
@@ -231,7 +236,10 @@ class MainWindow : public QMainWindow, private DocumentObserver {
     void ClearStage();
     void UndoStep();
     void RedoStep();
-    void ShowStageOverview();
+    // Shows the overview, or closes it when it is open.
+    void ToggleStageOverview();
+    // Where the overview first appears: where it was last, else beside this window.
+    void PlaceStageOverview();
     void MoveStage(int from, int to);
 
     // ---- Work files, stage files and the theme export (main_window_files.cpp).
@@ -334,6 +342,7 @@ class MainWindow : public QMainWindow, private DocumentObserver {
     QAction* copyAction_ = nullptr;
     QAction* pasteAction_ = nullptr;
     QAction* deleteAction_ = nullptr;
+    QAction* stageOverviewAction_ = nullptr;
     QShortcut* escapeShortcut_ = nullptr;
 
     // ---- File dialogs, as plain data for the platform layer.
@@ -360,7 +369,8 @@ class MainWindow : public QMainWindow, private DocumentObserver {
     CellPoint dragStart_;  // where the rectangle or the line tool was pressed
     int cursorColumn_ = 0;
     int cursorRow_ = 0;
-    QRect outlined_;  // the part of the view that outlines cover
+    std::optional<CellPoint> panelCell_;  // the cell that the cell panel names
+    QRect outlined_;                      // the part of the view that outlines cover
     bool dragging_ = false;
     bool debugView_ = false;
     bool shown_ = false;

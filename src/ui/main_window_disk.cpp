@@ -35,7 +35,9 @@ bool MainWindow::event(QEvent* event) {
 
 Answer MainWindow::AskBeforeWritingOver() {
     workFileLock_.TakeOver();
-    if (!document_.FileChangedOnDisk()) return Answer::Yes;
+    // Only the file read is written over: a legacy file's work goes beside it.
+    if (document_.SaveTarget() != document_.FilePath() || !document_.FileChangedOnDisk())
+        return Answer::Yes;
     // The question tells of the change: coming back to the window does not again.
     toldChange_ = StampOf(document_.FilePath());
     return platform_.AskYesNoCancel(kChangedQuestion);

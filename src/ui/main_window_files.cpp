@@ -26,6 +26,7 @@ const QString kUnsavedBeforeExport = QStringLiteral(
 const QString kExported =
     QStringLiteral("「ぴこらん」テーマファイルとして保存しました。\n「ぴこらん」で使用できます。");
 const QString kThemeFileExtension = QStringLiteral(".bt2");
+const QString kWorkFileExtension = QStringLiteral(".wr2");
 
 }  // namespace
 
@@ -116,7 +117,7 @@ void MainWindow::ReadDocument(const std::filesystem::path& path, FileKind kind) 
 }
 
 bool MainWindow::SaveWorkFile() {
-    if (document_.FilePath().empty()) return SaveWorkFileAs();
+    if (!document_.SaveTarget()) return SaveWorkFileAs();
     switch (AskBeforeWritingOver()) {
         case Answer::No:
             return SaveWorkFileAs();
@@ -133,7 +134,13 @@ bool MainWindow::SaveWorkFile() {
 }
 
 bool MainWindow::SaveWorkFileAs() {
-    saveWorkFileDialog_.fileName = PathText(document_.FilePath());
+    // Where Save would write; else the file's name as a ".wr2".
+    const QString file = PathText(document_.FilePath());
+    if (const std::optional<std::filesystem::path> target = document_.SaveTarget())
+        saveWorkFileDialog_.fileName = PathText(*target);
+    else
+        saveWorkFileDialog_.fileName =
+            file.isEmpty() ? file : WithExtension(file, kWorkFileExtension);
     if (!platform_.ChooseSaveFile(saveWorkFileDialog_)) return false;
     document_.SaveAs(LocalPath(saveWorkFileDialog_.fileName));
     AddRecentFile(document_.FilePath());

@@ -84,6 +84,8 @@ void MainWindow::CreateControls() {
     stageView_->setGeometry(240, 0, kStageViewSize, kStageViewSize);
     stageView_->SetStretch(true);
     stageView_->setCursor(Qt::PointingHandCursor);
+    // A click gives it the keys: the tools' single keys act there.
+    stageView_->setFocusPolicy(Qt::ClickFocus);
     SetHint(stageView_, kPlacingHint);
 
     MakeLabel(client, "clearCaption", 408, 394, QStringLiteral("作成中のステージを消去"));

@@ -176,10 +176,12 @@ void MainWindow::CreateMenu() {
 
     QMenu* viewMenu = bar->addMenu(QStringLiteral("表示(&V)"));
     viewMenu->setObjectName(QStringLiteral("viewMenu"));
-    ConnectItem(AddItem(viewMenu, "stageOverviewAction", QStringLiteral("ステージ一覧(&O)"),
-                        QStringLiteral("全ステージを一覧する。クリックで表示、ドラッグで移動。"),
-                        Ctrl(Qt::Key_L)),
-                &MainWindow::ShowStageOverview);
+    stageOverviewAction_ = AddItem(
+        viewMenu, "stageOverviewAction", QStringLiteral("ステージ一覧(&O)"),
+        QStringLiteral("全ステージを一覧する。クリックで表示、ドラッグで移動。"), Ctrl(Qt::Key_L));
+    // Checked while the overview is open; choosing it again closes it.
+    stageOverviewAction_->setCheckable(true);
+    ConnectItem(stageOverviewAction_, &MainWindow::ToggleStageOverview);
 
     QMenu* helpMenu = bar->addMenu(QStringLiteral("ヘルプ(&H)"));
     helpMenu->setObjectName(QStringLiteral("helpMenu"));
@@ -222,6 +224,10 @@ void MainWindow::CreateToolMenu(QMenu* toolMenu) {
     tools->setExclusive(true);
     for (const auto& entry : toolItems) {
         QAction* item = AddItem(toolMenu, entry.name, entry.caption, entry.hint, entry.key);
+        // A single key belongs to the controls that own it (GiveToolKeys), never
+        // to the whole application: with a menu open, a letter chooses the item
+        // that has it as its access letter.
+        item->setShortcutContext(Qt::WidgetWithChildrenShortcut);
         toolActions_[static_cast<std::size_t>(entry.tool)] = item;
         ConnectRadioItem(tools, item, &MainWindow::SetTool, entry.tool);
     }
@@ -254,6 +260,10 @@ void MainWindow::CreateToolMenu(QMenu* toolMenu) {
         ConnectRadioItem(symmetries, item, &MainWindow::SetSymmetry, entry.symmetry);
     }
     symmetryActions_[static_cast<std::size_t>(Symmetry::Off)]->setChecked(true);
+}
+
+void MainWindow::GiveToolKeys(const std::vector<QWidget*>& owners) {
+    for (QWidget* owner : owners) owner->addActions({toolActions_.begin(), toolActions_.end()});
 }
 
 template <class Result>

@@ -13,21 +13,13 @@
 #include "ui/hints.h"
 #include "ui/main_window.h"
 #include "ui/shown_text.h"
+#include "ui/stage_overview.h"
+#include "ui/window_place.h"
 
 namespace picoran {
 
-namespace {
-
-bool OnAScreen(QPoint place) {
-    for (const QScreen* screen : QGuiApplication::screens())
-        if (screen->availableGeometry().contains(place)) return true;
-    return false;
-}
-
-}  // namespace
-
 void MainWindow::AddRecentFile(const std::filesystem::path& path) {
-    settings_.SetRecentFiles(WithRecentFile(settings_.RecentFiles(), PathText(path)));
+    settings_.AddRecentFile(PathText(path));
     ShowRecentFiles();
 }
 
@@ -49,9 +41,7 @@ void MainWindow::ShowRecentFiles() {
 
 void MainWindow::OpenRecentFile(const QString& fileName) {
     if (!QFileInfo::exists(fileName)) {
-        QStringList files = settings_.RecentFiles();
-        files.removeAll(fileName);
-        settings_.SetRecentFiles(files);
+        settings_.RemoveRecentFile(fileName);
         ShowRecentFiles();
         platform_.ShowMessage(QStringLiteral("ファイルが見つかりません。一覧から外しました。\n%1")
                                   .arg(ShownText(QDir::toNativeSeparators(fileName))));
@@ -85,16 +75,33 @@ void MainWindow::RecallSettings() {
 }
 
 void MainWindow::PlacePaletteAsBefore() {
-    const std::optional<QPoint> place = settings_.PalettePlace();
-    if (place && OnAScreen(*place)) palette_->move(*place);
+    // A remembered place is kept as it is, only held on the screen.
+    if (const std::optional<QPoint> place = settings_.PalettePlace())
+        if (const std::optional<QRect> held =
+                HeldOnAScreen(palette_, QRect(*place, palette_->size()))) {
+            PlaceInside(palette_, QRect(held->topLeft(), palette_->size()));
+            return;
+        }
+    // The first place is beside this window, where no tab's size covers it.
+    const QScreen* shown = screen();
+    if (!shown) return;
+    QSize largest;
+    for (int tab = 0; tab < PaletteTabs()->count(); ++tab)
+        largest = largest.expandedTo(BlockPalette::OuterSizeForTab(tab));
+    const QRect outer =
+        PlaceBeside(FrameOf(this), largest, largest.width(), shown->availableGeometry());
+    PlaceInside(palette_, QRect(outer.topLeft() + FrameOffset(palette_), palette_->size()));
 }
 
 void MainWindow::RememberSettings() {
     for (const auto& [name, dialog] : NamedFileDialogs())
         settings_.SetFolder(name, dialog->initialDir);
     settings_.SetPaletteTab(PaletteTabs()->currentIndex());
-    if (palette_->isVisible()) settings_.SetPalettePlace(palette_->pos());
+    // The insides, which are moved back as they are whether the frame is known or not.
+    if (palette_->isVisible()) settings_.SetPalettePlace(palette_->geometry().topLeft());
+    if (stageOverview_) settings_.SetStageOverviewPlace(stageOverview_->geometry());
     settings_.SetBitmapOptions(bitmapDialog_->Options());
+    settings_.Write();
 }
 
 }  // namespace picoran

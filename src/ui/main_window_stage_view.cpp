@@ -53,6 +53,7 @@ void MainWindow::CellWritten(int column, int row) { DrawCell(column, row); }
 void MainWindow::StageEdited() {
     stageView_->update();
     UpdateBlockCounts();
+    ShowPanelCell();
     SelectionUnderChange();
 }
 
@@ -60,6 +61,7 @@ void MainWindow::StageShown() {
     const QSignalBlocker quiet(stageSpin_);
     stageSpin_->setValue(document_.CurrentStage() + 1);
     RedrawStage();
+    ShowPanelCell();
     // The selection stays with the view: it may be carried to another stage.
     SelectionUnderChange();
 }
@@ -103,7 +105,13 @@ void MainWindow::RemoveOutlines() {
 void MainWindow::ShowCursorCell() {
     statusBar_->SetPanelText(kPositionPanel,
                              QStringLiteral("(%1,%2)").arg(cursorColumn_).arg(cursorRow_));
-    statusBar_->SetPanelText(kCellPanel, CellStatusText(cursorColumn_, cursorRow_));
+    panelCell_ = CursorCell();
+    ShowPanelCell();
+}
+
+void MainWindow::ShowPanelCell() {
+    if (panelCell_)
+        statusBar_->SetPanelText(kCellPanel, CellStatusText(panelCell_->column, panelCell_->row));
 }
 
 void MainWindow::StageViewMouseMove(int x, int y) {
@@ -157,7 +165,9 @@ void MainWindow::StageViewMouseRelease() {
 void MainWindow::PlaceBrushAtCursor() {
     if (!document_.Place(brush_, cursorColumn_, cursorRow_, symmetry_)) return;
     DrawOutline(cursorColumn_, cursorRow_, kPlacementPen);
-    statusBar_->SetPanelText(kCellPanel, CellStatusText(cursorColumn_, cursorRow_));
+    // The cell placed at, also where the cursor is beyond the brush's reach.
+    panelCell_ = CursorCell();
+    ShowPanelCell();
     stageView_->update();
 }
 

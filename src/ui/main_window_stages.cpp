@@ -1,12 +1,17 @@
 // The stage controls: the exchange of the stage shown with another and its
 // preview, the clearing of the stage shown, and the overview of all stages,
 // where a click shows a stage and a drag moves it.
+#include <QAction>
+#include <QScreen>
+
 #include "render/stage_picture.h"
 #include "ui/arrow_spin_box.h"
+#include "ui/block_palette.h"
 #include "ui/main_window.h"
 #include "ui/picture_view.h"
 #include "ui/rgb_picture.h"
 #include "ui/stage_overview.h"
+#include "ui/window_place.h"
 
 namespace picoran {
 
@@ -43,15 +48,46 @@ StageOverview& MainWindow::Overview() {
             Guard([&] { document_.ShowStage(stage); });
         };
         thumbnails.onStageMoved = [this](int from, int to) { Guard([&] { MoveStage(from, to); }); };
+        stageOverview_->onHidden = [this] {
+            stageOverviewAction_->setChecked(false);
+            // Nothing else gives the keys back where no window manager runs.
+            activateWindow();
+        };
+        PlaceStageOverview();
     }
     return *stageOverview_;
 }
 
-void MainWindow::ShowStageOverview() {
+void MainWindow::PlaceStageOverview() {
+    if (const std::optional<QRect> place = settings_.StageOverviewPlace())
+        if (const std::optional<QRect> held = HeldOnAScreen(stageOverview_, *place)) {
+            PlaceInside(stageOverview_, *held);
+            return;
+        }
+    // The first place is beside this window and the palette, narrowed where the
+    // screen has no room for four columns, down to two.
+    const QScreen* shown = screen();
+    if (!shown) return;
+    QRect anchor = FrameOf(this);
+    if (palette_->isVisible()) anchor |= FrameOf(palette_);
+    const QPoint offset = FrameOffset(stageOverview_);
+    const QSize frame(2 * offset.x(), offset.y() + offset.x());
+    const QRect outer =
+        PlaceBeside(anchor, stageOverview_->size() + frame,
+                    stageOverview_->SizeFor(2).width() + frame.width(), shown->availableGeometry());
+    PlaceInside(stageOverview_, QRect(outer.topLeft() + offset, outer.size() - frame));
+}
+
+void MainWindow::ToggleStageOverview() {
     StageOverview& overview = Overview();
+    if (overview.isVisible()) {
+        overview.hide();
+        return;
+    }
     overview.show();
     overview.raise();
     overview.activateWindow();
+    stageOverviewAction_->setChecked(true);
 }
 
 void MainWindow::MoveStage(int from, int to) {

@@ -89,7 +89,7 @@ void QtPlatform::ShowMessage(const QString& text) {
     QMessageBox box(QMessageBox::NoIcon, QApplication::applicationName(), text, QMessageBox::Ok,
                     parent_);
     FitTextAndTitle(box);
-    box.exec();
+    Run(box);
 }
 
 bool QtPlatform::AskYesNo(const QString& text) {
@@ -98,19 +98,20 @@ bool QtPlatform::AskYesNo(const QString& text) {
     // Esc and the close box give the escape button: No.
     box.setEscapeButton(QMessageBox::No);
     FitTextAndTitle(box);
-    return box.exec() == QMessageBox::Yes;
+    return Run(box) == QMessageBox::Yes;
 }
 
 Answer QtPlatform::AskYesNoCancel(const QString& text) {
     QMessageBox box(QMessageBox::Question, QApplication::applicationName(), text,
                     QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, parent_);
-    box.button(QMessageBox::Yes)->setText(QStringLiteral("はい"));
-    box.button(QMessageBox::No)->setText(QStringLiteral("いいえ"));
-    box.button(QMessageBox::Cancel)->setText(QStringLiteral("キャンセル"));
+    // Access letters as the yes/no questions have them.
+    box.button(QMessageBox::Yes)->setText(QStringLiteral("はい(&Y)"));
+    box.button(QMessageBox::No)->setText(QStringLiteral("いいえ(&N)"));
+    box.button(QMessageBox::Cancel)->setText(QStringLiteral("キャンセル(&C)"));
     // Esc and the close box give the escape button: nothing is decided.
     box.setEscapeButton(QMessageBox::Cancel);
     FitTextAndTitle(box);
-    switch (box.exec()) {
+    switch (Run(box)) {
         case QMessageBox::Yes:
             return Answer::Yes;
         case QMessageBox::No:
@@ -137,7 +138,7 @@ bool QtPlatform::ChooseFile(FileDialogSpec& dialog, bool save) {
     }
     if (!dir.isEmpty()) box.setDirectory(dir);
     WidenFileDialog(box);
-    if (box.exec() != QDialog::Accepted) return false;
+    if (Run(box) != QDialog::Accepted) return false;
     const QStringList chosen = box.selectedFiles();
     if (chosen.isEmpty()) return false;
     // Native dialogs may ignore the default suffix, so it is checked here.
@@ -154,7 +155,7 @@ void QtPlatform::ReportError(const QString& text) {
     QMessageBox box(QMessageBox::Critical, QApplication::applicationName(), text, QMessageBox::Ok,
                     parent_);
     FitTextAndTitle(box);
-    box.exec();
+    Run(box);
 }
 
 DecodedPicture QtPlatform::ClipboardPicture() {
@@ -184,6 +185,12 @@ void QtPlatform::SetClipboardCells(const QByteArray& cells, const QImage& pictur
     clipboard->setMimeData(data);
 }
 
-int QtPlatform::ShowModal(QDialog& dialog) { return dialog.exec(); }
+int QtPlatform::ShowModal(QDialog& dialog) { return Run(dialog); }
+
+int QtPlatform::Run(QDialog& dialog) {
+    const int result = dialog.exec();
+    if (parent_ && parent_->isVisible()) parent_->activateWindow();
+    return result;
+}
 
 }  // namespace picoran

@@ -28,6 +28,9 @@ class QtPlatform : public Platform {
 
   private:
     bool ChooseFile(FileDialogSpec& dialog, bool save);
+    // Runs a dialog and gives the keys back to the main window when it closes,
+    // which nothing else does where no window manager runs.
+    int Run(QDialog& dialog);
 
     QPointer<QWidget> parent_;
 };

@@ -9,6 +9,7 @@
 #include <system_error>
 
 #include "formats/file_io.h"
+#include "ui/error_text.h"
 #include "ui/file_names.h"
 
 namespace picoran {
@@ -104,7 +105,7 @@ bool RecoveryStore::Write(const std::vector<std::uint8_t>& bytes, QString& why) 
     try {
         WriteFileAtomic(LocalPath(OwnPath()), bytes);
     } catch (const FileError& e) {
-        why = QString::fromUtf8(e.what());
+        why = ErrorText(e);
         return false;
     }
     return true;

@@ -1,9 +1,13 @@
 #include "ui/stage_overview.h"
 
+#include <QDialogButtonBox>
 #include <QGuiApplication>
+#include <QKeyEvent>
+#include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyle>
 #include <QVBoxLayout>
 
 #include "editor/working_document.h"
@@ -13,6 +17,7 @@ namespace picoran {
 
 namespace {
 constexpr int kFollowMargin = 24;  // the view scrolls when a drag comes this near its edge
+constexpr int kStageColumns = 4;
 }  // namespace
 
 StageOverview::StageOverview(WorkingDocument& document, QWidget* parent)
@@ -29,18 +34,33 @@ StageOverview::StageOverview(WorkingDocument& document, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(scrollArea_);
+    auto* buttons = new QDialogButtonBox(this);
+    buttonRow_ = buttons;
+    auto* closeButton = buttons->addButton(QStringLiteral("閉じる"), QDialogButtonBox::RejectRole);
+    closeButton->setObjectName(QStringLiteral("closeOverviewButton"));
+    connect(closeButton, &QPushButton::clicked, this, &QWidget::hide);
+    // The button row keeps the style's usual margins; the pictures reach the edges.
+    const int margin = style()->pixelMetric(QStyle::PM_LayoutLeftMargin);
+    buttons->setContentsMargins(margin, margin / 2, margin, margin);
+    layout->addWidget(buttons);
     thumbnails_->onDragMoved = [this](QPoint point) {
         scrollArea_->ensureVisible(point.x(), point.y(), kFollowMargin, kFollowMargin);
     };
 
     // Four columns and all rows when the screen has room; else as many as fit.
+    resize(SizeFor(kStageColumns));
+    document_.AddObserver(this);
+}
+
+QSize StageOverview::SizeFor(int columns) const {
     const int frame = 2 * scrollArea_->frameWidth();
-    QSize wanted = thumbnails_->size() + QSize(frame, frame);
-    wanted.rwidth() += scrollArea_->verticalScrollBar()->sizeHint().width();
+    const int rows = (kStageCount + columns - 1) / columns;
+    QSize wanted(thumbnails_->WidthFor(columns) + frame +
+                     scrollArea_->verticalScrollBar()->sizeHint().width(),
+                 thumbnails_->HeightFor(rows) + frame + buttonRow_->sizeHint().height());
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         wanted = wanted.boundedTo(screen->availableGeometry().size() * 9 / 10);
-    resize(wanted);
-    document_.AddObserver(this);
+    return wanted;
 }
 
 StageOverview::~StageOverview() { document_.RemoveObserver(this); }
@@ -48,6 +68,15 @@ StageOverview::~StageOverview() { document_.RemoveObserver(this); }
 void StageOverview::hideEvent(QHideEvent* event) {
     place_ = pos();
     QWidget::hideEvent(event);
+    if (!event->spontaneous() && onHidden) onHidden();
+}
+
+void StageOverview::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape) {
+        hide();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void StageOverview::showEvent(QShowEvent* event) {

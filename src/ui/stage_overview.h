@@ -1,10 +1,13 @@
 // The stage overview: a window with all sixteen stages as small pictures that
 // follows every edit as the working document reports it. It reports a stage
 // clicked and a stage dragged to another place; the main window acts on them.
+// Esc and its 閉じる button close it, also where no window manager gives it a
+// title bar.
 #pragma once
 
 #include <QPoint>
 #include <QWidget>
+#include <functional>
 #include <optional>
 
 #include "editor/document_observer.h"
@@ -23,6 +26,12 @@ class StageOverview : public QWidget, private DocumentObserver {
     ~StageOverview() override;
 
     StageThumbnails& Thumbnails() { return *thumbnails_; }
+    // The window's size that shows the columns of pictures whole, with all rows
+    // where the screen has room.
+    QSize SizeFor(int columns) const;
+
+    // The window was hidden, by any way of closing it.
+    std::function<void()> onHidden;
 
   protected:
     // A window shown again goes back where it was.
@@ -30,6 +39,8 @@ class StageOverview : public QWidget, private DocumentObserver {
     void showEvent(QShowEvent* event) override;
     // The pictures flow into as many columns as the new width holds.
     void resizeEvent(QResizeEvent* event) override;
+    // Esc closes the window when no stage is being carried.
+    void keyPressEvent(QKeyEvent* event) override;
 
   private:
     // The width the pictures have, beside the frame and a vertical scroll bar.
@@ -42,6 +53,7 @@ class StageOverview : public QWidget, private DocumentObserver {
     WorkingDocument& document_;
     StageThumbnails* thumbnails_ = nullptr;
     QScrollArea* scrollArea_ = nullptr;
+    QWidget* buttonRow_ = nullptr;
     std::optional<QPoint> place_;  // where it was when last hidden
 };
 

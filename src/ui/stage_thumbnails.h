@@ -28,6 +28,9 @@ class StageThumbnails : public QWidget {
     // How many columns fit in the width, at least one; and their number now.
     int ColumnsFor(int width) const;
     void SetColumns(int columns);
+    // The room that columns and rows of pictures take.
+    int WidthFor(int columns) const { return columns * PlaceSize().width(); }
+    int HeightFor(int rows) const { return rows * PlaceSize().height(); }
     // Repaints one cell of the stage shown.
     void UpdateCell(int column, int row);
 

@@ -1,10 +1,39 @@
-// Placing a window in the middle of the screen it is on.
+// Placing windows: in the middle of the screen, beside another window, and back
+// where they were. A place that is kept is the window's inside (without the
+// window manager's frame): it is what a window is moved to and read back as
+// the same, also while the frame is not known yet, as on the first moments
+// after a window is shown.
 #pragma once
+
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+#include <optional>
 
 class QWidget;
 
 namespace picoran {
 
 void CenterOnScreen(QWidget* window);
+
+// A window of the outer size beside the anchor (both with their frames), on the
+// available part of a screen: to its right where there is room, else to its
+// left; where neither side has room, on the side with more, narrowed down to
+// `narrowest` at the most, and held on the screen. Its top is the anchor's.
+QRect PlaceBeside(const QRect& anchor, QSize outer, int narrowest, const QRect& available);
+
+// The inside (geometry()) moved so that its frame (a title bar's height above
+// it while the frame is not known) lies on the screen that holds the place, and
+// cut where it is larger; none when no screen holds it.
+std::optional<QRect> HeldOnAScreen(const QWidget* window, QRect inside);
+
+// The window's frame: as the window manager put it, or as estimated while it is not known.
+QRect FrameOf(const QWidget* window);
+// The offset of the inside from the frame's top-left, estimated while the
+// frame is not known.
+QPoint FrameOffset(const QWidget* window);
+
+// Moves and sizes the window's inside, whatever its frame.
+void PlaceInside(QWidget* window, const QRect& inside);
 
 }  // namespace picoran

@@ -16,6 +16,7 @@ namespace picoran {
 namespace {
 
 namespace fs = std::filesystem;
+using test::FileNameSet;
 using test::ReadBytes;
 using test::RunTool;
 using test::TempDir;
@@ -36,13 +37,6 @@ StageDocument Document(const char* theme, int lastStage) {
 
 void WriteWork(const fs::path& path, const StageDocument& doc) {
     WriteBytes(path, {Bytes(doc), Bytes(doc) + kDocumentSize});
-}
-
-std::set<std::string> FilesIn(const fs::path& folder) {
-    std::set<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder))
-        names.insert(entry.path().filename().string());
-    return names;
 }
 
 std::uint32_t Le32(const std::vector<std::uint8_t>& b, std::size_t at) {
@@ -71,7 +65,7 @@ TEST(ToolRender, WritesOneBmpPerStageInUseNamedAfterTheTheme) {
     const auto r =
         RunTool({"render", (dir / "a.wr2").string(), (dir / "out").string()}, dir.path());
     ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(FilesIn(dir / "out"),
+    EXPECT_EQ(FileNameSet(dir / "out"),
               (std::set<std::string>{"Sample1.bmp", "Sample2.bmp", "Sample3.bmp"}));
     StageDocument doc = Document("Sample", 2);
     EXPECT_EQ(ReadBytes(dir / "out" / "Sample2.bmp"),
@@ -89,7 +83,7 @@ TEST(ToolRender, LastStageOutsideItsRangeIsLimitedFirst) {
         const auto r =
             RunTool({"render", (dir / "a.wr2").string(), (dir / "out").string()}, dir.path());
         ASSERT_EQ(r.status, 0) << r.err;
-        const auto names = FilesIn(dir / "out");
+        const auto names = FileNameSet(dir / "out");
         EXPECT_EQ(names.size(), c.files) << c.lastStage;
         EXPECT_TRUE(names.count("1.bmp")) << "an empty theme name gives bare numbers";
     }
@@ -102,8 +96,8 @@ TEST(ToolRender, ThemeNameCannotWriteOutsideTheOutputFolder) {
     const auto r =
         RunTool({"render", (dir / "a.wr2").string(), (dir / "deep" / "out").string()}, dir.path());
     ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(FilesIn(dir / "deep" / "out"), (std::set<std::string>{".._.._x_..1.bmp"}));
-    EXPECT_EQ(FilesIn(dir / "deep"), (std::set<std::string>{"out"}));
+    EXPECT_EQ(FileNameSet(dir / "deep" / "out"), (std::set<std::string>{".._.._x_..1.bmp"}));
+    EXPECT_EQ(FileNameSet(dir / "deep"), (std::set<std::string>{"out"}));
 }
 
 TEST(ToolRender, ScaleAndPngFormat) {
@@ -120,7 +114,7 @@ TEST(ToolRender, ScaleAndPngFormat) {
     r = RunTool({"render", (dir / "a.wr2").string(), (dir / "png").string(), "--format", "png"},
                 dir.path());
     ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(FilesIn(dir / "png"), (std::set<std::string>{"s1.png", "s2.png"}));
+    EXPECT_EQ(FileNameSet(dir / "png"), (std::set<std::string>{"s1.png", "s2.png"}));
     const auto png = ReadBytes(dir / "png" / "s1.png");
     ASSERT_GE(png.size(), 8u);
     EXPECT_EQ(std::string(png.begin() + 1, png.begin() + 4), "PNG");

@@ -171,9 +171,12 @@ TEST_F(WorkingDocumentTest, MoveShowsTheStageInItsNewPlaceAndTheReverseMoveUndoe
     EXPECT_EQ(document.ThemeName(), "theme");
     EXPECT_EQ(document.StageCount(), 6);
 
+    // Undo and redo show the moved stage where it is then.
     document.Undo();
     EXPECT_EQ(ImageOf(document.Record()), start);
+    EXPECT_EQ(document.CurrentStage(), 11);
     document.Redo();
+    EXPECT_EQ(document.CurrentStage(), 2);
     document.MoveStage(2, 11);
     EXPECT_EQ(ImageOf(document.Record()), start);
     EXPECT_EQ(document.CurrentStage(), 11);
@@ -311,8 +314,40 @@ TEST_F(WorkingDocumentFileTest, ALegacyFileIsSavedBesideItselfAsAWorkFile) {
     bytes[12] = static_cast<std::uint8_t>(kLegacyVersion);  // little-endian, fits one byte
     WriteBytes(dir / "old.wrk", bytes);
     document.Open(dir / "old.wrk");
-    EXPECT_EQ(document.FilePath(), dir / "old.wr2");
+    EXPECT_EQ(document.FilePath(), dir / "old.wrk");
+    EXPECT_EQ(document.SaveTarget(), dir / "old.wr2");
     EXPECT_EQ(document.VersionRead(), kCurrentVersion) << "converted into the current version";
+    document.Save();
+    EXPECT_EQ(ReadBytes(dir / "old.wrk"), bytes) << "the legacy file stays";
+    EXPECT_EQ(ReadBytes(dir / "old.wr2").size(), kDocumentSize);
+    EXPECT_EQ(document.FilePath(), dir / "old.wr2");
+    EXPECT_EQ(document.SaveTarget(), dir / "old.wr2");
+}
+
+// A file is saved under its own name, a legacy one beside itself, and never
+// over a file that the user did not choose or under a name that the programs
+// would read as another kind of file: then Save has no target and asks.
+TEST_F(WorkingDocumentFileTest, SaveTargetFollowsTheFilesName) {
+    WriteBytes(dir / "taken.wr2", {1});
+    const struct {
+        const char* name;
+        const char* target;  // nullptr: asks
+    } cases[] = {
+        {"a.wr2", "a.wr2"},     {"a.WR2", "a.WR2"},
+        {"a.txt", "a.txt"},     {"noextension", "noextension"},
+        {"a.wrk", "a.wr2"},     {"b.WRK", "b.wr2"},
+        {"taken.wrk", nullptr}, {"taken.txt", "taken.txt"},
+        {"a.sd2", nullptr},     {"a.BT2", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::optional<std::filesystem::path> target = SaveTargetOf(dir / c.name);
+        if (c.target)
+            EXPECT_EQ(target, dir / c.target);
+        else
+            EXPECT_FALSE(target.has_value());
+    }
+    EXPECT_FALSE(SaveTargetOf({}).has_value()) << "a new document";
 }
 
 // A read or a write that fails leaves the document as it was.

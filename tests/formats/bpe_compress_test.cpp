@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "byte_text.h"
 #include "formats/bpe_expand.h"
 #include "formats/bpe_reference.h"
 #include "model/document.h"
@@ -18,7 +19,7 @@ namespace {
 
 using ByteVec = std::vector<std::uint8_t>;
 
-ByteVec Text(const std::string& s) { return {s.begin(), s.end()}; }
+using test::Text;
 
 ByteVec Concat(std::initializer_list<ByteVec> parts) {
     ByteVec all;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "byte_text.h"
 #include "formats/bpe_compress.h"
 #include "formats/file_io.h"
 
@@ -14,7 +15,7 @@ namespace {
 
 using ByteVec = std::vector<std::uint8_t>;
 
-ByteVec Text(const std::string& s) { return {s.begin(), s.end()}; }
+using test::Text;
 
 void ExpectMalformed(const ByteVec& packed, std::size_t maxSize, const std::string& why) {
     try {

@@ -36,7 +36,8 @@ TEST(AtomicWrite, FailedWriteKeepsThePreviousFile) {
     if (std::system(("chattr +i '" + locked + "' 2>/dev/null").c_str()) != 0)
         GTEST_SKIP() << "chattr is not available here";
     const FileErrorKind kind = WriteErrorKind(dir / "locked" / "a");
-    std::system(("chattr -i '" + locked + "'").c_str());
+    EXPECT_EQ(std::system(("chattr -i '" + locked + "'").c_str()), 0)
+        << "the folder stays immutable";
     EXPECT_EQ(kind, FileErrorKind::CannotWrite);
     EXPECT_EQ(ReadBytes(dir / "locked" / "a"), (std::vector<std::uint8_t>{1, 2, 3}));
     EXPECT_EQ(EntriesIn(dir / "locked"), 1u);
@@ -198,7 +199,9 @@ class FullDiskTest : public ::testing::Test {
         mounted_ = true;
     }
     void TearDown() override {
-        if (mounted_) std::system(("umount '" + mount_.string() + "'").c_str());
+        if (!mounted_) return;
+        EXPECT_EQ(std::system(("umount '" + mount_.string() + "'").c_str()), 0)
+            << "the small file system stays mounted";
     }
     TempDir dir_;
     fs::path mount_;

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -64,6 +65,12 @@ inline std::vector<std::string> FilesIn(const std::filesystem::path& folder) {
     }
     std::sort(names.begin(), names.end());
     return names;
+}
+
+// The names in a folder, as a set.
+inline std::set<std::string> FileNameSet(const std::filesystem::path& folder) {
+    const std::vector<std::string> names = FilesIn(folder);
+    return {names.begin(), names.end()};
 }
 
 }  // namespace picoran::test

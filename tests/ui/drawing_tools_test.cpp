@@ -17,8 +17,10 @@
 #include <vector>
 
 #include "editor_fixture.h"
+#include "formats/theme_file.h"
 #include "model/stage_ops.h"
 #include "model/stage_planes.h"
+#include "support/temp_dir.h"
 #include "ui/arrow_spin_box.h"
 
 namespace picoran::test {
@@ -95,6 +97,89 @@ TEST_F(DrawingToolsTest, SingleKeysChooseTheToolFromTheStageViewThePaletteAndThe
         QTest::keyClick(from(), Qt::Key_P);
     }
     EXPECT_EQ(Find<ArrowSpinBox>(window, "stageSpin")->value(), 1);
+}
+
+// With a menu open, a letter chooses the item that has it as its access
+// letter, whatever tool has the same single key; the tool stays.
+TEST_F(DrawingToolsTest, LettersInAnOpenMenuChooseItsItems) {
+    TempDir dir;
+    const std::filesystem::path recent = dir / "recent.wr2";
+    Document().SaveAs(recent);
+    window->OpenFileNamed(QString::fromStdString(recent.string()));  // a recent file
+    ChooseTile(shMini, 2, 1);
+    ClickCell(0, 0);
+    ClickCell(1, 1);
+    Action("undoAction")->trigger();
+    const auto popup = [] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); };
+    // Keys as the window system gives them while a menu is open: to the menu.
+    const auto keys = [&](std::initializer_list<std::pair<Qt::Key, Qt::KeyboardModifiers>> list) {
+        for (const auto& [key, modifiers] : list) {
+            QWindow* target = popup() ? popup()->windowHandle() : window->windowHandle();
+            QTest::keyClick(target, key, modifiers);
+        }
+    };
+    const Qt::KeyboardModifiers alt = Qt::AltModifier;
+    const Qt::KeyboardModifiers none = Qt::NoModifier;
+    const struct {
+        const char* name;
+        std::function<void()> press;
+        std::function<bool()> done;
+    } cases[] = {
+        {"ファイル → テーマファイルとして保存 (S)",
+         [&] {
+             keys({{Qt::Key_F, alt}, {Qt::Key_S, none}});
+         },
+         [&] { return platform.Messages.size() == 1; }},
+        {"ファイル → 作業ファイル → 上書き保存 (S)",
+         [&] {
+             keys({{Qt::Key_F, alt}, {Qt::Key_W, none}, {Qt::Key_S, none}});
+         },
+         [&] { return platform.Messages.size() == 2; }},
+        {"ファイル → 最近使ったファイル (R)",
+         [&] {
+             keys({{Qt::Key_F, alt}, {Qt::Key_R, none}});
+         },
+         [&] {
+             const bool open = popup() && popup()->objectName() == QStringLiteral("recentMenu");
+             keys({{Qt::Key_Escape, none}, {Qt::Key_Escape, none}});
+             return open;
+         }},
+        {"編集 → やり直し (R)",
+         [&] {
+             keys({{Qt::Key_E, alt}, {Qt::Key_R, none}});
+         },
+         [&] { return CellAt(1, 1).color == 2; }},
+        {"編集 → ミラー → 左を右に (L)",
+         [&] {
+             keys({{Qt::Key_E, alt}});
+             QMenu* edit = popup();
+             ASSERT_NE(edit, nullptr);
+             // Down to ミラー, which has no access letter, and into it.
+             for (int step = 0;
+                  step < 20 && !(edit->activeAction() &&
+                                 edit->activeAction()->text() == QStringLiteral("ミラー"));
+                  ++step)
+                 keys({{Qt::Key_Down, none}});
+             keys({{Qt::Key_Right, none}});
+             ASSERT_TRUE(QTest::qWaitFor([&] { return popup() != edit; }));
+             keys({{Qt::Key_L, none}});
+         },
+         [&] { return CellAt(23, 0).color == 2; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+        StageView()->setFocus();
+        c.press();
+        EXPECT_TRUE(QTest::qWaitFor(c.done, 1000));
+        EXPECT_EQ(popup(), nullptr) << "the menu closed";
+        EXPECT_EQ(window->CurrentTool(), DrawingTool::Pen);
+        EXPECT_TRUE(platform.Errors.empty());
+    }
+    ASSERT_FALSE(platform.Messages.empty());
+    EXPECT_EQ(platform.Messages.front(), QString::fromStdString(EmptyStagesMessage(EmptyStagesInUse(
+                                             Record(), Document().StageCount() - 1))));
 }
 
 TEST_F(DrawingToolsTest, KeysTypedInANameFieldAreText) {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QLabel>
 #include <QScrollArea>
 #include <QTabWidget>
 #include <QTest>
@@ -40,6 +41,11 @@ Control* Find(const QObject* window, const char* name) {
     auto* found = window->findChild<Control*>(QLatin1String(name));
     EXPECT_NE(found, nullptr) << "no control named " << name;
     return found;
+}
+
+// The status bar's block counter of a colour.
+inline QLabel* CounterLabel(const MainWindow* window, int color) {
+    return Find<QLabel>(window, QStringLiteral("counter%1").arg(color).toLatin1().constData());
 }
 
 class EditorTest : public ::testing::Test {

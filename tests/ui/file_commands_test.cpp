@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
+#include <map>
 
 #include "file_fixture.h"
 #include "model/block_counts.h"
@@ -214,7 +215,7 @@ TEST_F(WorkFileCommands, LegacyFileOpensAsVersion122AndSavesBesideItself) {
     ASSERT_TRUE(platform.Errors.empty());
     EXPECT_EQ(Find<QLabel>(window, "versionLabel")->text(), QStringLiteral("122"));
     const fs::path wr2 = dir / "old.wr2";
-    EXPECT_EQ(window->windowTitle(), TitleOf(wr2));
+    EXPECT_EQ(window->windowTitle(), TitleOf(wrk));
     EXPECT_EQ(Spin("stageCountSpin")->value(), 3);
     EXPECT_EQ(CellAt(0, 0).color, 9);
     EXPECT_EQ(CellAt(0, 0).shade, 9);
@@ -230,6 +231,94 @@ TEST_F(WorkFileCommands, LegacyFileOpensAsVersion122AndSavesBesideItself) {
     const StageDocument saved = DocumentFromBytes(ReadBytes(wr2));
     EXPECT_EQ(static_cast<std::int32_t>(saved.Version), 122);
     EXPECT_EQ(static_cast<std::int32_t>(saved.LastStage), 2);
+    EXPECT_EQ(window->windowTitle(), TitleOf(wr2));
+}
+
+// Ctrl+S on a file opened under each kind of name: saved under its own name, a
+// legacy ".wrk" beside itself as a ".wr2"; through the save dialog where that
+// is no work file's name or the ".wr2" beside it is another file. No file but
+// the one written changes.
+TEST_F(WorkFileCommands, SaveWritesWhereTheOpenedFilesNameSays) {
+    const std::vector<std::uint8_t> other = {'o', 't', 'h', 'e', 'r'};
+    const struct {
+        const char* opened;
+        const char* besideIt;  // an unrelated file there already, or nullptr
+        const char* written;   // nullptr: the save dialog asks, offering `offered`
+        const char* offered;
+    } cases[] = {
+        {"work.wr2", nullptr, "work.wr2", nullptr},
+        {"WORK2.WR2", nullptr, "WORK2.WR2", nullptr},
+        {"legacy.wrk", nullptr, "legacy.wr2", nullptr},
+        {"backup.txt", "backup.wr2", "backup.txt", nullptr},
+        {"noextension", "noextension.wr2", "noextension", nullptr},
+        {"taken.wrk", "taken.wr2", nullptr, "taken.wr2"},
+        {"stage.sd2", nullptr, nullptr, "stage.wr2"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.opened);
+        const fs::path opened = WriteWork(c.opened, SampleDocument());
+        if (c.besideIt) WriteBytes(dir / c.besideIt, other);
+        // By its name, as the command line, a drop or the recent files open it;
+        // a stage file's name opens as a work file through the open dialog.
+        if (opened.extension() == ".sd2")
+            OpenWork(opened);
+        else
+            window->OpenFileNamed(Q(opened));
+        ASSERT_TRUE(platform.Errors.empty()) << platform.Errors[0].toStdString();
+        EXPECT_EQ(window->windowTitle(), TitleOf(opened));
+        EditSomething();
+        std::map<std::string, std::vector<std::uint8_t>> before;
+        for (const auto& entry : fs::directory_iterator(dir.path()))
+            before[entry.path().filename().string()] = ReadBytes(entry.path());
+        platform.Messages.clear();
+        platform.SaveDialogs.clear();
+        if (!c.written) platform.FileChoices.push_back(std::nullopt);
+
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+        QTest::keyClick(window, Qt::Key_S, Qt::ControlModifier);
+
+        if (c.written) {
+            EXPECT_TRUE(platform.SaveDialogs.empty());
+            EXPECT_EQ(
+                platform.Messages,
+                std::vector<QString>{Q(dir / c.written) + QStringLiteral("\nに保存しました。")});
+            EXPECT_EQ(window->windowTitle(), TitleOf(dir / c.written));
+            EXPECT_FALSE(Document().IsModified());
+        } else {
+            ASSERT_EQ(platform.SaveDialogs.size(), 1u);
+            EXPECT_EQ(platform.SaveDialogs[0].fileName, Q(dir / c.offered));
+            EXPECT_TRUE(platform.Messages.empty());
+            EXPECT_TRUE(Document().IsModified());
+        }
+        for (const auto& entry : fs::directory_iterator(dir.path())) {
+            const std::string name = entry.path().filename().string();
+            if (c.written && name == c.written) {
+                EXPECT_TRUE(SameDocument(DocumentFromBytes(ReadBytes(entry.path())), Record()));
+                continue;
+            }
+            EXPECT_EQ(ReadBytes(entry.path()), before[name]) << name << " changed";
+        }
+        if (Document().IsModified()) platform.Answers.push_back(false);  // they go
+        Action("newAction")->trigger();
+    }
+}
+
+// The editor started on a work file named ".txt" beside an unrelated ".wr2":
+// Ctrl+S writes the ".txt" and leaves the other file alone.
+TEST_F(WorkFileCommands, FileGivenAtStartIsSavedUnderItsOwnName) {
+    const fs::path backup = WriteWork("backup.txt", SampleDocument());
+    const StageDocument unrelated = EmptyDocument();
+    const fs::path work = WriteWork("backup.wr2", unrelated);
+    window->OpenFileNamed(Q(backup));
+    EXPECT_EQ(window->windowTitle(), TitleOf(backup));
+    EditSomething();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    QTest::keyClick(window, Qt::Key_S, Qt::ControlModifier);
+    EXPECT_TRUE(platform.SaveDialogs.empty());
+    EXPECT_TRUE(SameDocument(DocumentFromBytes(ReadBytes(work)), unrelated));
+    EXPECT_EQ(ReadName(DocumentFromBytes(ReadBytes(backup)).ThemeName), "edited");
 }
 
 TEST_F(WorkFileCommands, Version121IsShownAsReadAndSavedAs122) {

@@ -8,15 +8,12 @@
 #include <QTimer>
 #include <cstdlib>
 
-#include "editor_fixture.h"
-#include "support/temp_dir.h"
+#include "file_fixture.h"
 #include "ui/about_logo.h"
 #include "ui/shell_launcher.h"
 
 namespace picoran::test {
 namespace {
-
-QString Q(const std::filesystem::path& path) { return QString::fromStdString(path.string()); }
 
 // Runs the test inside its own folder as the current directory.
 class InFolder {

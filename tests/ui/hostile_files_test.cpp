@@ -189,7 +189,7 @@ TEST_P(HostileFiles, EachIsRefusedInTimeWithinMemoryWithAMessage) {
         const std::string kind = hostile.name;
         if (way.way != std::string("recovery") &&
             (kind == "fifo" || kind == "link to a fifo" || kind == "device")) {
-            EXPECT_NE(run.out.find(": not a regular file"), std::string::npos) << run.out;
+            EXPECT_NE(run.out.find(": 通常のファイルではありません"), std::string::npos) << run.out;
         }
         if (way.extension == std::string("png") && kind == "picture of 5600 x 5600") {
             EXPECT_NE(run.out.find("message: サイズが24x24以内でありません！"), std::string::npos)

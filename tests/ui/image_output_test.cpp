@@ -15,13 +15,6 @@
 namespace picoran::test {
 namespace {
 
-std::set<std::string> FilesIn(const fs::path& folder) {
-    std::set<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder))
-        names.insert(entry.path().filename().string());
-    return names;
-}
-
 void SetName(NameField& field, const char* bytes) {
     std::memset(field, 0, kNameFieldSize);
     std::memcpy(field, bytes, std::strlen(bytes));
@@ -86,7 +79,8 @@ TEST_F(ImageOutputTest, WritesEveryStageOfTheHeaderAsACleanBmp) {
     OpenWithHeader("Sample", 2);
     Action("writeStagePicturesAction")->trigger();
 
-    EXPECT_EQ(FilesIn(here), (std::set<std::string>{"Sample1.bmp", "Sample2.bmp", "Sample3.bmp"}));
+    EXPECT_EQ(FileNameSet(here),
+              (std::set<std::string>{"Sample1.bmp", "Sample2.bmp", "Sample3.bmp"}));
     EXPECT_EQ(Find<ArrowSpinBox>(window, "stageSpin")->value(), 3)
         << "the last stage stays selected";
     EXPECT_EQ(CurrentStage(), 2);
@@ -129,8 +123,8 @@ TEST_F(ImageOutputTest, ThemeNamesAreMadeSafeFileNames) {
         Action("writeStagePicturesAction")->trigger();
         std::string second = c.first;
         second.replace(second.size() - 5, 1, "2");
-        EXPECT_EQ(FilesIn(here), (std::set<std::string>{c.first, second}));
-        EXPECT_EQ(FilesIn(outside), std::set<std::string>{"current"}) << "nothing outside";
+        EXPECT_EQ(FileNameSet(here), (std::set<std::string>{c.first, second}));
+        EXPECT_EQ(FileNameSet(outside), std::set<std::string>{"current"}) << "nothing outside";
     }
 }
 
@@ -139,7 +133,7 @@ TEST_F(ImageOutputTest, UsesTheHeaderNotTheEditsAndLimitsTheStageCount) {
     Find<QLineEdit>(window, "themeNameEdit")->setText(QStringLiteral("New"));
     Find<ArrowSpinBox>(window, "stageCountSpin")->setValue(5);
     Action("writeStagePicturesAction")->trigger();
-    EXPECT_EQ(FilesIn(here), std::set<std::string>{"Old1.bmp"});
+    EXPECT_EQ(FileNameSet(here), std::set<std::string>{"Old1.bmp"});
 
     const struct {
         int lastStage;
@@ -149,7 +143,7 @@ TEST_F(ImageOutputTest, UsesTheHeaderNotTheEditsAndLimitsTheStageCount) {
         for (const auto& entry : fs::directory_iterator(here)) fs::remove(entry.path());
         OpenWithHeader("Old", c.lastStage);
         Action("writeStagePicturesAction")->trigger();
-        EXPECT_EQ(FilesIn(here).size(), c.files) << c.lastStage;
+        EXPECT_EQ(FileNameSet(here).size(), c.files) << c.lastStage;
     }
 }
 
@@ -164,7 +158,7 @@ TEST_F(ImageOutputTest, ReplacesEarlierFilesAndStopsAtAFailedWrite) {
     EXPECT_NE(platform.Errors[0].indexOf(QStringLiteral("Pic2.bmp")), -1)
         << platform.Errors[0].toStdString();
     EXPECT_FALSE(fs::exists(here / "Pic3.bmp")) << "the command ends at the failing stage";
-    EXPECT_EQ(FilesIn(here), (std::set<std::string>{"Pic1.bmp", "Pic2.bmp"}))
+    EXPECT_EQ(FileNameSet(here), (std::set<std::string>{"Pic1.bmp", "Pic2.bmp"}))
         << "no temporary file";
 }
 
@@ -199,7 +193,7 @@ TEST_F(ImageOutputTest, RenderToolDrawsTheSamePicturesPixelForPixel) {
     Action("openWorkFileAction")->trigger();
     ASSERT_TRUE(platform.Errors.empty());
     Action("writeStagePicturesAction")->trigger();
-    ASSERT_EQ(FilesIn(here).size(), 4u);
+    ASSERT_EQ(FileNameSet(here).size(), 4u);
 
     const auto bmp = RunTool({"render", work.string(), (dir / "bmp").string()}, dir.path());
     ASSERT_EQ(bmp.status, 0) << bmp.err;

@@ -1,7 +1,9 @@
 // The block palette: choosing tiles, the crossed tiles, the eraser, the swatch,
 // the window size by tab, showing and hiding it, and the tile art itself.
+#include <QFile>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTabBar>
@@ -11,6 +13,8 @@
 #include "editor_fixture.h"
 #include "model/colors.h"
 #include "render/tile_sheets.h"
+#include "ui/editor_settings.h"
+#include "ui/window_place.h"
 
 namespace picoran::test {
 namespace {
@@ -172,6 +176,91 @@ TEST_F(PaletteTest, MainWindowButtonTogglesThePalette) {
     QTest::mouseClick(Find<QPushButton>(window, "paletteButton"), Qt::LeftButton);
     EXPECT_TRUE(palette->isVisible());
     EXPECT_EQ(palette->pos(), place);
+}
+
+// ---- Where the palette appears.
+
+// An editor started as the program starts it, with its own platform.
+struct StartedEditor {
+    StartedEditor() : window(platform) {
+        window.show();
+        EXPECT_TRUE(QTest::qWaitFor([this] { return window.Palette().isVisible(); }));
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&window.Palette()));
+    }
+    ScriptedPlatform platform;
+    MainWindow window;
+};
+
+// The inside of the palette comes back where it was, start after start,
+// also where a frame lies around it (the offscreen platform draws one); a
+// place whose title bar would be off the screen is held on it.
+TEST_F(PaletteTest, PlaceComesBackAsItWasStartAfterStart) {
+    ASSERT_NE(palette->frameGeometry().topLeft(), palette->geometry().topLeft())
+        << "the test needs a frame";
+    const QPoint inside(40, 50);
+    PlaceInside(palette, QRect(inside, palette->size()));
+    Action("exitAction")->trigger();  // remembers the settings
+    EXPECT_EQ(EditorSettings().PalettePlace(), inside);
+    for (int start = 0; start < 3; ++start) {
+        StartedEditor next;
+        EXPECT_EQ(next.window.Palette().geometry().topLeft(), inside) << "start " << start;
+        Find<QAction>(&next.window, "exitAction")->trigger();
+    }
+
+    // Its inside on the screen, its title bar above it.
+    EditorSettings settings;
+    settings.SetPalettePlace(QPoint(40, 1));
+    settings.Write();
+    StartedEditor held;
+    const QRect frame = held.window.Palette().frameGeometry();
+    EXPECT_EQ(frame.left(), 40 - FrameOffset(&held.window.Palette()).x());
+    EXPECT_EQ(frame.top(), held.window.screen()->availableGeometry().top());
+}
+
+// With no place remembered, the palette appears beside the main window, where
+// no tab's size covers it.
+TEST_F(PaletteTest, FirstPlaceIsBesideTheMainWindow) {
+    QFile::remove(EditorSettings().Path());
+    ScriptedPlatform otherPlatform;
+    MainWindow other(otherPlatform);
+    // Room on the right of the main window (the offscreen screen is 800 wide).
+    other.move(-400, 20);
+    other.show();
+    BlockPalette& otherPalette = other.Palette();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return otherPalette.isVisible(); }));
+    auto* tabs = Find<QTabWidget>(&otherPalette, "tabs");
+    for (const int tab : {0, 1, 2, 3}) {
+        tabs->setCurrentIndex(tab);
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(otherPalette.frameGeometry().intersects(other.frameGeometry())) << tab;
+        EXPECT_GT(otherPalette.frameGeometry().left(), other.frameGeometry().right()) << tab;
+    }
+}
+
+// A window beside another: on its right where there is room, else on its left,
+// else on the side with more room, narrowed as far as allowed; held on the screen.
+TEST(WindowPlace, BesideTheAnchorWhereThereIsRoom) {
+    const QRect screen(0, 0, 1600, 1000);
+    const struct {
+        const char* name;
+        QRect anchor;
+        QSize outer;
+        int narrowest;
+        QRect expected;
+    } cases[] = {
+        {"right", {400, 200, 600, 500}, {340, 420}, 340, {1008, 200, 340, 420}},
+        {"left", {900, 200, 600, 500}, {340, 420}, 340, {552, 200, 340, 420}},
+        {"narrowed on the wider side",
+         {300, 100, 900, 500},
+         {832, 886},
+         300,
+         {1208, 100, 392, 886}},
+        {"no narrower than allowed", {300, 100, 900, 500}, {832, 886}, 500, {1100, 100, 500, 886}},
+        {"held on the screen", {400, 700, 600, 300}, {340, 420}, 340, {1008, 580, 340, 420}},
+        {"cut to the screen", {400, 0, 600, 300}, {340, 1200}, 340, {1008, 0, 340, 1000}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(PlaceBeside(c.anchor, c.outer, c.narrowest, screen), c.expected) << c.name;
 }
 
 // ---- The tile art, pixel by pixel.

@@ -72,6 +72,10 @@ TEST(QtPlatform, YesNoCancelBoxCancelsUnlessYesOrNoIsChosen) {
          Answer::Cancel},
         {"Esc", [](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Escape); }, Answer::Cancel},
         {"close box", [](QMessageBox& box) { box.close(); }, Answer::Cancel},
+        // The access letters, as the yes/no questions have them.
+        {"Y", [](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Y); }, Answer::Yes},
+        {"N", [](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_N); }, Answer::No},
+        {"C", [](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_C); }, Answer::Cancel},
     };
     QtPlatform platform;
     for (const auto& c : cases) {
@@ -82,8 +86,39 @@ TEST(QtPlatform, YesNoCancelBoxCancelsUnlessYesOrNoIsChosen) {
             c.answer(box);
         });
         EXPECT_EQ(platform.AskYesNoCancel(QStringLiteral("保存しますか？")), c.expected) << c.how;
-        EXPECT_EQ(captions.join(QLatin1Char('/')), QStringLiteral("はい/いいえ/キャンセル"));
+        EXPECT_EQ(captions.join(QLatin1Char('/')),
+                  QStringLiteral("はい(&Y)/いいえ(&N)/キャンセル(&C)"));
     }
+}
+
+// Where no window manager gives the keys back, the window that a box or a
+// dialog was opened for takes them again when it closes.
+TEST(QtPlatform, WindowGetsTheKeysBackWhenABoxCloses) {
+    QWidget window;
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QtPlatform platform;
+    platform.SetParentWindow(&window);
+    const std::function<void()> boxes[] = {
+        [&] { platform.ShowMessage(QStringLiteral("保存しました。")); },
+        [&] { platform.AskYesNo(QStringLiteral("よろしいですか？")); },
+        [&] { platform.AskYesNoCancel(QStringLiteral("保存しますか？")); },
+    };
+    for (const auto& box : boxes) {
+        WhenOpen<QMessageBox>([](QMessageBox& open) {
+            EXPECT_TRUE(QTest::qWaitForWindowActive(&open));
+            open.done(QMessageBox::No);
+        });
+        box();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+    }
+    QDialog dialog(&window);
+    QTimer::singleShot(10, &dialog, [&] {
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&dialog));
+        dialog.reject();
+    });
+    platform.ShowModal(dialog);
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
 }
 
 // Qt's own dialogs speak Japanese beside the editor's texts.

@@ -39,10 +39,6 @@ QMenu* EditSubmenu(const MainWindow* window, const char* caption) {
     return nullptr;
 }
 
-QLabel* CounterLabel(const MainWindow* window, int color) {
-    return Find<QLabel>(window, QStringLiteral("counter%1").arg(color).toLatin1().constData());
-}
-
 class StageCommand : public EditorTest, public ::testing::WithParamInterface<int> {
   protected:
     QAction* Item() const { return Action(ItemName(Entry(GetParam())).c_str()); }

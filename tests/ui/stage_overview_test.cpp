@@ -5,11 +5,13 @@
 
 #include <QAction>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QScreen>
 #include <functional>
 #include <utility>
 
 #include "file_fixture.h"
+#include "ui/arrow_spin_box.h"
 #include "ui/stage_thumbnails.h"
 
 namespace picoran::test {
@@ -169,6 +171,57 @@ TEST_F(StageOverviewTest, DragMovesTheStageAndShiftsTheOnesBetween) {
     EXPECT_EQ(ImageOf(Record()), ImageOf(start)) << "the reverse drags";
     for (int step = 0; step < 4; ++step) Action("undoAction")->trigger();
     EXPECT_EQ(ImageOf(Record()), ImageOf(start)) << "undone";
+}
+
+// Undo shows the moved stage where it went back to, redo where it went.
+TEST_F(StageOverviewTest, UndoOfAMoveShowsTheMovedStage) {
+    Document().ShowStage(9);
+    Drag(1, 3);
+    const StagePlanes moved = Document().CopyStage(3);
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    QTest::keyClick(window, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(CurrentStage(), 1);
+    EXPECT_EQ(Find<ArrowSpinBox>(window, "stageSpin")->value(), 2);
+    EXPECT_EQ(Document().CopyStage(1), moved);
+    EXPECT_EQ(window->StagePicture(), ExpectedStagePicture()) << "the view shows it";
+    QTest::keyClick(window, Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(CurrentStage(), 3);
+    EXPECT_EQ(Document().CopyStage(3), moved);
+}
+
+// Esc, Ctrl+L again and its own 閉じる button close the overview, each giving
+// the keys back to the main window; the menu item shows whether it is open.
+TEST_F(StageOverviewTest, ClosesFromTheKeyboardAndItsButton) {
+    const std::function<void()> ways[] = {
+        [&] { QTest::keyClick(thumbnails, Qt::Key_Escape); },
+        [&] { QTest::keyClick(overview->windowHandle(), Qt::Key_L, Qt::ControlModifier); },
+        [&] {
+            QTest::mouseClick(Find<QPushButton>(overview, "closeOverviewButton"), Qt::LeftButton);
+        },
+    };
+    for (const auto& close : ways) {
+        if (!overview->isVisible()) QTest::keyClick(window, Qt::Key_L, Qt::ControlModifier);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(overview));
+        EXPECT_TRUE(Action("stageOverviewAction")->isChecked());
+        thumbnails->setFocus();
+        close();
+        EXPECT_FALSE(overview->isVisible());
+        EXPECT_FALSE(Action("stageOverviewAction")->isChecked());
+        EXPECT_TRUE(QTest::qWaitForWindowActive(window));
+    }
+}
+
+// Where and how large the overview was comes back in the next editor.
+TEST_F(StageOverviewTest, PlaceAndSizeAreRemembered) {
+    const QRect place(60, 40, 450, 380);
+    overview->setGeometry(place);
+    QCoreApplication::processEvents();
+    Action("exitAction")->trigger();  // unmodified: ends at once, remembering
+    ScriptedPlatform otherPlatform;
+    MainWindow other(otherPlatform);
+    other.show();
+    EXPECT_EQ(other.Overview().geometry(), place);
 }
 
 TEST_F(StageOverviewTest, DragBackOrEscMovesNothing) {

@@ -361,8 +361,8 @@ TEST_F(StageViewTest, ZeroPointModeTurnsTheWholeBlockEitherHalfClicked) {
     EXPECT_EQ(CellAt(2, 4).shade, 6);
     EXPECT_EQ(CellAt(3, 4).shade, 6);
     EXPECT_EQ(window->StagePicture(), ExpectedStagePicture());
-    // The panel shows the new shade only once the mouse comes back.
-    EXPECT_EQ(Panel(2), QStringLiteral("[色：緑/明暗：やや暗い]"));
+    // The panel shows the cell under the mouse as it is now: zero-point.
+    EXPECT_EQ(Panel(2), QStringLiteral("[色：緑/明暗：やや暗い(0p)]"));
     EXPECT_EQ(Counter(window, 1), QStringLiteral("0/2"));
 }
 

@@ -270,7 +270,7 @@ TEST_F(StartupTest, MenuTreeHasEveryItemWithShortcutsAndHints) {
         "    1段上げる",
         "    1段下げる",
         "表示(&V)",
-        "  ステージ一覧(&O) [Ctrl+L] : 全ステージを一覧する。クリックで表示、ドラッグで移動。",
+        "  ステージ一覧(&O) [Ctrl+L] : 全ステージを一覧する。クリックで表示、ドラッグで移動。 ( )",
         "ヘルプ(&H)",
         "  ヘルプ(&H)",
         "  バージョン情報(&A)...",

@@ -14,10 +14,6 @@ namespace {
 
 using StatusTest = EditorTest;
 
-QLabel* CounterLabel(const MainWindow* window, int color) {
-    return Find<QLabel>(window, QStringLiteral("counter%1").arg(color).toLatin1().constData());
-}
-
 struct CounterCase {
     const char* name;
     std::function<void(EditorTest&)> arrange;
@@ -25,7 +21,7 @@ struct CounterCase {
     const char* text;
 };
 
-class CounterText : public StatusTest, public ::testing::WithParamInterface<int> {};
+class CounterPanelText : public StatusTest, public ::testing::WithParamInterface<int> {};
 
 const std::vector<CounterCase>& CounterCases() {
     static const std::vector<CounterCase> cases = {
@@ -50,7 +46,7 @@ const std::vector<CounterCase>& CounterCases() {
     return cases;
 }
 
-TEST_P(CounterText, CountsEachBlockAtItsAnchor) {
+TEST_P(CounterPanelText, CountsEachBlockAtItsAnchor) {
     const CounterCase& c = CounterCases()[static_cast<std::size_t>(GetParam())];
     c.arrange(*this);
     for (int color = 0; color < kColorCount; ++color) {
@@ -60,7 +56,7 @@ TEST_P(CounterText, CountsEachBlockAtItsAnchor) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, CounterText,
+INSTANTIATE_TEST_SUITE_P(Cases, CounterPanelText,
                          ::testing::Range(0, static_cast<int>(CounterCases().size())),
                          [](const auto& info) {
                              return std::string(CounterCases()[info.param].name);
@@ -152,6 +148,42 @@ TEST_F(StatusTest, SubmenuItemKeepsItsHintWhileItsSubmenuIsOpen) {
     QTest::qWait(50);
     EXPECT_EQ(Panel(kHintPanel), hint);
     fileMenu->close();
+}
+
+// The cell panel names the cell under the mouse as it is now: after a fill, a
+// paste and an undo that changed it while the mouse stayed.
+TEST_F(StatusTest, CellPanelFollowsTheCellUnderTheMouse) {
+    const QString empty = QStringLiteral("[色：----/明暗：----]");
+    ChooseTile(shMini, 1, 2);
+    MoveToCell(5, 5);
+    ASSERT_EQ(Panel(kCellPanel), empty);
+    Action("fillToolAction")->trigger();
+    Press(Qt::LeftButton, CellPoint(5, 5));
+    Release(Qt::LeftButton, CellPoint(5, 5));
+    const QString placed = Panel(kCellPanel);
+    EXPECT_NE(placed, empty) << "after the fill";
+    EXPECT_EQ(CellAt(5, 5).color, 1);
+    Action("undoAction")->trigger();
+    EXPECT_EQ(Panel(kCellPanel), empty) << "after the undo";
+    Action("redoAction")->trigger();
+    EXPECT_EQ(Panel(kCellPanel), placed) << "after the redo";
+
+    // A paste put down over the cell, the mouse not moving on.
+    Action("selectToolAction")->trigger();
+    Action("undoAction")->trigger();
+    ASSERT_EQ(Panel(kCellPanel), empty);
+    Put(0, 0, 1, 2, ckMini);
+    Redraw();
+    MoveToCell(0, 0);
+    Press(Qt::LeftButton, CellPoint(0, 0));
+    Release(Qt::LeftButton, CellPoint(0, 0));
+    Action("copyAction")->trigger();
+    Action("pasteAction")->trigger();
+    MoveToCell(5, 5);
+    Press(Qt::LeftButton, CellPoint(5, 5));
+    Release(Qt::LeftButton, CellPoint(5, 5));
+    EXPECT_EQ(CellAt(5, 5).color, 1);
+    EXPECT_EQ(Panel(kCellPanel), placed) << "after the paste";
 }
 
 TEST_F(StatusTest, ModifiedMarkFollowsTheDocument) {

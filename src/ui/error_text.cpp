@@ -1,0 +1,90 @@
+#include "ui/error_text.h"
+
+#include <cerrno>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <system_error>
+
+#include "formats/file_io.h"
+#include "ui/file_names.h"
+#include "ui/shown_text.h"
+
+namespace picoran {
+
+namespace {
+
+std::optional<QString> CommonReason(int error) {
+    switch (error) {
+        case ENOENT:
+            return QStringLiteral("ファイルまたはフォルダが見つかりません");
+        case EACCES:
+        case EPERM:
+            return QStringLiteral("アクセスが許可されていません");
+        case EISDIR:
+            return QStringLiteral("ファイルではなくフォルダです");
+        case ENOSPC:
+#ifdef EDQUOT
+        case EDQUOT:
+#endif
+            return QStringLiteral("ディスクの空きが足りません");
+        case EROFS:
+            return QStringLiteral("読み込み専用のファイルシステムです");
+        case EFBIG:
+            return QStringLiteral("ファイルが大きすぎます");
+        case ENAMETOOLONG:
+            return QStringLiteral("ファイル名が長すぎます");
+        default:
+            return std::nullopt;
+    }
+}
+
+// The common reason, or what failed with the system's words in parentheses.
+QString ReasonOfSystem(int error, const std::string& systemText, const QString& failed) {
+    if (std::optional<QString> common = CommonReason(error)) return *common;
+    return failed + QStringLiteral("（") + QString::fromStdString(systemText) +
+           QStringLiteral("）");
+}
+
+// The message with its ending reason put in other words, when it ends so.
+std::optional<QString> Reworded(const std::string& message, const std::string& reason,
+                                const QString& words) {
+    if (reason.empty() || !message.ends_with(reason)) return std::nullopt;
+    return QString::fromStdString(message.substr(0, message.size() - reason.size())) + words;
+}
+
+std::optional<QString> FileErrorText(const FileError& error) {
+    const std::string message = error.what();
+    if (const int system = error.systemError()) {
+        const std::string systemText = SystemReason(system);
+        return Reworded(message, systemText,
+                        ReasonOfSystem(system, systemText,
+                                       error.kind() == FileErrorKind::CannotWrite
+                                           ? QStringLiteral("書き込めません")
+                                           : QStringLiteral("読み込めません")));
+    }
+    if (std::optional<QString> text =
+            Reworded(message, kNotWritableKindReason,
+                     QStringLiteral("ファイルでもデバイスでも名前付きパイプでもありません")))
+        return text;
+    return Reworded(message, kNotRegularFileReason, QStringLiteral("通常のファイルではありません"));
+}
+
+}  // namespace
+
+QString ErrorText(const std::exception& error) {
+    std::optional<QString> text;
+    if (const auto* file = dynamic_cast<const FileError*>(&error)) {
+        text = FileErrorText(*file);
+    } else if (const auto* system = dynamic_cast<const std::filesystem::filesystem_error*>(&error);
+               system && system->code().category() == std::generic_category()) {
+        text = PathText(system->path1()) + QStringLiteral(": ") +
+               ReasonOfSystem(system->code().value(), system->code().message(),
+                              QStringLiteral("扱えません"));
+    }
+    return ShownText(text ? *text : QString::fromUtf8(error.what()));
+}
+
+QString UnknownErrorText() { return QStringLiteral("原因の分からないエラーが起きました"); }
+
+}  // namespace picoran

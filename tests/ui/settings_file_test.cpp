@@ -1,0 +1,145 @@
+// The settings file: editors running at once keep each other's values, and a
+// file of another kind in its place neither stops the start nor is written.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QFile>
+#include <QMenu>
+#include <QTabWidget>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
+#include <mutex>
+#include <thread>
+
+#include "file_fixture.h"
+#include "ui/editor_settings.h"
+
+namespace picoran::test {
+namespace {
+
+using SettingsFileTest = FileTest;
+
+QStringList RecentNames(const MainWindow& window) {
+    QStringList names;
+    for (const QAction* item : Find<QMenu>(&window, "recentMenu")->actions()) names << item->text();
+    return names;
+}
+
+// Two editors started together: A saves a1.wr2, then B saves b1.wr2. Each
+// write takes the file as the other left it, so both lists hold both.
+TEST_F(SettingsFileTest, TwoRunningEditorsKeepEachOthersRecentFiles) {
+    ScriptedPlatform otherPlatform;
+    MainWindow other(otherPlatform);
+    platform.FileChoices.push_back(Q(dir / "a1.wr2"));
+    Action("saveAsAction")->trigger();
+    otherPlatform.FileChoices.push_back(Q(dir / "b1.wr2"));
+    Find<QAction>(&other, "saveAsAction")->trigger();
+    EXPECT_EQ(RecentNames(other).mid(0, 2), (QStringList{"&1 b1.wr2", "&2 a1.wr2"}));
+    // A's next change keeps B's file too, and its own choices at the end.
+    Find<QTabWidget>(palette, "tabs")->setCurrentIndex(2);
+    Action("exitAction")->trigger();
+    ScriptedPlatform thirdPlatform;
+    MainWindow third(thirdPlatform);
+    EXPECT_EQ(RecentNames(third).mid(0, 2), (QStringList{"&1 b1.wr2", "&2 a1.wr2"}));
+    EXPECT_EQ(Find<QTabWidget>(&third.Palette(), "tabs")->currentIndex(), 2);
+}
+
+// Ends the test program when `done` is not set within the time limit: a
+// start that blocks on a special file fails the test instead of hanging it.
+// A reader blocked on a FIFO is let go first, so that the report comes out.
+class Watchdog {
+  public:
+    Watchdog(std::chrono::seconds limit, const std::string& fifo) {
+        thread_ = std::thread([this, limit, fifo] {
+            std::unique_lock lock(mutex_);
+            if (ended_.wait_for(lock, limit, [this] { return done_; })) return;
+            const int writer = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK);
+            if (writer >= 0) ::close(writer);
+            std::fprintf(stderr, "the editor did not start within the time limit\n");
+            std::_Exit(1);
+        });
+    }
+    ~Watchdog() {
+        {
+            const std::lock_guard lock(mutex_);
+            done_ = true;
+        }
+        ended_.notify_one();
+        thread_.join();
+    }
+
+  private:
+    std::mutex mutex_;
+    std::condition_variable ended_;
+    bool done_ = false;
+    std::thread thread_;
+};
+
+// A FIFO, a link to one, a device and a folder in the settings file's place:
+// the editor starts at once with its defaults, ends without writing there,
+// and the thing stays what it was.
+TEST_F(SettingsFileTest, SpecialFileInItsPlaceIsNeitherReadNorWritten) {
+    const fs::path settings = EditorSettings().Path().toStdString();
+    fs::create_directories(settings.parent_path());
+    const fs::path fifo = dir / "fifo";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const struct {
+        const char* name;
+        std::function<void()> make;
+        fs::file_type kind;  // as the settings file's own entry stays
+    } cases[] = {
+        {"FIFO", [&] { ASSERT_EQ(::mkfifo(settings.c_str(), 0600), 0); }, fs::file_type::fifo},
+        {"link to a FIFO", [&] { fs::create_symlink(fifo, settings); }, fs::file_type::symlink},
+        {"device", [&] { fs::create_symlink("/dev/zero", settings); }, fs::file_type::symlink},
+        {"folder", [&] { fs::create_directory(settings); }, fs::file_type::directory},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(settings);
+        c.make();
+        const auto start = std::chrono::steady_clock::now();
+        {
+            const Watchdog watchdog(std::chrono::seconds(10),
+                                    c.kind == fs::file_type::fifo ? settings : fifo);
+            ScriptedPlatform otherPlatform;
+            MainWindow other(otherPlatform);
+            other.show();
+            EXPECT_FALSE(Find<QMenu>(&other, "recentMenu")->isEnabled()) << "the defaults";
+            Find<QAction>(&other, "exitAction")->trigger();  // would write the settings
+        }
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+        EXPECT_EQ(fs::symlink_status(settings).type(), c.kind);
+        if (c.kind == fs::file_type::directory) {
+            EXPECT_TRUE(fs::is_empty(settings));
+        }
+        EXPECT_EQ(fs::status(fifo).type(), fs::file_type::fifo);
+    }
+    fs::remove_all(settings);
+}
+
+// A link to a regular file is replaced by a regular file of its own: the
+// file it named stays as it was.
+TEST_F(SettingsFileTest, LinkToARegularFileIsReplacedNotWrittenThrough) {
+    const fs::path settings = EditorSettings().Path().toStdString();
+    fs::create_directories(settings.parent_path());
+    fs::remove_all(settings);
+    const fs::path target = dir / "elsewhere.ini";
+    WriteBytes(target, {'[', 'x', ']', '\n', 'y', '=', '1', '\n'});
+    fs::create_symlink(target, settings);
+
+    platform.FileChoices.push_back(Q(dir / "kept.wr2"));
+    Action("saveAsAction")->trigger();
+
+    EXPECT_EQ(fs::symlink_status(settings).type(), fs::file_type::regular);
+    EXPECT_EQ(ReadBytes(target),
+              (std::vector<std::uint8_t>{'[', 'x', ']', '\n', 'y', '=', '1', '\n'}));
+    EXPECT_EQ(EditorSettings().RecentFiles(), QStringList{Q(dir / "kept.wr2")});
+    fs::remove_all(settings);
+}
+
+}  // namespace
+}  // namespace picoran::test
