@@ -27,6 +27,7 @@
 #include "ui/shell_launcher.h"
 #include "ui/shown_text.h"
 #include "ui/stage_overview.h"
+#include "ui/status_bar.h"
 
 namespace picoran {
 
@@ -55,8 +56,10 @@ MainWindow::MainWindow(Platform& platform, QWidget* parent)
     document_.AddObserver(this);
     DocumentReplaced();
     recovery_ = std::make_unique<RecoveryWriter>(
-        document_, RecoveryStore::DefaultFolder(), [this](const QString& why) {
-            ShowHint(QStringLiteral("復元用のコピーを保存できません：") + why);
+        document_, RecoveryStore::DefaultFolder(), [this](bool failing, const QString& why) {
+            // The hint says why once; the panel stays until the work is kept again.
+            if (failing) ShowHint(kRecoveryFailingText + QStringLiteral("：") + ShownText(why));
+            statusBar_->SetPanelText(kRecoveryPanel, failing ? kRecoveryFailingText : QString());
         });
 
     auto* hints = new HintFilter(this, [this](const QString& hint) { ShowHint(hint); });

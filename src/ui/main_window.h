@@ -21,6 +21,7 @@
 #include "ui/editor_settings.h"
 #include "ui/guard.h"
 #include "ui/platform.h"
+#include "ui/work_file_lock.h"
 
 class QAction;
 class QActionGroup;
@@ -38,6 +39,7 @@ class AboutBox;
 class ArrowSpinBox;
 class BitmapImportDialog;
 class BlockPalette;
+struct LeftCopy;
 class PanelStatusBar;
 class PictureView;
 class RecoveryWriter;
@@ -53,8 +55,17 @@ inline const QString kEditorTitle = QStringLiteral("ぴこらんステージエ�
 inline const QString kPlacingHint =
     QStringLiteral("左クリック：ブロック置く　右クリック：ブロック拾う");
 
-// The panels of the status bar, left to right.
-enum StatusPanel { kHintPanel = 0, kPositionPanel, kCellPanel, kModifiedPanel, kModePanel };
+// The panels of the status bar, left to right; the last one warns while the
+// recovery copy cannot be written.
+enum StatusPanel {
+    kHintPanel = 0,
+    kPositionPanel,
+    kCellPanel,
+    kModifiedPanel,
+    kModePanel,
+    kRecoveryPanel
+};
+inline const QString kRecoveryFailingText = QStringLiteral("復元用のコピーを保存できません");
 
 class MainWindow : public QMainWindow, private DocumentObserver {
     Q_OBJECT
@@ -81,13 +92,14 @@ class MainWindow : public QMainWindow, private DocumentObserver {
     Brush CurrentBrush() const { return brush_; }
     DrawingTool CurrentTool() const { return tool_; }
 
-    // Offers back, one by one, the work that editors which ended abnormally
+    // Offers back, in one dialog, the work that editors which ended abnormally
     // left in recovery copies (main_window_recovery.cpp). Run once at start.
     void OfferRecovery();
-    // Opens a file given at start or dropped on the window: a work file, a
-    // theme file (its stage data, unnamed) or a stage file (stage 1 of a new
-    // document), by its extension; the unsaved changes are asked about first.
-    void OpenFileNamed(const QString& fileName);
+    // Opens a file given at start (as the system's bytes) or dropped on the
+    // window: a work file, a theme file (its stage data, unnamed), a stage file
+    // (stage 1 of a new document) or a picture, by its extension; the unsaved
+    // changes are asked about first.
+    void OpenFileNamed(const std::filesystem::path& path);
     RecoveryWriter& Recovery() { return *recovery_; }
 
   protected:
@@ -101,6 +113,8 @@ class MainWindow : public QMainWindow, private DocumentObserver {
     // Lets undo and redo keys through the text fields to the editor's own
     // history, and the letters of an open menu to its items.
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Looks at the work file when the window is activated (main_window_disk.cpp).
+    bool event(QEvent* event) override;
 
   private:
     enum class EditMode { Place, ZeroPoint, OnePoint };
@@ -235,7 +249,7 @@ class MainWindow : public QMainWindow, private DocumentObserver {
     enum class FileKind { Work, Theme, Stage, Picture };
     static FileKind KindOf(const QString& fileName);
     // Reads a whole document of the kind; the changes were asked about.
-    void ReadDocument(const QString& fileName, FileKind kind);
+    void ReadDocument(const std::filesystem::path& path, FileKind kind);
     // Puts a stage file's cells into the stage shown.
     void ReadStageFile(const QString& fileName);
     // Whether the document was written.
@@ -244,6 +258,17 @@ class MainWindow : public QMainWindow, private DocumentObserver {
     void OpenStageFile();
     void SaveStageFile();
     void ExportThemeFile();
+
+    // ---- The work file as others may change it (main_window_disk.cpp).
+    // Before a save over the work file: Yes to write, No to save under another
+    // name, Cancel to stop; asked only when the file changed since.
+    Answer AskBeforeWritingOver();
+    // Offers to open the work file again when it changed and the document did
+    // not, or tells that it changed; once for each change.
+    void LookAtWorkFile();
+    // Holds the lock of the document's file.
+    void LockWorkFile();
+    void TellIfOpenElsewhere();
 
     // ---- What the editor remembers between runs (main_window_recent.cpp).
     void AddRecentFile(const std::filesystem::path& path);
@@ -264,12 +289,15 @@ class MainWindow : public QMainWindow, private DocumentObserver {
     void ToggleDebugView();
     void TogglePalette();
 
+    // ---- Recovery (main_window_recovery.cpp).
+    void RestoreLeftCopy(const LeftCopy& copy);
+
     // ---- Bitmap conversion, help, About and image output
     // ---- (main_window_bitmap.cpp, main_window_help.cpp).
     void ImportBitmapFile();
     void ImportClipboardBitmap();
-    void ImportPicture(const QImage& picture);
-    void ImportPictureFile(const QString& path);
+    void ImportPicture(const DecodedPicture& picture);
+    void ImportPictureFile(const std::filesystem::path& path);
     void OpenHelp();
     void ShowAbout();
     void WriteStagePictures();
@@ -327,6 +355,11 @@ class MainWindow : public QMainWindow, private DocumentObserver {
     EditorSettings settings_;
     QMenu* recentMenu_ = nullptr;
     FileDialogSpec openBitmapDialog_;
+
+    // ---- The work file on disk.
+    WorkFileLock workFileLock_;
+    std::optional<FileStamp> toldChange_;  // the file's last change told
+    bool lookingAtWorkFile_ = false;
 
     // ---- View state.
     render::RgbImage stagePicture_;  // 192 x 192, the clean picture of the stage shown

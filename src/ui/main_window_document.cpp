@@ -61,6 +61,7 @@ void MainWindow::StageCountChanged() {
 }
 
 void MainWindow::FileChanged() {
+    LockWorkFile();
     ShowFileInTitle();
     const std::optional<std::int32_t> version = document_.VersionRead();
     versionLabel_->setText(version ? QString::number(*version) : QStringLiteral("---"));

@@ -48,7 +48,7 @@ void MainWindow::OpenRecentFile(const QString& fileName) {
         return;
     }
     if (!ChangesMayGo(true)) return;
-    ReadDocument(fileName, FileKind::Work);
+    ReadDocument(LocalPath(fileName), FileKind::Work);
 }
 
 std::vector<std::pair<QString, FileDialogSpec*>> MainWindow::NamedFileDialogs() {
