@@ -26,11 +26,10 @@ class SilentPlatform : public Platform {
     void ShowMessage(const QString&) override {}
     bool AskYesNo(const QString&) override { return false; }
     Answer AskYesNoCancel(const QString&) override { return Answer::Cancel; }
-    Answer AskRestore(const QString&) override { return Answer::Cancel; }
     bool ChooseOpenFile(FileDialogSpec&) override { return false; }
     bool ChooseSaveFile(FileDialogSpec&) override { return false; }
     void ReportError(const QString&) override {}
-    QImage ClipboardImage() override { return {}; }
+    DecodedPicture ClipboardPicture() override { return {}; }
     QByteArray ClipboardCells() override { return {}; }
     void SetClipboardCells(const QByteArray&, const QImage&) override {}
     int ShowModal(QDialog&) override { return 0; }

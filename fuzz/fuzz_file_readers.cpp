@@ -70,10 +70,12 @@ void CheckWorkFile(const fs::path& path, std::span<const std::uint8_t> bytes) {
 void CheckStageFile(const fs::path& path, std::span<const std::uint8_t> bytes) {
     try {
         const StagePlanes planes = ReadStageFile(path);
-        Check(bytes.size() >= kStageFileSize &&
+        Check(bytes.size() == kStageFileSize &&
               std::memcmp(&planes, bytes.data(), kStageFileSize) == 0);
     } catch (const FileError& e) {
-        Check(e.kind() == FileErrorKind::TooShort && bytes.size() < kStageFileSize);
+        Check(e.kind() == (bytes.size() < kStageFileSize ? FileErrorKind::TooShort
+                                                         : FileErrorKind::TooLarge) &&
+              bytes.size() != kStageFileSize);
     }
 }
 

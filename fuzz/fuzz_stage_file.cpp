@@ -14,7 +14,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     using namespace picoran;
     if (size < kStageFileSize) return 0;
     StagePlanes planes;
-    std::memcpy(&planes, data, kStageFileSize);  // the bytes after the record are not read
+    std::memcpy(&planes, data, kStageFileSize);  // the planes of a file; more bytes are ignored
     StageDocument doc{};
     ResetDocument(doc);
     const StageDocument empty = doc;

@@ -5,6 +5,7 @@
 #include <QIcon>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 
 #include "ui/editor_application.h"
 #include "ui/main_window.h"
@@ -23,6 +24,20 @@ constexpr const char* kUsage =
 bool Print(std::FILE* out, const char* text) {
     std::fputs(text, out);
     return std::fflush(out) == 0 && !std::ferror(out);
+}
+
+// The file named on the command line. On Unix a name is bytes, which need not
+// be valid text: they are taken as they are (Qt has taken its own options out
+// of argv). On Windows Qt's text of the arguments is the name.
+std::filesystem::path GivenFile(int argc, char* argv[], const QString& given) {
+#ifdef _WIN32
+    (void)argc;
+    (void)argv;
+    return std::filesystem::path(given.toStdWString());
+#else
+    (void)given;
+    return std::filesystem::path(argv[argc - 1]);
+#endif
 }
 
 }  // namespace
@@ -51,6 +66,6 @@ int main(int argc, char* argv[]) {
     platform.SetParentWindow(&window);
     window.show();
     window.OfferRecovery();
-    if (!args.isEmpty()) window.OpenFileNamed(args[0]);
+    if (!args.isEmpty()) window.OpenFileNamed(GivenFile(argc, argv, args[0]));
     return app.exec();
 }

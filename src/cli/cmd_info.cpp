@@ -10,6 +10,7 @@
 #include "formats/file_io.h"
 #include "formats/path_text.h"
 #include "formats/stage_file.h"
+#include "formats/theme_file.h"
 #include "formats/work_file.h"
 #include "model/block_counts.h"
 
@@ -77,8 +78,12 @@ int RunInfo(Args args) {
     if (HasExtension(path, ".sd2")) return InfoStageFile(path);
     // Opened once: a pipe or a FIFO cannot be read again.
     InputFile input(path);
-    if (HasArchiveMagic(input.ReadUpTo(kArchiveHeaderSize)))
+    if (HasArchiveMagic(input.ReadUpTo(kArchiveHeaderSize))) {
+        // A theme file is read only as far as its stage data.
+        if (const std::optional<ThemeArchive> theme = ReadThemeArchive(input))
+            return InfoArchive(theme->bytes, path);
         return InfoArchive(ReadArchiveFile(input), path);
+    }
     return InfoWorkFile(input.ReadUpTo(kDocumentSize), path);
 }
 

@@ -1,11 +1,13 @@
 // picoran-tool unpack: a theme file back to its work file, or any other
 // archive into a folder.
 #include <filesystem>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "cli/command.h"
+#include "cli/same_file.h"
 #include "cli/staged_output.h"
 #include "formats/archive.h"
 #include "formats/display_text.h"
@@ -65,13 +67,15 @@ void UnpackTheme(std::span<const std::uint8_t> archive, const ArchiveDirectory& 
 int RunUnpack(Args args) {
     if (args.size() != 2) throw UsageError("expects an archive and an output");
     const fs::path archivePath = PathFromUtf8(args[0]), out = PathFromUtf8(args[1]);
-    const std::vector<std::uint8_t> bytes = ReadArchiveFile(archivePath);
-    const ArchiveDirectory directory = ReadArchiveDirectory(bytes, archivePath);
-
-    if (IsThemeArchive(directory)) {
-        UnpackTheme(bytes, directory, archivePath, out);
+    InputFile input(archivePath);
+    // A theme file is read only as far as its stage data.
+    if (const std::optional<ThemeArchive> theme = ReadThemeArchive(input)) {
+        RefuseOutputOverInput(out, archivePath);
+        UnpackTheme(theme->bytes, theme->directory, archivePath, out);
         return kExitOk;
     }
+    const std::vector<std::uint8_t> bytes = ReadArchiveFile(input);
+    const ArchiveDirectory directory = ReadArchiveDirectory(bytes, archivePath);
 
     // Every name is checked before anything is written; each member is then
     // expanded block by block into a file beside its target, and the members
@@ -79,6 +83,7 @@ int RunUnpack(Args args) {
     CheckMemberNames(directory, archivePath);
     StagedOutput output(out);
     for (const auto& entry : directory.entries) {
+        RefuseOutputOverInput(out / PathFromUtf8(entry.storedName), archivePath);
         OutputFile& file = output.Add(PathFromUtf8(entry.storedName));
         ExtractMemberByBlock(bytes, directory, entry, archivePath,
                              [&](std::span<const std::uint8_t> block) { file.Write(block); });

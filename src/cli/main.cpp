@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "cli/command.h"
+#include "formats/display_text.h"
 #include "formats/file_io.h"
 #include "formats/path_text.h"
 #include "formats/temporary_files.h"
@@ -51,9 +52,10 @@ void PrintUsage(std::ostream& out, const CliCommand& c) {
 }
 
 // Every failure is one line: a message meant for a window may hold line breaks.
-std::string OneLine(std::string text) {
+// Names from the arguments or from files reach the terminal escaped.
+std::string TerminalLine(std::string text) {
     std::replace(text.begin(), text.end(), '\n', ' ');
-    return text;
+    return picoran::EscapeControlCharacters(text);
 }
 
 int Run(const std::vector<std::string>& args) {
@@ -69,7 +71,7 @@ int Run(const std::vector<std::string>& args) {
     for (const auto& c : kCommands)
         if (args[0] == c.name) command = &c;
     if (!command) {
-        std::cerr << "picoran-tool: unknown command '" << args[0] << "'\n";
+        std::cerr << "picoran-tool: unknown command '" << TerminalLine(args[0]) << "'\n";
         PrintHelp(std::cerr);
         return kExitUsage;
     }
@@ -85,11 +87,11 @@ int Run(const std::vector<std::string>& args) {
             if (a.empty()) throw UsageError("an empty argument names no file");
         return command->run(rest);
     } catch (const UsageError& e) {
-        std::cerr << "picoran-tool " << command->name << ": " << e.what() << "\n";
+        std::cerr << "picoran-tool " << command->name << ": " << TerminalLine(e.what()) << "\n";
         PrintUsage(std::cerr, *command);
         return kExitUsage;
     } catch (const std::exception& e) {
-        std::cerr << OneLine(e.what()) << "\n";
+        std::cerr << TerminalLine(e.what()) << "\n";
         return kExitFailure;
     }
 }
@@ -106,7 +108,7 @@ bool StandardOutputWritten() {
 
 // Pipes, FIFOs and devices are read and written as any Unix tool does.
 int Main(const std::vector<std::string>& args) {
-    picoran::SetSpecialFilesReadable(true);
+    picoran::SetSpecialFilesAllowed(true);
     picoran::RemoveTemporaryFilesOnSignals();
     const int status = Run(args);
     return StandardOutputWritten() ? status : kExitFailure;

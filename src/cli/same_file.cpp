@@ -3,6 +3,7 @@
 #include <system_error>
 
 #include "cli/command.h"
+#include "formats/display_text.h"
 #include "formats/file_io.h"
 #include "formats/path_text.h"
 
@@ -13,7 +14,8 @@ void RefuseOutputOverInput(const std::filesystem::path& output,
     std::error_code ec;
     if (std::filesystem::equivalent(output, input, ec) && !ec)
         throw CommandError(DescribeFileProblem(
-            output, "is the input file " + PathUtf8(input) + "; nothing was written"));
+            output, "is the input file " + EscapeControlCharacters(PathUtf8(input)) +
+                        "; nothing was written"));
 }
 
 }  // namespace picoran::cli

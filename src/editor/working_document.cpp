@@ -354,6 +354,7 @@ void WorkingDocument::New() {
     themeNameAsRead_.clear();
     authorNameAsRead_.clear();
     filePath_.clear();
+    fileStamp_.reset();
     versionRead_.reset();
     history_.Clear();
     modified_ = false;
@@ -361,23 +362,33 @@ void WorkingDocument::New() {
 }
 
 void WorkingDocument::Open(const std::filesystem::path& path) {
+    // Stamped before it is read: a change while reading shows as a change.
+    const std::optional<FileStamp> stamp = StampOf(path);
     // A legacy file converts onto the current record, keeping what its header lacks.
     StageDocument read = record_;
     LoadWorkFile(path, read);
-    Replace(read, path);
+    Replace(read, path, stamp);
+}
+
+bool WorkingDocument::FileChangedOnDisk() const {
+    if (filePath_.empty()) return false;
+    const std::optional<FileStamp> now = StampOf(filePath_);
+    return now && now != fileStamp_;
 }
 
 void WorkingDocument::OpenTheme(const std::filesystem::path& path) {
-    Replace(ReadThemeFile(path), {});
+    Replace(ReadThemeFile(path), {}, std::nullopt);
 }
 
-void WorkingDocument::Replace(const StageDocument& read, std::filesystem::path filePath) {
+void WorkingDocument::Replace(const StageDocument& read, std::filesystem::path filePath,
+                              std::optional<FileStamp> stamp) {
     stroke_.reset();
     record_ = read;
     authorNameAsRead_ = ReadName(record_.AuthorName);
     themeNameAsRead_ = ReadName(record_.ThemeName);
     SetValues({ClampedLastStage(record_) + 1, themeNameAsRead_, authorNameAsRead_});
     filePath_ = std::move(filePath);
+    fileStamp_ = stamp;
     versionRead_ = static_cast<std::int32_t>(record_.Version);
     history_.Clear();
     modified_ = false;
@@ -409,6 +420,8 @@ void WorkingDocument::Restore(const RecoverySnapshot& snapshot) {
     authorNameAsRead_ = snapshot.authorNameAsRead;
     filePath_ =
         std::filesystem::path(std::u8string(snapshot.filePath.begin(), snapshot.filePath.end()));
+    // The file as it is now is the one the restored work would be saved over.
+    fileStamp_ = filePath_.empty() ? std::nullopt : StampOf(filePath_);
     versionRead_ = snapshot.versionRead;
     history_.Clear();
     // Nothing of it has been saved: the saved position lies outside the history.
@@ -447,6 +460,7 @@ void WorkingDocument::SaveAs(const std::filesystem::path& path) {
     WriteWorkFile(path, record_);
     const bool moved = path != filePath_;
     filePath_ = path;
+    fileStamp_ = StampOf(path);
     history_.MarkSaved();
     UpdateModified();
     if (moved) Tell(&DocumentObserver::FileChanged);

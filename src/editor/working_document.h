@@ -14,6 +14,7 @@
 #include "editor/document_observer.h"
 #include "editor/edit_history.h"
 #include "editor/recovery_copy.h"
+#include "formats/file_stamp.h"
 #include "model/bitmap_match.h"
 #include "model/brush_placements.h"
 #include "model/document.h"
@@ -63,6 +64,11 @@ class WorkingDocument {
     std::optional<std::int32_t> VersionRead() const { return versionRead_; }
     // Whether the document differs from the state last saved or opened.
     bool IsModified() const { return modified_; }
+    // Whether the file at FilePath() is no longer the one this document last
+    // opened or saved there (or found there, when restored): written, replaced
+    // or made by someone else since. False without a file, and when the file
+    // has gone: nothing of anyone's would be written over.
+    bool FileChangedOnDisk() const;
 
     // ---- Undo and redo. A step restores the document exactly as it was and
     // shows the stage it changed.
@@ -175,7 +181,8 @@ class WorkingDocument {
                   Symmetry symmetry);
     void UpdateModified();
     // A document read from a file takes the place of this one, unmodified.
-    void Replace(const StageDocument& read, std::filesystem::path filePath);
+    void Replace(const StageDocument& read, std::filesystem::path filePath,
+                 std::optional<FileStamp> stamp);
     // The header takes the edited values, as a save or an export writes them.
     void StoreEditedValues();
     template <class Event>
@@ -190,6 +197,7 @@ class WorkingDocument {
     std::string themeNameAsRead_;
     std::string authorNameAsRead_;
     std::filesystem::path filePath_;
+    std::optional<FileStamp> fileStamp_;  // of filePath_ as last read, written or found
     std::optional<std::int32_t> versionRead_;
     bool modified_ = false;
     EditHistory history_;

@@ -172,6 +172,29 @@ std::vector<std::uint8_t> ReadArchiveFile(const fs::path& path) {
     return ReadArchiveFile(input);
 }
 
+std::optional<std::uint32_t> StatedMemberCount(std::span<const std::uint8_t> header) {
+    if (header.size() < kArchiveHeaderSize || !HasArchiveMagic(header)) return std::nullopt;
+    return GetInt32(header, kFileCountAt);
+}
+
+ArchiveEntry ReadArchiveEntry(std::span<const std::uint8_t> archive, std::size_t index,
+                              const fs::path& nameForErrors) {
+    const auto entry =
+        archive.subspan(kArchiveHeaderSize + kArchiveEntrySize * index, kArchiveEntrySize);
+    ArchiveEntry e;
+    e.dataOffset = GetInt32(entry, kDataOffsetAt);
+    e.storedSize = GetInt32(entry, kStoredSizeAt);
+    e.unpackedSize = GetInt32(entry, kUnpackedSizeAt);
+    const auto field = entry.subspan(kStoredNameAt, kStoredNameField);
+    const auto end = std::find(field.begin(), field.end(), std::uint8_t{0});
+    if (end == field.end())
+        throw FileError(FileErrorKind::Malformed,
+                        DescribeFileProblem(nameForErrors, "member " + std::to_string(index + 1) +
+                                                               " has no name end"));
+    e.storedName.assign(field.begin(), end);
+    return e;
+}
+
 ArchiveDirectory ReadArchiveDirectory(std::span<const std::uint8_t> archive,
                                       const fs::path& nameForErrors) {
     const auto malformed = [&](const std::string& what) {
@@ -192,18 +215,7 @@ ArchiveDirectory ReadArchiveDirectory(std::span<const std::uint8_t> archive,
                         " members does not fit the file");
 
     for (std::size_t i = 0; i < count; ++i) {
-        const auto entry =
-            archive.subspan(kArchiveHeaderSize + kArchiveEntrySize * i, kArchiveEntrySize);
-        ArchiveEntry e;
-        e.dataOffset = GetInt32(entry, kDataOffsetAt);
-        e.storedSize = GetInt32(entry, kStoredSizeAt);
-        e.unpackedSize = GetInt32(entry, kUnpackedSizeAt);
-        const auto field = entry.subspan(kStoredNameAt, kStoredNameField);
-        const auto end = std::find(field.begin(), field.end(), std::uint8_t{0});
-        if (end == field.end())
-            throw malformed("member " + std::to_string(i + 1) + " has no name end");
-        e.storedName.assign(field.begin(), end);
-
+        ArchiveEntry e = ReadArchiveEntry(archive, i, nameForErrors);
         const std::uint64_t from = e.dataOffset, size = e.storedSize;
         if (e.unpackedSize > kMaxArchiveSize || from < dataStart || from + size > archive.size())
             throw malformed(MemberText(e.storedName) + " lies outside the file");

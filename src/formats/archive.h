@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -72,6 +73,16 @@ bool HasArchiveMagic(std::span<const std::uint8_t> bytes);
 // can be.
 std::vector<std::uint8_t> ReadArchiveFile(InputFile& input);
 std::vector<std::uint8_t> ReadArchiveFile(const std::filesystem::path& path);
+
+// The member count that an archive's header states; nothing unless the bytes
+// start with a whole header that carries the archive magic.
+std::optional<std::uint32_t> StatedMemberCount(std::span<const std::uint8_t> header);
+
+// The directory entry of member `index` (0-based) as stored, from bytes that
+// hold it; its offsets are not checked against the file. Throws
+// FileError(Malformed) for an entry without a name end.
+ArchiveEntry ReadArchiveEntry(std::span<const std::uint8_t> archive, std::size_t index,
+                              const std::filesystem::path& nameForErrors);
 
 // Reads header and directory. Throws FileError(Malformed) unless the header is
 // sound and every member's stored bytes lie inside `archive`, apart from the

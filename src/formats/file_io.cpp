@@ -20,6 +20,7 @@
 #include <random>
 #include <system_error>
 
+#include "formats/display_text.h"
 #include "formats/path_text.h"
 
 namespace picoran {
@@ -28,7 +29,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::atomic<bool> specialFilesReadable = false;
+std::atomic<bool> specialFilesAllowed = false;
 
 constexpr std::size_t kReadChunk = 64 * 1024;
 
@@ -114,7 +115,8 @@ bool ReachesThroughProc(fs::path path) {
 }  // namespace
 
 std::string DescribeFileProblem(const fs::path& path, const std::string& what) {
-    return PathUtf8(path) + ": " + what;
+    // A name may hold anything but a zero byte, line breaks and escape sequences included.
+    return EscapeControlCharacters(PathUtf8(path)) + ": " + what;
 }
 
 std::string SystemReason(int error) { return std::strerror(error); }
@@ -129,10 +131,15 @@ FileError SystemFailure(FileErrorKind kind, const fs::path& path, int error) {
 
 // ---- Reading
 
-void SetSpecialFilesReadable(bool readable) { specialFilesReadable = readable; }
+void SetSpecialFilesAllowed(bool allowed) { specialFilesAllowed = allowed; }
+
+bool IsRegularFile(const fs::path& path) {
+    FileStatus status{};
+    return StatusOfName(path, &status) == 0 && S_ISREG(status.st_mode);
+}
 
 InputFile::InputFile(const fs::path& path) : path_(path) {
-    const bool special = specialFilesReadable;
+    const bool special = specialFilesAllowed;
     // Without special files, a FIFO must not block the open before it is refused.
     descriptor_ = OpenFile(path, kReadOnly | (special ? 0 : kNonBlocking));
     if (descriptor_ < 0) throw SystemFailure(FileErrorKind::CannotOpen, path, errno);
@@ -148,10 +155,11 @@ InputFile::InputFile(const fs::path& path) : path_(path) {
         throw FileError(FileErrorKind::CannotOpen,
                         DescribeFileProblem(path, kNotRegularFileReason));
     }
+    if (!S_ISREG(status.st_mode)) return;
+    statedSize_ = static_cast<std::uint64_t>(status.st_size);
     // A regular file's size is only a hint: files under /proc state 0.
-    if (S_ISREG(status.st_mode) && status.st_size > 0)
-        bytes_.reserve(
-            static_cast<std::size_t>(std::min<std::uint64_t>(status.st_size, kReadChunk)));
+    if (status.st_size > 0)
+        bytes_.reserve(static_cast<std::size_t>(std::min<std::uint64_t>(*statedSize_, kReadChunk)));
 }
 
 InputFile::~InputFile() { CloseFile(descriptor_); }
@@ -183,8 +191,24 @@ void ThrowTooShort(const fs::path& path, std::size_t need, std::size_t have) {
                                                   std::to_string(have) + " バイトしかありません)"));
 }
 
-std::vector<std::uint8_t> ReadFileExactly(const fs::path& path, std::size_t size) {
-    auto bytes = ReadFilePrefix(path, size);
+void ThrowTooLarge(const fs::path& path, std::size_t limit, const std::string& what) {
+    throw FileError(FileErrorKind::TooLarge,
+                    DescribeFileProblem(path, what + "としては大きすぎます (" +
+                                                  std::to_string(limit) + " バイトまで)"));
+}
+
+std::vector<std::uint8_t> ReadFileWithin(const fs::path& path, std::size_t maxBytes,
+                                         const std::string& what) {
+    InputFile file(path);
+    if (file.StatedSize() > maxBytes) ThrowTooLarge(path, maxBytes, what);
+    // The size stated may change while the file is read.
+    if (file.ReadUpTo(maxBytes + 1).size() > maxBytes) ThrowTooLarge(path, maxBytes, what);
+    return file.TakeBytes();
+}
+
+std::vector<std::uint8_t> ReadFileExactly(const fs::path& path, std::size_t size,
+                                          const std::string& what) {
+    auto bytes = ReadFileWithin(path, size, what);
     if (bytes.size() < size) ThrowTooShort(path, size, bytes.size());
     return bytes;
 }
@@ -192,29 +216,31 @@ std::vector<std::uint8_t> ReadFileExactly(const fs::path& path, std::size_t size
 // ---- Writing
 
 OutputFile::OutputFile(const fs::path& target) : target_(target) {
+    const auto refuse = [&] {
+        throw FileError(FileErrorKind::CannotWrite,
+                        DescribeFileProblem(target, specialFilesAllowed ? kNotWritableKindReason
+                                                                        : kNotRegularFileReason));
+    };
 #ifdef _WIN32
     descriptor_ = OpenDeviceForWriting(target);
-    if (descriptor_ >= 0) return;
+    if (descriptor_ >= 0) {
+        if (specialFilesAllowed) return;
+        CloseFile(descriptor_);
+        descriptor_ = -1;
+        refuse();
+    }
 #endif
     FileStatus status{};
     const bool exists = StatusOfName(target, &status) == 0;  // through links
     const auto type = exists ? status.st_mode & S_IFMT : 0;
     if (type == S_IFDIR) Fail(EISDIR);
-    if (type == S_IFCHR || type == S_IFIFO || (type == S_IFREG && ReachesThroughProc(target))) {
-        // Where special files are not read, a FIFO without a reader fails at
-        // once (ENXIO) instead of blocking; the writes themselves may wait.
-        const bool wait = specialFilesReadable;
-        descriptor_ = OpenFile(
-            target, kWriteOnly | (type == S_IFREG ? O_TRUNC : 0) | (wait ? 0 : kNonBlocking));
+    const bool throughProc = type == S_IFREG && ReachesThroughProc(target);
+    if (specialFilesAllowed && (type == S_IFCHR || type == S_IFIFO || throughProc)) {
+        descriptor_ = OpenFile(target, kWriteOnly | (type == S_IFREG ? O_TRUNC : 0));
         if (descriptor_ < 0) Fail(errno);
-#ifndef _WIN32
-        if (!wait) ::fcntl(descriptor_, F_SETFL, ::fcntl(descriptor_, F_GETFL) & ~O_NONBLOCK);
-#endif
         return;
     }
-    if (exists && type != S_IFREG)
-        throw FileError(FileErrorKind::CannotWrite,
-                        DescribeFileProblem(target, kNotWritableKindReason));
+    if (throughProc || (exists && type != S_IFREG)) refuse();
     CreateTemporaryBeside();
 #ifndef _WIN32
     // An existing file keeps its permissions.

@@ -20,6 +20,7 @@ enum class FileErrorKind {
     UnknownVersion,
     CannotWrite,
     Malformed,
+    TooLarge,  // larger than its format allows
 };
 
 class FileError : public std::runtime_error {
@@ -49,14 +50,19 @@ std::string SystemReason(int error);
 
 // ---- Reading
 
-// By default the readers take regular files only, so that a program with
-// windows never blocks on a FIFO or a device chosen by mistake. A command-line
-// tool also reads pipes, FIFOs and devices, as Unix tools do.
-void SetSpecialFilesReadable(bool readable);
+// By default the programs read and write regular files only (and links to
+// them), so that a program with windows never blocks on a FIFO or a device
+// chosen by mistake, nor writes onto one. A command-line tool also reads and
+// writes pipes, FIFOs and devices, as Unix tools do.
+void SetSpecialFilesAllowed(bool allowed);
 
-// A file opened once and read from its start. Throws CannotOpen for a file that
-// cannot be opened, a folder, and a file that is not regular while special
-// files are not readable.
+// Whether the name reaches a regular file, through links or not; asks without
+// opening it.
+bool IsRegularFile(const std::filesystem::path& path);
+
+// A file opened once, without blocking, and read from its start. Throws
+// CannotOpen for a file that cannot be opened, a folder, and a file that is not
+// regular while special files are not allowed.
 class InputFile {
   public:
     explicit InputFile(const std::filesystem::path& path);
@@ -68,11 +74,15 @@ class InputFile {
     const std::vector<std::uint8_t>& ReadUpTo(std::size_t size);
     std::vector<std::uint8_t> TakeBytes() { return std::move(bytes_); }
     const std::filesystem::path& Path() const { return path_; }
+    // The size a regular file states when opened; nothing for other files,
+    // whose size is known only once read.
+    std::optional<std::uint64_t> StatedSize() const { return statedSize_; }
 
   private:
     std::filesystem::path path_;
     int descriptor_ = -1;
     bool ended_ = false;
+    std::optional<std::uint64_t> statedSize_;
     std::vector<std::uint8_t> bytes_;
 };
 
@@ -82,22 +92,32 @@ std::vector<std::uint8_t> ReadFilePrefix(const std::filesystem::path& path, std:
 // Throws TooShort for a file that ends before `need` bytes.
 [[noreturn]] void ThrowTooShort(const std::filesystem::path& path, std::size_t need,
                                 std::size_t have);
+// Throws TooLarge for a file of more than `limit` bytes; `what` names what it
+// was read as.
+[[noreturn]] void ThrowTooLarge(const std::filesystem::path& path, std::size_t limit,
+                                const std::string& what);
 
-// Reads exactly `size` bytes from the start of the file (a longer file is fine).
-// Throws CannotOpen, or TooShort when the file ends first.
-std::vector<std::uint8_t> ReadFileExactly(const std::filesystem::path& path, std::size_t size);
+// Reads a whole file of at most maxBytes, read as `what`. A regular file that
+// states a larger size is refused before anything is read. Throws CannotOpen
+// or TooLarge.
+std::vector<std::uint8_t> ReadFileWithin(const std::filesystem::path& path, std::size_t maxBytes,
+                                         const std::string& what);
+
+// Reads a file of exactly `size` bytes, read as `what`. Throws CannotOpen,
+// TooShort, or TooLarge for a longer file.
+std::vector<std::uint8_t> ReadFileExactly(const std::filesystem::path& path, std::size_t size,
+                                          const std::string& what);
 
 // ---- Writing
 
 // A file written whole or not at all. A regular file (also one that does not
 // exist yet, or that a symbolic link names) is written to a temporary file
 // beside it, which replaces it, keeping its permissions, only at Commit; a
-// symbolic link is replaced, never written through. What cannot be replaced
-// is written through, as cp does: a character device, a FIFO, and a file that
-// a name such as /dev/stdout reaches through /proc (where special files are
-// not readable, a FIFO without a reader fails instead of blocking). A folder
-// and any other kind of file are refused. Every failure throws CannotWrite
-// naming the target.
+// symbolic link is replaced, never written through. Where special files are
+// allowed, what cannot be replaced is written through, as cp does: a character
+// device, a FIFO, and a file that a name such as /dev/stdout reaches through
+// /proc; otherwise these are refused. A folder and any other kind of file are
+// refused. Every failure throws CannotWrite naming the target.
 class OutputFile {
   public:
     explicit OutputFile(const std::filesystem::path& target);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "model/block_structure.h"
+
 namespace picoran {
 
 namespace {
@@ -56,9 +58,12 @@ RegionReadError DecodeRegion(std::span<const std::uint8_t> bytes, StageRegion& r
     for (std::size_t i = 0; i < count; ++i) {
         const std::uint8_t* at = bytes.data() + kHeaderBytes + i * kCellBytes;
         if (at[0] > 1) return RegionReadError::Malformed;
+        const Cell cell{static_cast<std::int8_t>(at[1]), static_cast<std::int8_t>(at[2]),
+                        static_cast<std::int8_t>(at[3])};
+        // Codes as a stage may hold them, so that a paste writes nothing else.
+        if (!IsSoundCell(cell)) return RegionReadError::Malformed;
         read.taken.push_back(at[0]);
-        read.cells.push_back({static_cast<std::int8_t>(at[1]), static_cast<std::int8_t>(at[2]),
-                              static_cast<std::int8_t>(at[3])});
+        read.cells.push_back(cell);
     }
     if (std::find(read.taken.begin(), read.taken.end(), 1) == read.taken.end())
         return RegionReadError::Malformed;

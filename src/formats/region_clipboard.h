@@ -32,8 +32,9 @@ enum class RegionReadError {
 std::vector<std::uint8_t> EncodeRegion(const StageRegion& region);
 
 // On None the region holds the cells, placed at column and row 0; otherwise it
-// is left as it was. Every long block must be whole inside the taken cells,
-// and at least one cell taken.
+// is left as it was. Every cell must be sound as a stage's cells are (codes
+// in range, black only of its shades), every long block whole inside the
+// taken cells, and at least one cell taken.
 RegionReadError DecodeRegion(std::span<const std::uint8_t> bytes, StageRegion& region);
 
 }  // namespace picoran

@@ -11,7 +11,7 @@ namespace picoran {
 inline constexpr std::size_t kStageFileSize = 3 * kCellsPerStage;  // 1728
 static_assert(sizeof(StagePlanes) == kStageFileSize);
 
-// Reads the first 1728 bytes of the file. Throws CannotOpen or TooShort.
+// Reads a file of exactly 1728 bytes. Throws CannotOpen, TooShort or TooLarge.
 StagePlanes ReadStageFile(const std::filesystem::path& path);
 
 // Writes the planes atomically. Throws CannotWrite.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <span>
+#include <string>
 
 #include "formats/file_io.h"
 #include "formats/work_file.h"
@@ -75,9 +76,37 @@ StageDocument ThemeDocument(std::span<const std::uint8_t> archive,
     return DecodeWorkFile(record, fresh, nameForErrors);
 }
 
+std::optional<ThemeArchive> ReadThemeArchive(InputFile& input) {
+    const std::filesystem::path& path = input.Path();
+    constexpr std::size_t kDirectoryEnd = kArchiveHeaderSize + kArchiveEntrySize;
+    const std::vector<std::uint8_t>& start = input.ReadUpTo(kDirectoryEnd);
+    if (start.size() < kDirectoryEnd || StatedMemberCount(start) != 1u) return std::nullopt;
+    const ArchiveEntry entry = ReadArchiveEntry(start, 0, path);
+    if (entry.storedName != kThemeMemberName) return std::nullopt;
+
+    const auto malformed = [&](const std::string& what) {
+        return FileError(FileErrorKind::Malformed, DescribeFileProblem(path, what));
+    };
+    if (entry.unpackedSize != kDocumentSize)
+        throw malformed("the stage data states " + std::to_string(entry.unpackedSize) +
+                        " bytes, not " + std::to_string(kDocumentSize));
+    const std::uint64_t end = std::uint64_t{entry.dataOffset} + entry.storedSize;
+    if (end > kDirectoryEnd + kLargestThemeMember)
+        throw malformed("the stage data lies beyond where a theme file holds it");
+    input.ReadUpTo(static_cast<std::size_t>(end));
+    ThemeArchive theme;
+    theme.bytes = input.TakeBytes();
+    theme.directory = ReadArchiveDirectory(theme.bytes, path);
+    return theme;
+}
+
 StageDocument ReadThemeFile(const std::filesystem::path& path) {
-    const std::vector<std::uint8_t> bytes = ReadArchiveFile(path);
-    return ThemeDocument(bytes, ReadArchiveDirectory(bytes, path), path);
+    InputFile input(path);
+    const std::optional<ThemeArchive> theme = ReadThemeArchive(input);
+    if (!theme)
+        throw FileError(FileErrorKind::UnknownVersion,
+                        DescribeFileProblem(path, kUnknownFormatMessage));
+    return ThemeDocument(theme->bytes, theme->directory, path);
 }
 
 }  // namespace picoran

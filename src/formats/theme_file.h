@@ -45,12 +45,31 @@ std::string EmptyStagesMessage(const std::vector<int>& stages);
 // Whether an archive is a theme file: one member, the stage data.
 bool IsThemeArchive(const ArchiveDirectory& directory);
 
+// The stage data's stored bytes are never more than this, compressed or not.
+inline constexpr std::size_t kLargestThemeMember = 2 * kDocumentSize;
+
+// A theme file's bytes as far as its stage data reaches, and its directory.
+struct ThemeArchive {
+    std::vector<std::uint8_t> bytes;
+    ArchiveDirectory directory;
+};
+
+// Reads an archive opened as `input` only as far as a theme file's stage data
+// needs: the header, the one member's entry (its stated size checked against
+// the document's before anything else is read) and that member's stored bytes,
+// which must lie within kLargestThemeMember bytes after the entry. Nothing for
+// a file that is not a theme file (not an archive, or another member count or
+// name): `input` then holds what was read, to read on as another archive.
+// Throws FileError (Malformed for a damaged theme file).
+std::optional<ThemeArchive> ReadThemeArchive(InputFile& input);
+
 // The document a theme file holds, checked as a work file image is, with the
 // file's own header. Throws FileError (UnknownVersion for an archive that is
 // not a theme file).
 StageDocument ThemeDocument(std::span<const std::uint8_t> archive,
                             const ArchiveDirectory& directory,
                             const std::filesystem::path& nameForErrors);
+// A theme file read by ReadThemeArchive, as ThemeDocument.
 StageDocument ReadThemeFile(const std::filesystem::path& path);
 
 // The theme file's bytes for a document whose header is already filled in.

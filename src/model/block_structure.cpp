@@ -1,6 +1,6 @@
 #include "model/block_structure.h"
 
-#include "model/stage_cells.h"
+#include "model/placement.h"
 
 namespace picoran {
 
@@ -25,6 +25,20 @@ std::string BlockStructureFault(const StageDocument& doc, int stage) {
         }
     }
     return {};
+}
+
+bool IsSoundCell(const Cell& cell) {
+    if (cell.color == NoColor)
+        return cell.kind == ckMini && cell.shade >= -1 && cell.shade < kShadeCount;
+    return IsSelectableTile(cell.color, cell.shade) && cell.kind >= ckMini &&
+           cell.kind <= ckYokoRight;
+}
+
+std::string StageFault(const StageDocument& doc, int stage) {
+    for (int c = 0; c < kGridSize; ++c)
+        for (int r = 0; r < kGridSize; ++r)
+            if (!IsSoundCell(GetCell(doc, stage, c, r))) return "codes out of range at " + At(c, r);
+    return BlockStructureFault(doc, stage);
 }
 
 }  // namespace picoran

@@ -1,6 +1,7 @@
 #include "ui/file_names.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 namespace picoran {
@@ -23,7 +24,13 @@ QString WithExtension(const QString& fileName, const QString& extension) {
 QString JoinPath(const QString& folder, const QString& name) { return QDir(folder).filePath(name); }
 
 QString PathText(const std::filesystem::path& path) {
-    return QString::fromStdU16String(path.u16string());
+#ifdef _WIN32
+    return QString::fromStdWString(path.native());
+#else
+    // The system's bytes as they are: a name that is not valid text shows
+    // with replacement characters instead of failing.
+    return QFile::decodeName(QByteArray::fromStdString(path.native()));
+#endif
 }
 
 }  // namespace picoran

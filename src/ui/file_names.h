@@ -8,7 +8,8 @@
 namespace picoran {
 
 std::filesystem::path LocalPath(const QString& name);
-// The path as the windows and dialogs take it.
+// The path as the windows and dialogs take it, also one whose name is not
+// valid text.
 QString PathText(const std::filesystem::path& path);
 
 // The absolute folder that holds the file.

@@ -1,7 +1,9 @@
 #include "ui/help_document.h"
 
 #include <QDir>
-#include <QFileInfo>
+
+#include "formats/file_io.h"
+#include "ui/file_names.h"
 
 namespace picoran {
 
@@ -29,7 +31,7 @@ QStringList HelpDocumentCandidates(const QStringList& folders, const QStringList
 
 QString FindHelpDocument(const QStringList& candidates) {
     for (const QString& candidate : candidates)
-        if (QFileInfo(candidate).isFile()) return candidate;
+        if (IsRegularFile(LocalPath(candidate))) return candidate;
     return {};
 }
 

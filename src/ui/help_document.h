@@ -21,7 +21,8 @@ QStringList HelpFileNames(const QLocale& locale);
 // Every file looked for, in the order looked for: each name in each folder.
 QStringList HelpDocumentCandidates(const QStringList& folders, const QStringList& names);
 
-// The first of the candidates that is a file; empty when none.
+// The first of the candidates that is a regular file (or a link to one), asked
+// as every file the editor reads is; empty when none.
 QString FindHelpDocument(const QStringList& candidates);
 
 }  // namespace picoran

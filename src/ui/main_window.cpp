@@ -54,8 +54,10 @@ MainWindow::MainWindow(Platform& platform, QString programFolder, QWidget* paren
     document_.AddObserver(this);
     DocumentReplaced();
     recovery_ = std::make_unique<RecoveryWriter>(
-        document_, RecoveryStore::DefaultFolder(), [this](const QString& why) {
-            WriteHint(QStringLiteral("復元用のコピーを保存できません：") + why);
+        document_, RecoveryStore::DefaultFolder(), [this](bool failing, const QString& why) {
+            // The hint says why once; the panel stays until the work is kept again.
+            if (failing) WriteHint(kRecoveryFailingText + QStringLiteral("：") + ShownText(why));
+            WritePanel(StatusPanel::Recovery, failing ? kRecoveryFailingText : QString());
         });
 
     auto* hints = new HintFilter(this, [this](const QString& hint) { WriteHint(hint); });

@@ -19,6 +19,7 @@
 #include "ui/editor_settings.h"
 #include "ui/guard.h"
 #include "ui/platform.h"
+#include "ui/work_file_lock.h"
 
 class QAction;
 class QActionGroup;
@@ -34,6 +35,7 @@ class AboutBox;
 class ArrowSpinBox;
 class BitmapImportDialog;
 class BlockPalette;
+struct LeftCopy;
 class PanelStatusBar;
 class PictureView;
 class RecoveryWriter;
@@ -48,8 +50,10 @@ inline constexpr int kClientHeight = 453;
 
 inline const QString kEditorTitle = QStringLiteral("ぴこらんステージエディタ");
 
-// The panels of the status bar, left to right.
-enum class StatusPanel { Hint, Position, Cell, Modified, Mode };
+// The panels of the status bar, left to right; the last one warns while the
+// recovery copy cannot be written.
+enum class StatusPanel { Hint, Position, Cell, Modified, Mode, Recovery };
+inline const QString kRecoveryFailingText = QStringLiteral("復元用のコピーを保存できません");
 
 class MainWindow : public QMainWindow, private DocumentObserver {
     Q_OBJECT
@@ -71,13 +75,14 @@ class MainWindow : public QMainWindow, private DocumentObserver {
     // The window of all stages; made on first use.
     StageOverview& Overview();
 
-    // Offers back, one by one, the work that editors which ended abnormally
+    // Offers back, in one dialog, the work that editors which ended abnormally
     // left in recovery copies. Run once at start.
     void OfferRecovery();
-    // Opens a file given at start or dropped on the window: a work file, a
-    // theme file (its stage data, unnamed) or a stage file (stage 1 of a new
-    // document), by its extension; the unsaved changes are asked about first.
-    void OpenFileNamed(const QString& fileName);
+    // Opens a file given at start (as the system's bytes) or dropped on the
+    // window: a work file, a theme file (its stage data, unnamed), a stage file
+    // (stage 1 of a new document) or a picture, by its extension; the unsaved
+    // changes are asked about first.
+    void OpenFileNamed(const std::filesystem::path& path);
     RecoveryWriter& Recovery() { return *recovery_; }
 
   protected:
@@ -91,6 +96,8 @@ class MainWindow : public QMainWindow, private DocumentObserver {
     // Lets undo and redo keys through the text fields to the editor's own
     // history, and the letters of an open menu to its items.
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Looks at the work file when the window is activated (main_window_disk.cpp).
+    bool event(QEvent* event) override;
 
   private:
     // ---- What the working document reports.
@@ -170,7 +177,7 @@ class MainWindow : public QMainWindow, private DocumentObserver {
     enum class FileKind { Work, Theme, Stage, Picture };
     static FileKind KindOf(const QString& fileName);
     // Reads a whole document of the kind; the changes were asked about.
-    void ReadDocument(const QString& fileName, FileKind kind);
+    void ReadDocument(const std::filesystem::path& path, FileKind kind);
     // Puts a stage file's cells into the stage shown.
     void ReadStageFile(const QString& fileName);
     // Whether the document was written.
@@ -179,6 +186,17 @@ class MainWindow : public QMainWindow, private DocumentObserver {
     void OpenStageFile();
     void SaveStageFile();
     void ExportThemeFile();
+
+    // ---- The work file as others may change it.
+    // Before a save over the work file: Yes to write, No to save under another
+    // name, Cancel to stop; asked only when the file changed since.
+    Answer AskBeforeWritingOver();
+    // Offers to open the work file again when it changed and the document did
+    // not, or tells that it changed; once for each change.
+    void LookAtWorkFile();
+    // Holds the lock of the document's file.
+    void LockWorkFile();
+    void TellIfOpenElsewhere();
 
     // ---- The recent files and what else the editor remembers between runs.
     void AddRecentFile(const std::filesystem::path& path);
@@ -196,11 +214,14 @@ class MainWindow : public QMainWindow, private DocumentObserver {
     void WriteHint(const QString& hint) { WritePanel(StatusPanel::Hint, hint); }
     void TogglePalette();
 
+    // ---- Recovery.
+    void RestoreLeftCopy(const LeftCopy& copy);
+
     // ---- Bitmap conversion, help, About and image output.
     void ImportBitmapFile();
     void ImportClipboardBitmap();
-    void ImportPicture(const QImage& picture);
-    void ImportPictureFile(const QString& path);
+    void ImportPicture(const DecodedPicture& picture);
+    void ImportPictureFile(const std::filesystem::path& path);
     void OpenHelp();
     void ShowAbout();
     void WriteStagePictures();
@@ -256,6 +277,11 @@ class MainWindow : public QMainWindow, private DocumentObserver {
     EditorSettings settings_;
     QMenu* recentMenu_ = nullptr;
     FileDialogSpec openBitmapDialog_;
+
+    // ---- The work file on disk.
+    WorkFileLock workFileLock_;
+    std::optional<FileStamp> toldChange_;  // the file's last change told
+    bool lookingAtWorkFile_ = false;
 
     std::optional<CellPoint> panelCell_;  // the cell that the cell panel names
     bool shown_ = false;

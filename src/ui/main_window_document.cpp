@@ -86,6 +86,7 @@ void MainWindow::StageCountChanged() {
 }
 
 void MainWindow::FileChanged() {
+    LockWorkFile();
     UpdateTitle();
     const std::optional<std::int32_t> version = document_.VersionRead();
     versionLabel_->setText(version ? QString::number(*version) : QStringLiteral("---"));

@@ -7,6 +7,7 @@
 #include <QMimeData>
 #include <QUrl>
 
+#include "ui/file_names.h"
 #include "ui/main_window.h"
 #include "ui/picture_formats.h"
 #include "ui/stage_view.h"
@@ -25,8 +26,8 @@ QString DroppedFile(const QMimeData* data) {
 }  // namespace
 
 void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
-    if (!DroppedFile(event->mimeData()).isEmpty() ||
-        !PictureFromMimeData(event->mimeData()).isNull())
+    // Nothing is decoded until the drop.
+    if (!DroppedFile(event->mimeData()).isEmpty() || HasPicture(event->mimeData()))
         event->acceptProposedAction();
 }
 
@@ -34,8 +35,10 @@ void MainWindow::dropEvent(QDropEvent* event) {
     const QString fileName = DroppedFile(event->mimeData());
     if (fileName.isEmpty()) {
         // A picture dragged from another program, without a file of its own.
-        const QImage picture = PictureFromMimeData(event->mimeData());
-        if (picture.isNull()) return;
+        const DecodedPicture picture = PictureFromMimeData(event->mimeData());
+        if (picture.problem == PictureProblem::Missing ||
+            picture.problem == PictureProblem::Unreadable)
+            return;
         event->acceptProposedAction();
         Guard([&] { ImportPicture(picture); });
         return;
@@ -46,7 +49,7 @@ void MainWindow::dropEvent(QDropEvent* event) {
     if (onStageView && KindOf(fileName) == FileKind::Stage)
         Guard([&] { ReadStageFile(fileName); });
     else
-        OpenFileNamed(fileName);
+        OpenFileNamed(LocalPath(fileName));
 }
 
 }  // namespace picoran

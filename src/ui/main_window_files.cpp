@@ -54,13 +54,13 @@ void MainWindow::NewDocument() {
 void MainWindow::OpenWorkFile() {
     if (!ChangesMayGo(true)) return;
     if (!platform_.ChooseOpenFile(openWorkFileDialog_)) return;
-    ReadDocument(openWorkFileDialog_.fileName, FileKind::Work);
+    ReadDocument(LocalPath(openWorkFileDialog_.fileName), FileKind::Work);
 }
 
 void MainWindow::OpenThemeFile() {
     if (!ChangesMayGo(true)) return;
     if (!platform_.ChooseOpenFile(openThemeFileDialog_)) return;
-    ReadDocument(openThemeFileDialog_.fileName, FileKind::Theme);
+    ReadDocument(LocalPath(openThemeFileDialog_.fileName), FileKind::Theme);
 }
 
 MainWindow::FileKind MainWindow::KindOf(const QString& fileName) {
@@ -71,28 +71,29 @@ MainWindow::FileKind MainWindow::KindOf(const QString& fileName) {
     return FileKind::Work;
 }
 
-void MainWindow::OpenFileNamed(const QString& fileName) {
+void MainWindow::OpenFileNamed(const std::filesystem::path& path) {
     Guard([&] {
-        const FileKind kind = KindOf(fileName);
+        const FileKind kind = KindOf(PathText(path));
         if (kind == FileKind::Picture) {
-            ImportPictureFile(fileName);
+            ImportPictureFile(path);
             return;
         }
         if (!ChangesMayGo(true)) return;
-        ReadDocument(fileName, kind);
+        ReadDocument(path, kind);
     });
 }
 
-void MainWindow::ReadDocument(const QString& fileName, FileKind kind) {
+void MainWindow::ReadDocument(const std::filesystem::path& path, FileKind kind) {
+    const QString fileName = PathText(path);
     try {
         switch (kind) {
             case FileKind::Theme:
-                document_.OpenTheme(LocalPath(fileName));
+                document_.OpenTheme(path);
                 openThemeFileDialog_.initialDir = FolderOf(fileName);
                 return;
             case FileKind::Stage: {
                 // Read whole before the document goes, so a short file changes nothing.
-                const StagePlanes cells = picoran::ReadStageFile(LocalPath(fileName));
+                const StagePlanes cells = picoran::ReadStageFile(path);
                 exchangeTargetSpin_->setValue(1);
                 document_.New();
                 document_.ReplaceCurrentStage(cells);
@@ -101,8 +102,9 @@ void MainWindow::ReadDocument(const QString& fileName, FileKind kind) {
             }
             case FileKind::Work:
             case FileKind::Picture:
-                document_.Open(LocalPath(fileName));
-                AddRecentFile(LocalPath(fileName));
+                document_.Open(path);
+                AddRecentFile(path);
+                TellIfOpenElsewhere();
                 break;
         }
     } catch (const FileError& e) {
@@ -116,6 +118,14 @@ void MainWindow::ReadDocument(const QString& fileName, FileKind kind) {
 
 bool MainWindow::SaveWorkFile() {
     if (!document_.SaveTarget()) return SaveWorkFileAs();
+    switch (AskBeforeWritingOver()) {
+        case Answer::No:
+            return SaveWorkFileAs();
+        case Answer::Cancel:
+            return false;
+        case Answer::Yes:
+            break;
+    }
     document_.Save();
     AddRecentFile(document_.FilePath());
     platform_.ShowMessage(ShownText(PathText(document_.FilePath())) +

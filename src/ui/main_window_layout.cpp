@@ -90,7 +90,7 @@ void MainWindow::CreateControls() {
                                 QStringLiteral("ブロック選択パネル"),
                                 QStringLiteral("ブロック選択パネル表示/非表示"));
 
-    statusBar_ = new PanelStatusBar({{kClientWidth}, {50, 200, 60, 0}}, client);
+    statusBar_ = new PanelStatusBar({{kClientWidth}, {50, 200, 60, 60, 0}}, client);
     statusBar_->setObjectName(QStringLiteral("statusBar"));
     statusBar_->setGeometry(0, kStatusBarTop, kClientWidth, kStatusBarHeight);
     WritePanel(StatusPanel::Mode, QStringLiteral("通常"));

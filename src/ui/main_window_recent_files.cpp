@@ -42,7 +42,7 @@ void MainWindow::OpenRecentFile(const QString& fileName) {
         return;
     }
     if (!ChangesMayGo(true)) return;
-    ReadDocument(fileName, FileKind::Work);
+    ReadDocument(LocalPath(fileName), FileKind::Work);
 }
 
 }  // namespace picoran

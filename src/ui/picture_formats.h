@@ -1,14 +1,22 @@
 // The pictures the bitmap conversion takes: every format Qt reads, known by a
-// file's extension, offered by the open dialog's filter, and decoded from the
-// data of the clipboard or of a drop.
+// file's extension, offered by the open dialog's filter, and decoded from a
+// file or from the data of the clipboard or of a drop, only once its header
+// states a size that fits a stage.
 #pragma once
 
+#include <QByteArray>
 #include <QImage>
 #include <QString>
+#include <filesystem>
 
 class QMimeData;
 
 namespace picoran {
+
+// A picture file of more bytes is not read whole.
+inline constexpr std::size_t kLargestPictureFile = 8 << 20;
+
+inline const QString kPictureTooLargeMessage = QStringLiteral("サイズが24x24以内でありません！");
 
 // Whether the file's extension is that of a picture format Qt reads.
 bool IsPictureFileName(const QString& fileName);
@@ -16,8 +24,34 @@ bool IsPictureFileName(const QString& fileName);
 // The open dialog's filter: all picture formats first, then bitmaps alone.
 QString PictureFileFilter();
 
-// The picture that the data carries, in whatever picture format, as RGB32;
-// a null image when it carries none.
-QImage PictureFromMimeData(const QMimeData* data);
+enum class PictureProblem {
+    None,
+    Missing,     // no picture at all (the clipboard holds text)
+    TooLarge,    // more than 24 x 24 pixels
+    Unreadable,  // damaged or in no format Qt reads
+};
+
+// A picture as the bitmap conversion takes it. Of a refused picture nothing
+// is kept but why.
+struct DecodedPicture {
+    QImage picture;  // RGB32 when the problem is None, otherwise null
+    PictureProblem problem = PictureProblem::Missing;
+    QString reason;  // what the decoder said of an unreadable picture
+};
+
+// The picture in the bytes, in whatever format they carry.
+DecodedPicture DecodePicture(const QByteArray& bytes);
+// A picture that arrived decoded, held to the same rules.
+DecodedPicture CheckedPicture(const QImage& picture);
+// The picture file read once through the programs' one way in. A file of more
+// than kLargestPictureFile bytes is refused (as TooLarge when its header tells
+// a larger size, otherwise by FileError). Throws FileError.
+DecodedPicture ReadPictureFile(const std::filesystem::path& path);
+
+// Whether the data carries a picture, without decoding it.
+bool HasPicture(const QMimeData* data);
+// The picture that the data carries, in whatever picture format; Missing when
+// it carries none.
+DecodedPicture PictureFromMimeData(const QMimeData* data);
 
 }  // namespace picoran

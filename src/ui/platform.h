@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "ui/picture_formats.h"
+
 class QDialog;
 
 namespace picoran {
@@ -33,17 +35,15 @@ class Platform {
     virtual bool AskYesNo(const QString& text) = 0;
     // はい / いいえ / キャンセル; Esc and the close box cancel.
     virtual Answer AskYesNoCancel(const QString& text) = 0;
-    // 復元する (Yes) / 破棄する (No) for work left by an editor that ended
-    // abnormally; Esc and the close box decide nothing (Cancel).
-    virtual Answer AskRestore(const QString& text) = 0;
     // File choices: on true, dialog.fileName holds the chosen path, with the
     // default extension added when the name has none.
     virtual bool ChooseOpenFile(FileDialogSpec& dialog) = 0;
     virtual bool ChooseSaveFile(FileDialogSpec& dialog) = 0;
     // The standard error report of a failed command.
     virtual void ReportError(const QString& text) = 0;
-    // The clipboard's picture, or a null image when it holds none.
-    virtual QImage ClipboardImage() = 0;
+    // The clipboard's picture, decoded only when it fits a stage; Missing
+    // when the clipboard holds none.
+    virtual DecodedPicture ClipboardPicture() = 0;
     // The stage cells on the clipboard in the editor's own format, or empty
     // bytes when it holds none.
     virtual QByteArray ClipboardCells() = 0;

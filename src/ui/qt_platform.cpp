@@ -121,23 +121,6 @@ Answer QtPlatform::AskYesNoCancel(const QString& text) {
     }
 }
 
-Answer QtPlatform::AskRestore(const QString& text) {
-    QMessageBox box(QMessageBox::Question, QStringLiteral("作業の復元"), text,
-                    QMessageBox::NoButton, parent_);
-    QPushButton* restore = box.addButton(QStringLiteral("復元する"), QMessageBox::AcceptRole);
-    QPushButton* discard = box.addButton(QStringLiteral("破棄する"), QMessageBox::DestructiveRole);
-    // Esc and the close box press this hidden button: nothing is decided.
-    QPushButton* later = box.addButton(QMessageBox::Cancel);
-    later->hide();
-    box.setDefaultButton(restore);
-    box.setEscapeButton(later);
-    FitTextAndTitle(box);
-    Run(box);
-    if (box.clickedButton() == restore) return Answer::Yes;
-    if (box.clickedButton() == discard) return Answer::No;
-    return Answer::Cancel;
-}
-
 bool QtPlatform::ChooseFile(FileDialogSpec& dialog, bool save) {
     QFileDialog box(parent_);
     box.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
@@ -175,10 +158,9 @@ void QtPlatform::ReportError(const QString& text) {
     Run(box);
 }
 
-QImage QtPlatform::ClipboardImage() {
+DecodedPicture QtPlatform::ClipboardPicture() {
     const QClipboard* clipboard = QApplication::clipboard();
-    if (!clipboard) return {};
-    return PictureFromMimeData(clipboard->mimeData());
+    return PictureFromMimeData(clipboard ? clipboard->mimeData() : nullptr);
 }
 
 QByteArray QtPlatform::ClipboardCells() {

@@ -18,11 +18,10 @@ class QtPlatform : public Platform {
     void ShowMessage(const QString& text) override;
     bool AskYesNo(const QString& text) override;
     Answer AskYesNoCancel(const QString& text) override;
-    Answer AskRestore(const QString& text) override;
     bool ChooseOpenFile(FileDialogSpec& dialog) override;
     bool ChooseSaveFile(FileDialogSpec& dialog) override;
     void ReportError(const QString& text) override;
-    QImage ClipboardImage() override;
+    DecodedPicture ClipboardPicture() override;
     QByteArray ClipboardCells() override;
     void SetClipboardCells(const QByteArray& cells, const QImage& picture) override;
     int ShowModal(QDialog& dialog) override;

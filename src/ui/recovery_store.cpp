@@ -2,12 +2,15 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <algorithm>
+#include <system_error>
+
+#include "formats/file_io.h"
+#include "ui/error_text.h"
+#include "ui/file_names.h"
 
 namespace picoran {
 
@@ -18,7 +21,7 @@ const QString kLockSuffix = QStringLiteral(".lock");
 const QString kAsideSuffix = QStringLiteral(".damaged");
 // A recovery copy is a little over the document's size; anything much larger
 // is not one and is not read whole.
-constexpr qint64 kLargestCopy = 1 << 20;
+constexpr std::size_t kLargestCopy = 1 << 20;
 
 std::unique_ptr<QLockFile> MakeLock(const QString& copyPath) {
     auto lock = std::make_unique<QLockFile>(copyPath + kLockSuffix);
@@ -27,15 +30,47 @@ std::unique_ptr<QLockFile> MakeLock(const QString& copyPath) {
     return lock;
 }
 
+// The copy's state, nothing for one that is not sound. Throws FileError for
+// one that cannot be read.
 std::optional<RecoverySnapshot> ReadCopy(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || file.size() > kLargestCopy) return std::nullopt;
-    const QByteArray bytes = file.readAll();
-    return DecodeRecoveryCopy(std::span(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
-                                        static_cast<std::size_t>(bytes.size())));
+    return DecodeRecoveryCopy(ReadFileWithin(LocalPath(path), kLargestCopy, "復元用のコピー"));
+}
+
+// Renames a damaged copy so that it is neither offered again nor lost; a link
+// is renamed itself. Returns the new name.
+QString KeepAside(const QString& path) {
+    const QString aside = path + kAsideSuffix;
+    std::error_code ignored;
+    std::filesystem::rename(LocalPath(path), LocalPath(aside), ignored);
+    return aside;
 }
 
 }  // namespace
+
+HeldCopy::HeldCopy(const QString& path) : path_(path), lock_(MakeLock(path)) {
+    if (!lock_->tryLock(0)) lock_.reset();
+}
+
+HeldCopy::~HeldCopy() = default;
+
+bool HeldCopy::IsHeld() const {
+    std::error_code ignored;
+    return lock_ &&
+           std::filesystem::exists(std::filesystem::symlink_status(LocalPath(path_), ignored));
+}
+
+std::optional<RecoverySnapshot> HeldCopy::Read() const {
+    try {
+        return ReadCopy(path_);
+    } catch (const FileError&) {
+        return std::nullopt;
+    }
+}
+
+void HeldCopy::Remove() {
+    std::error_code ignored;
+    std::filesystem::remove(LocalPath(path_), ignored);
+}
 
 RecoveryStore::RecoveryStore(QString folder)
     : folder_(std::move(folder)),
@@ -65,56 +100,65 @@ bool RecoveryStore::Write(const std::vector<std::uint8_t>& bytes, QString& why) 
         }
         ownLock_ = std::move(lock);
     }
-    QSaveFile file(OwnPath());
-    if (!file.open(QIODevice::WriteOnly) ||
-        file.write(reinterpret_cast<const char*>(bytes.data()),
-                   static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size()) ||
-        !file.commit()) {
-        why = QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(OwnPath()), file.errorString());
+    // Written as every file is: a link put in its place is replaced, never
+    // written through.
+    try {
+        WriteFileAtomic(LocalPath(OwnPath()), bytes);
+    } catch (const FileError& e) {
+        why = ErrorText(e);
         return false;
     }
     return true;
 }
 
 void RecoveryStore::Remove() {
-    QFile::remove(OwnPath());
+    std::error_code ignored;
+    std::filesystem::remove(LocalPath(OwnPath()), ignored);
     if (ownLock_) ownLock_->unlock();
     ownLock_.reset();
 }
 
-std::vector<LeftCopy> RecoveryStore::TakeLeftCopies() {
-    std::vector<LeftCopy> found;
-    const QDir dir(folder_);
-    for (const QFileInfo& info :
-         dir.entryInfoList({QStringLiteral("*") + kCopySuffix}, QDir::Files)) {
-        if (info.absoluteFilePath() == QFileInfo(OwnPath()).absoluteFilePath()) continue;
-        std::shared_ptr<QLockFile> lock = MakeLock(info.absoluteFilePath());
-        // Held by a running editor: its copy, not ours to offer.
-        if (!lock->tryLock(0)) continue;
-        found.push_back({info.absoluteFilePath(), info.lastModified(),
-                         ReadCopy(info.absoluteFilePath()), std::move(lock)});
+LeftCopies RecoveryStore::FindLeftCopies() const {
+    LeftCopies found;
+    const QString own = QFileInfo(OwnPath()).absoluteFilePath();
+    // Whatever bears a copy's name is judged: folders, special files and
+    // links to them are put aside too.
+    const QFileInfoList entries = QDir(folder_).entryInfoList(
+        {QStringLiteral("*") + kCopySuffix},
+        QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System | QDir::Hidden);
+    for (const QFileInfo& info : entries) {
+        const QString path = info.absoluteFilePath();
+        if (path == own) continue;
+        // An editor holds its copy's lock from before the copy is written until
+        // after it is removed, so a copy without a lock file is no running
+        // editor's: it is judged without one, which would cost a write to disk.
+        std::optional<HeldCopy> held;
+        std::error_code error;
+        if (std::filesystem::exists(LocalPath(path + kLockSuffix), error) || error) {
+            held.emplace(path);
+            // Held by a running editor: its copy, not ours to judge.
+            if (!held->IsHeld()) continue;
+        }
+        std::optional<RecoverySnapshot> snapshot;
+        try {
+            if (IsRegularFile(LocalPath(path))) snapshot = ReadCopy(path);
+        } catch (const FileError& e) {
+            // Too many files open or no permission now says nothing of the copy.
+            if (e.kind() != FileErrorKind::TooLarge) {
+                ++found.unreadable;
+                continue;
+            }
+        }
+        if (!snapshot) {
+            found.keptAside << KeepAside(path);
+            continue;
+        }
+        found.sound.push_back(
+            {path, info.lastModified(), snapshot->filePath, snapshot->stageCount});
     }
-    std::sort(found.begin(), found.end(),
+    std::sort(found.sound.begin(), found.sound.end(),
               [](const LeftCopy& a, const LeftCopy& b) { return a.written > b.written; });
     return found;
-}
-
-void RecoveryStore::Discard(LeftCopy& copy) {
-    QFile::remove(copy.path);
-    LetGo(copy);
-}
-
-QString RecoveryStore::KeepAside(LeftCopy& copy) {
-    const QString aside = copy.path + kAsideSuffix;
-    QFile::remove(aside);
-    QFile::rename(copy.path, aside);
-    LetGo(copy);
-    return aside;
-}
-
-void RecoveryStore::LetGo(LeftCopy& copy) {
-    if (copy.lock) copy.lock->unlock();
-    copy.lock.reset();
 }
 
 }  // namespace picoran

@@ -6,21 +6,52 @@
 #include <QDateTime>
 #include <QLockFile>
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "editor/recovery_copy.h"
 
 namespace picoran {
 
-// A copy left behind. While it is held, its lock is this editor's.
+// A sound copy left behind, as found: what is shown of it. It is read again,
+// under its lock, when it is restored.
 struct LeftCopy {
     QString path;
     QDateTime written;
-    std::optional<RecoverySnapshot> snapshot;  // nothing when it is damaged
-    std::shared_ptr<QLockFile> lock;
+    std::string filePath;  // the work file it belongs to, UTF-8; empty for a new document
+    int stageCount = 0;
+};
+
+// What the start found in the folder.
+struct LeftCopies {
+    std::vector<LeftCopy> sound;  // newest first
+    QStringList keptAside;        // the new names of damaged copies, renamed so
+                                  // that they are neither offered again nor lost
+    int unreadable = 0;           // copies that could not be read now; tried again next time
+};
+
+// A left copy under its lock, for as long as this lives: no other editor
+// restores or discards it meanwhile.
+class HeldCopy {
+  public:
+    explicit HeldCopy(const QString& path);
+    ~HeldCopy();
+    HeldCopy(const HeldCopy&) = delete;
+    HeldCopy& operator=(const HeldCopy&) = delete;
+
+    // False when a running editor holds the copy, or it has gone.
+    bool IsHeld() const;
+    // The copy's state; nothing when it no longer reads as a sound copy.
+    std::optional<RecoverySnapshot> Read() const;
+    void Remove();
+
+  private:
+    QString path_;
+    std::unique_ptr<QLockFile> lock_;
 };
 
 class RecoveryStore {
@@ -41,14 +72,11 @@ class RecoveryStore {
     void Remove();
     QString OwnPath() const;
 
-    // The copies no running editor owns, newest first; this editor takes
-    // their locks until it discards, keeps aside or lets go of each.
-    std::vector<LeftCopy> TakeLeftCopies();
-    static void Discard(LeftCopy& copy);
-    // Renames a damaged copy so that it is neither offered again nor lost;
-    // returns its new name.
-    static QString KeepAside(LeftCopy& copy);
-    static void LetGo(LeftCopy& copy);
+    // Judges each copy that no running editor holds, one at a time, under its
+    // lock where it has a lock file, let go again at once: thousands of copies
+    // hold no descriptor each. A copy that is not a regular file or not a
+    // sound copy is put aside.
+    LeftCopies FindLeftCopies() const;
 
   private:
     QString folder_;

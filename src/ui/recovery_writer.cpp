@@ -11,11 +11,11 @@ constexpr int kRetryMilliseconds = 2000;
 }  // namespace
 
 RecoveryWriter::RecoveryWriter(WorkingDocument& document, QString folder,
-                               std::function<void(const QString&)> onFailure, QObject* parent)
+                               std::function<void(bool, const QString&)> onFailing, QObject* parent)
     : QObject(parent),
       document_(document),
       store_(std::move(folder)),
-      onFailure_(std::move(onFailure)) {
+      onFailing_(std::move(onFailing)) {
     timer_.setSingleShot(true);
     connect(&timer_, &QTimer::timeout, this, [this] { WriteNow(); });
     document_.AddObserver(this);
@@ -34,10 +34,17 @@ int RecoveryWriter::DelayMilliseconds() {
     return static_cast<int>(seconds * 1000);
 }
 
+void RecoveryWriter::SetFailing(bool failing, const QString& why) {
+    if (failing == failing_) return;
+    failing_ = failing;
+    onFailing_(failing, why);
+}
+
 void RecoveryWriter::Changed() {
     if (!document_.IsModified()) {
         timer_.stop();
         store_.Remove();
+        SetFailing(false);
         return;
     }
     // The first change after a write starts the clock; later ones do not push
@@ -49,14 +56,10 @@ bool RecoveryWriter::WriteNow() {
     timer_.stop();
     if (!document_.IsModified()) return true;
     QString why;
-    if (store_.Write(EncodeRecoveryCopy(document_.Snapshot()), why)) {
-        failureTold_ = false;
-        return true;
-    }
-    if (!failureTold_) onFailure_(why);
-    failureTold_ = true;
-    timer_.start(std::max(DelayMilliseconds(), kRetryMilliseconds));
-    return false;
+    const bool written = store_.Write(EncodeRecoveryCopy(document_.Snapshot()), why);
+    SetFailing(!written, why);
+    if (!written) timer_.start(std::max(DelayMilliseconds(), kRetryMilliseconds));
+    return written;
 }
 
 }  // namespace picoran

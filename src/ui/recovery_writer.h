@@ -1,6 +1,7 @@
 // Keeps a recovery copy of the working document while it is modified: written
 // a while after a change (PICORAN_RECOVERY_SECONDS, 10 by default, 0 at
-// once), removed when the document is saved, replaced or ends normally.
+// once), removed when the document is saved, replaced or ends normally. A
+// write that fails is tried again until one succeeds.
 #pragma once
 
 #include <QObject>
@@ -15,9 +16,11 @@ namespace picoran {
 
 class RecoveryWriter : public QObject, public DocumentObserver {
   public:
-    // `onFailure` hears why a write failed, once until a write succeeds again.
+    // `onFailing` hears when writes start to fail (true, with why) and when the
+    // work is kept again (false): a write succeeded, or nothing needs keeping.
     RecoveryWriter(WorkingDocument& document, QString folder,
-                   std::function<void(const QString&)> onFailure, QObject* parent = nullptr);
+                   std::function<void(bool failing, const QString& why)> onFailing,
+                   QObject* parent = nullptr);
     ~RecoveryWriter() override;
 
     RecoveryStore& Store() { return store_; }
@@ -35,14 +38,17 @@ class RecoveryWriter : public QObject, public DocumentObserver {
     void FileChanged() override { Changed(); }
     void HistoryChanged() override { Changed(); }
 
+    bool IsFailing() const { return failing_; }
+
   private:
     void Changed();
+    void SetFailing(bool failing, const QString& why = {});
 
     WorkingDocument& document_;
     RecoveryStore store_;
-    std::function<void(const QString&)> onFailure_;
+    std::function<void(bool, const QString&)> onFailing_;
     QTimer timer_;
-    bool failureTold_ = false;
+    bool failing_ = false;
 };
 
 }  // namespace picoran

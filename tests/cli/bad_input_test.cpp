@@ -152,6 +152,17 @@ TEST(ToolBadInput, ControlCharactersFromAFileAreShownEscaped) {
     const std::string both = r.out + RunTool({"info", (dir / "a.arc").string()}, dir.path()).out;
     EXPECT_NE(both.find("  \\x1b[2Jm: 10 -> 10 bytes"), std::string::npos) << both;
     EXPECT_EQ(both.find_first_of("\x1b\x07\r"), std::string::npos) << both;
+
+    // Names given as arguments, in every message that shows them.
+    for (const std::vector<std::string>& args :
+         std::vector<std::vector<std::string>>{{"info", "no\x1b[31mfile"},
+                                               {"unpack", "no\x1b[31mfile", "out"},
+                                               {"no\x1b[31mcommand"}}) {
+        r = RunTool(args, dir.path());
+        EXPECT_NE(r.status, 0);
+        EXPECT_NE(r.err.find("no\\x1b[31m"), std::string::npos) << r.err;
+        EXPECT_EQ(r.err.find('\x1b'), std::string::npos) << r.err;
+    }
 }
 
 #ifndef _WIN32  // pipes of the POSIX shell, /dev/stdin and /proc

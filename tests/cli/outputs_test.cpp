@@ -141,16 +141,24 @@ TEST_F(ToolOutputs, EveryNameTheSystemAllowsCanBeWritten) {
     }
 }
 
-// Under any name: the same path, a hard link, the folder of the pictures.
+// Under any name: the same path, a hard link, the folder of the pictures or
+// of the members.
 TEST_F(ToolOutputs, AnOutputThatIsAnInputIsRefused) {
     fs::create_hard_link(dir / "w.wr2", dir / "link.wr2");
     fs::create_directories(dir / "pictures");
     WriteBytes(dir / "pictures" / "T1.bmp", work);
+    ASSERT_EQ(Run({"export", At("w.wr2"), At("t.bt2")}).status, 0);
+    const ByteVec theme = ReadBytes(dir / "t.bt2");
+    // An archive holding a member of its own name.
+    fs::create_directories(dir / "members");
+    fs::create_directories(dir / "sources");
+    WriteBytes(dir / "sources" / "a.arc", {1, 2, 3});
+    ASSERT_EQ(Run({"pack", At("members/a.arc"), At("sources/a.arc"), At("w.wr2")}).status, 0);
+    const ByteVec archive = ReadBytes(dir / "members" / "a.arc");
     const std::vector<std::vector<std::string>> commands = {
-        {"export", At("w.wr2"), At("w.wr2")},
-        {"export", At("w.wr2"), At("link.wr2")},
-        {"pack", At("w.wr2"), At("w.wr2")},
-        {"render", At("pictures/T1.bmp"), At("pictures")},
+        {"export", At("w.wr2"), At("w.wr2")}, {"export", At("w.wr2"), At("link.wr2")},
+        {"pack", At("w.wr2"), At("w.wr2")},   {"render", At("pictures/T1.bmp"), At("pictures")},
+        {"unpack", At("t.bt2"), At("t.bt2")}, {"unpack", At("members/a.arc"), At("members")},
     };
     for (const auto& args : commands) {
         const auto r = Run(args);
@@ -160,6 +168,9 @@ TEST_F(ToolOutputs, AnOutputThatIsAnInputIsRefused) {
     EXPECT_EQ(ReadBytes(dir / "w.wr2"), work);
     EXPECT_EQ(FilesIn(dir / "pictures"), std::vector<std::string>{"T1.bmp"});
     EXPECT_EQ(ReadBytes(dir / "pictures" / "T1.bmp"), work);
+    EXPECT_EQ(ReadBytes(dir / "t.bt2"), theme);
+    EXPECT_EQ(FilesIn(dir / "members"), std::vector<std::string>{"a.arc"});
+    EXPECT_EQ(ReadBytes(dir / "members" / "a.arc"), archive);
 
     EXPECT_EQ(Run({"convert", At("w.wr2"), At("w.wr2")}).status, 0) << "converting in place";
 }

@@ -43,37 +43,51 @@ TEST(AtomicWrite, FailedWriteKeepsThePreviousFile) {
     EXPECT_EQ(EntriesIn(dir / "locked"), 1u);
 }
 
-// A FIFO and a character device cannot be replaced: they are written through.
-TEST(AtomicWrite, WritesThroughAFifoAndCharacterDevices) {
+// As picoran-tool writes: a FIFO and a character device cannot be replaced,
+// so they are written through.
+TEST(AtomicWrite, WritesThroughAFifoAndCharacterDevicesWhereAllowed) {
     TempDir dir;
     const fs::path fifo = dir / "fifo";
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
     std::vector<std::uint8_t> received;
     std::thread reader([&] { received = ReadBytes(fifo); });
     const std::vector<std::uint8_t> bytes(100000, 7);  // more than a pipe holds
-    SetSpecialFilesReadable(true);                     // as picoran-tool: waits for the reader
+    SetSpecialFilesAllowed(true);                      // waits for the reader
     EXPECT_NO_THROW(WriteFileAtomic(fifo, bytes));
-    SetSpecialFilesReadable(false);
+    WriteFileAtomic("/dev/null", bytes);
+    SetSpecialFilesAllowed(false);
     reader.join();
     EXPECT_EQ(received, bytes);
     EXPECT_TRUE(fs::is_fifo(fifo));
-
-    WriteFileAtomic("/dev/null", bytes);
     EXPECT_TRUE(fs::is_character_file("/dev/null"));
     EXPECT_EQ(EntriesIn(dir.path()), 1u);
+}
 
-    // As the editor writes: a FIFO without a reader is an error, not a wait.
-    try {
-        WriteFileAtomic(fifo, bytes);
-        ADD_FAILURE() << "written without a reader";
-    } catch (const FileError& e) {
-        EXPECT_EQ(e.what(), fifo.string() + ": No such device or address");
+// As the editor writes: nothing goes onto a special file, also through a
+// link, and nothing waits for a FIFO's reader.
+TEST(AtomicWrite, SpecialFilesAreRefusedWhereNotAllowed) {
+    TempDir dir;
+    const fs::path fifo = dir / "fifo";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    fs::create_symlink(fifo, dir / "link");
+    fs::create_symlink("/dev/null", dir / "null");
+    for (const fs::path& target : {fifo, dir / "link", dir / "null", fs::path("/dev/null")}) {
+        try {
+            WriteFileAtomic(target, std::vector<std::uint8_t>{1});
+            ADD_FAILURE() << target << " was written";
+        } catch (const FileError& e) {
+            EXPECT_EQ(e.kind(), FileErrorKind::CannotWrite);
+            EXPECT_EQ(e.what(), target.string() + ": not a regular file");
+        }
     }
     EXPECT_TRUE(fs::is_fifo(fifo));
+    EXPECT_TRUE(fs::is_symlink(dir / "link"));
+    EXPECT_EQ(EntriesIn(dir.path()), 3u);
 }
 
 TEST(AtomicWrite, WriteErrorOfADeviceIsAnError) {
     if (!fs::is_character_file("/dev/full")) GTEST_SKIP() << "no /dev/full here";
+    SetSpecialFilesAllowed(true);
     try {
         WriteFileAtomic("/dev/full", std::vector<std::uint8_t>(10, 1));
         FAIL() << "the write succeeded";
@@ -81,6 +95,7 @@ TEST(AtomicWrite, WriteErrorOfADeviceIsAnError) {
         EXPECT_EQ(e.kind(), FileErrorKind::CannotWrite);
         EXPECT_STREQ(e.what(), "/dev/full: No space left on device");
     }
+    SetSpecialFilesAllowed(false);
     EXPECT_TRUE(fs::is_character_file("/dev/full"));
 }
 
@@ -157,10 +172,10 @@ TEST(InputFile, RefusesAFifoWithoutWaitingForAWriter) {
 // picoran-tool reads special files; a file under /proc, whose size reads as 0,
 // is read to its end.
 TEST(InputFile, SpecialFilesAreReadToTheirEndWhenReadable) {
-    SetSpecialFilesReadable(true);
+    SetSpecialFilesAllowed(true);
     const auto proc = ReadFilePrefix("/proc/self/stat", 1 << 20);
     const auto device = ReadFilePrefix("/dev/zero", 5000);
-    SetSpecialFilesReadable(false);
+    SetSpecialFilesAllowed(false);
     EXPECT_GT(proc.size(), 0u);
     EXPECT_EQ(device, std::vector<std::uint8_t>(5000, 0));
     EXPECT_THROW(ReadFilePrefix("/dev/zero", 1), FileError);

@@ -63,7 +63,7 @@ TEST(AtomicWrite, JapaneseNamesAreWrittenAndReplaced) {
     WriteFileAtomic(target, std::vector<std::uint8_t>{4, 5});
     EXPECT_EQ(ReadBytes(target), (std::vector<std::uint8_t>{4, 5}));
     EXPECT_EQ(test::FilesIn(dir.path()), std::vector<std::string>{"テスト面.wr2"});
-    EXPECT_EQ(ReadFileExactly(target, 2), (std::vector<std::uint8_t>{4, 5}));
+    EXPECT_EQ(ReadFileExactly(target, 2, "test"), (std::vector<std::uint8_t>{4, 5}));
 }
 
 // Bytes go to the file as they are: no line ends added, none taken away.

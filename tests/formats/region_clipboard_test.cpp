@@ -30,7 +30,7 @@ TEST(RegionClipboard, DecodesWhatItEncodesWithEmptyAndUntakenCells) {
     region.columns = 3;
     region.rows = 2;
     region.cells = {{NoColor, 0, ckMini}, {9, 5, ckMini},        {2, 1, ckTateTop},
-                    {2, 1, ckTateBottom}, {NoColor, -1, ckMini}, {-5, 77, 42}};
+                    {2, 1, ckTateBottom}, {NoColor, -1, ckMini}, {9, 0, ckMini}};
     region.taken = {1, 1, 1, 1, 0, 1};
     StageRegion back;
     ASSERT_EQ(DecodeRegion(EncodeRegion(region), back), RegionReadError::None);
@@ -63,6 +63,14 @@ TEST(RegionClipboard, RefusesBytesItCannotTrust) {
          RegionReadError::Malformed},
         {"halves of two colours", [](Bytes& b) { b[12] = 4; }, RegionReadError::Malformed},
         {"halves of two shades", [](Bytes& b) { b[13] = 2; }, RegionReadError::Malformed},
+        // Codes that no stage holds, as a stage file's rules have them.
+        {"colour -5", [](Bytes& b) { b[8] = b[12] = 0xFB; }, RegionReadError::Malformed},
+        {"colour 10", [](Bytes& b) { b[8] = b[12] = 10; }, RegionReadError::Malformed},
+        {"shade 10", [](Bytes& b) { b[9] = b[13] = 10; }, RegionReadError::Malformed},
+        {"kind 99", [](Bytes& b) { b[10] = b[14] = 99; }, RegionReadError::Malformed},
+        {"black of shade 2", [](Bytes& b) { b[8] = b[12] = 9, b[9] = b[13] = 2; },
+         RegionReadError::Malformed},
+        {"empty half", [](Bytes& b) { b[8] = b[12] = 0xFF; }, RegionReadError::Malformed},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
 
 #include "formats/file_io.h"
 #include "support/temp_dir.h"
@@ -13,6 +14,7 @@ namespace {
 using test::ReadBytes;
 using test::TempDir;
 using test::WriteBytes;
+namespace fs = std::filesystem;
 
 TEST(StageFile, SavedStageOpensIntoAnotherStageNormalised) {
     TempDir dir;
@@ -45,19 +47,32 @@ TEST(StageFile, ClearedStageIsStoredAsItStandsInMemory) {
     EXPECT_TRUE(std::all_of(bytes.begin() + 1152, bytes.end(), [](auto b) { return b == 0; }));
 }
 
-TEST(StageFile, ShortFileIsRefusedAndLongerFileTakesItsFirstBytes) {
+// A stage file is 1728 bytes, no more and no less: a work file or a file of
+// gigabytes is not taken as a stage, and the longer file is refused unread.
+TEST(StageFile, FileOfAnyOtherSizeIsRefused) {
     TempDir dir;
-    WriteBytes(dir / "short.sd2", std::vector<std::uint8_t>(1727, 0));
-    try {
-        ReadStageFile(dir / "short.sd2");
-        FAIL();
-    } catch (const FileError& e) {
-        EXPECT_EQ(e.kind(), FileErrorKind::TooShort);
+    const struct {
+        const char* name;
+        std::uint64_t size;
+        FileErrorKind kind;
+    } cases[] = {
+        {"short.sd2", 1727, FileErrorKind::TooShort},
+        {"work.wr2", 27708, FileErrorKind::TooLarge},
+        {"one-more.sd2", 1729, FileErrorKind::TooLarge},
+        {"sparse.sd2", 2ULL << 30, FileErrorKind::TooLarge},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteBytes(dir / c.name, {});
+        fs::resize_file(dir / c.name, c.size);  // sparse: no disk space taken
+        try {
+            ReadStageFile(dir / c.name);
+            ADD_FAILURE() << "taken";
+        } catch (const FileError& e) {
+            EXPECT_EQ(e.kind(), c.kind);
+            EXPECT_NE(std::string(e.what()).find(c.name), std::string::npos) << e.what();
+        }
     }
-    std::vector<std::uint8_t> work(27708, 0);
-    work[0] = 4;
-    WriteBytes(dir / "work.wr2", work);
-    EXPECT_EQ(ReadStageFile(dir / "work.wr2").Colors[0][0], 4);
 }
 
 }  // namespace

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -158,6 +160,79 @@ TEST_F(WriteThemeFileTest, RefusalLeavesAnEarlierThemeFile) {
     Put(doc, 0, 0, 0, kBlack, 3);
     EXPECT_THROW(WriteThemeFile(out / "t.bt2", doc), EmptyStageError);
     EXPECT_EQ(ReadBytes(out / "t.bt2"), ByteVec({1, 2, 3}));
+}
+
+// A theme file is read only as far as its stage data: a hostile file costs
+// neither time nor memory, however large it is or states it is.
+TEST(ReadThemeFile, ReadsNoFurtherThanTheStageData) {
+    TempDir dir;
+    const ByteVec theme = BuildThemeFile(Document(3));
+    const auto set = [](ByteVec bytes, std::size_t at, std::uint32_t value) {
+        for (int i = 0; i < 4; ++i) bytes[at + i] = static_cast<std::uint8_t>(value >> (8 * i));
+        return bytes;
+    };
+    constexpr std::size_t kEntry = kArchiveHeaderSize;
+    constexpr std::uint64_t kHuge = 2ULL << 30;  // sparse: no disk space taken
+    ByteVec magicOnly(kArchiveHeaderSize + kArchiveEntrySize, 0);
+    std::copy(kArchiveMagic.begin(), kArchiveMagic.end(), magicOnly.begin() + 4);
+    const struct {
+        const char* name;
+        ByteVec bytes;
+        std::uint64_t size;  // the file is made this long with zeros
+        std::optional<FileErrorKind> refusal;
+        const char* says;
+    } cases[] = {
+        {"trailing.bt2", theme, kHuge, std::nullopt, ""},
+        {"magic.bt2", set(magicOnly, 8, 1), kHuge, FileErrorKind::UnknownVersion,
+         kUnknownFormatMessage},
+        {"many.bt2", set(magicOnly, 8, 0x7fffffff), kHuge, FileErrorKind::UnknownVersion,
+         kUnknownFormatMessage},
+        {"bomb.bt2", set(theme, kEntry + 8, 0x7fffffff), kHuge, FileErrorKind::Malformed,
+         "the stage data states 2147483647 bytes, not 27708"},
+        {"far.bt2", set(theme, kEntry, 1u << 30), kHuge, FileErrorKind::Malformed,
+         "the stage data lies beyond where a theme file holds it"},
+        {"long.bt2", set(theme, kEntry + 4, 1u << 30), kHuge, FileErrorKind::Malformed,
+         "the stage data lies beyond where a theme file holds it"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteBytes(dir / c.name, c.bytes);
+        fs::resize_file(dir / c.name, c.size);
+        const auto start = std::chrono::steady_clock::now();
+        try {
+            const StageDocument doc = ReadThemeFile(dir / c.name);
+            EXPECT_FALSE(c.refusal);
+            EXPECT_EQ(doc.Colors[2][2][2], 0);
+            EXPECT_EQ(doc.LastStage, 2);
+        } catch (const FileError& e) {
+            EXPECT_EQ(c.refusal, e.kind());
+            EXPECT_NE(std::string(e.what()).find(c.says), std::string::npos) << e.what();
+        }
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(500));
+    }
+}
+
+// A theme file's stage data is read whole, but nothing after it; an archive
+// of other members is left to read on.
+TEST(ReadThemeArchive, TakesTheStageDataAndLeavesOtherArchives) {
+    TempDir dir;
+    ByteVec theme = BuildThemeFile(Document(2));
+    const std::size_t size = theme.size();
+    theme.resize(size + 1000, 7);
+    WriteBytes(dir / "t.bt2", theme);
+    InputFile themeInput(dir / "t.bt2");
+    const std::optional<ThemeArchive> read = ReadThemeArchive(themeInput);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->bytes, ByteVec(theme.begin(), theme.begin() + static_cast<long>(size)));
+    EXPECT_TRUE(IsThemeArchive(read->directory));
+
+    const ByteVec data(10, 1);
+    const ArchiveMemberData members[] = {{"a", data}, {"b", data}};
+    const ByteVec archive = BuildArchive(members, false);
+    WriteBytes(dir / "a.arc", archive);
+    InputFile archiveInput(dir / "a.arc");
+    EXPECT_FALSE(ReadThemeArchive(archiveInput));
+    EXPECT_EQ(ReadArchiveFile(archiveInput), archive);
 }
 
 }  // namespace

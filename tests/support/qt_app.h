@@ -16,13 +16,17 @@ class QtEnvironment : public ::testing::Environment {
   public:
     void SetUp() override {
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-        // Settings and recovery copies go to a folder of this test program's
-        // own, never to the user's.
+        // Settings, recovery copies and locks go to a folder of this test
+        // program's own, never to the user's.
         home_ = std::filesystem::temp_directory_path() /
                 ("picoran-test-home-" + std::to_string(QCoreApplication::applicationPid()));
         std::filesystem::remove_all(home_);
         qputenv("XDG_DATA_HOME", QByteArray::fromStdString((home_ / "data").string()));
         qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString((home_ / "config").string()));
+        // The locks of open work files; the folder is the user's alone.
+        std::filesystem::create_directories(home_ / "runtime");
+        std::filesystem::permissions(home_ / "runtime", std::filesystem::perms::owner_all);
+        qputenv("XDG_RUNTIME_DIR", QByteArray::fromStdString((home_ / "runtime").string()));
         static int argc = 1;
         static char name[] = "ui_tests";
         static char* argv[] = {name, nullptr};

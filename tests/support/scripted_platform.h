@@ -52,7 +52,6 @@ class ScriptedPlatform : public Platform {
     }
 
     Answer AskYesNoCancel(const QString& text) override { return Ask(text, Answer::Cancel); }
-    Answer AskRestore(const QString& text) override { return Ask(text, Answer::Cancel); }
 
     bool ChooseOpenFile(FileDialogSpec& dialog) override {
         OpenDialogs.push_back(dialog);
@@ -66,7 +65,7 @@ class ScriptedPlatform : public Platform {
 
     void ReportError(const QString& text) override { Errors.push_back(text); }
 
-    QImage ClipboardImage() override { return Clipboard; }
+    DecodedPicture ClipboardPicture() override { return CheckedPicture(Clipboard); }
     QByteArray ClipboardCells() override { return ClipboardCellBytes; }
     void SetClipboardCells(const QByteArray& cells, const QImage& picture) override {
         ClipboardCellBytes = cells;

@@ -4,10 +4,12 @@
 #include <QBuffer>
 #include <QCheckBox>
 #include <QLabel>
+#include <QMimeData>
 #include <QPushButton>
 
 #include "editor_fixture.h"
 #include "support/gif_file.h"
+#include "support/large_png.h"
 #include "support/temp_dir.h"
 #include "ui/arrow_spin_box.h"
 
@@ -464,6 +466,42 @@ TEST_F(BitmapFileTest, CancelledChoiceAndUnreadableFileChangeNothing) {
     EXPECT_EQ(CellAt(0, 0).kind, ckYokoLeft);
     EXPECT_FALSE(Document().IsModified());
     EXPECT_EQ(NextBitmapFolder(), before) << "the folder of the unreadable file is not kept";
+}
+
+// A picture larger than a stage is refused from its header before it is
+// decoded, and nothing of it is kept: as a file, also one too large to read
+// whole, and as the data of a drop or of the clipboard.
+TEST_F(BitmapFileTest, PictureLargerThanAStageIsRefusedBeforeItIsDecoded) {
+    const std::vector<std::uint8_t> huge = LargePng(5600, 5600);
+    WriteBytes(dir / "huge.png", huge);
+    std::vector<std::uint8_t> photo = huge;
+    photo.resize(kLargestPictureFile + 1, 0);
+    WriteBytes(dir / "photo.png", photo);
+    std::vector<std::uint8_t> padded = LargePng(4, 4);
+    padded.resize(kLargestPictureFile + 1, 0);
+    WriteBytes(dir / "padded.png", padded);
+
+    for (const char* name : {"huge.png", "photo.png"}) {
+        platform.FileChoices.push_back(QString::fromStdString((dir / name).string()));
+        Action("importBitmapFileAction")->trigger();
+    }
+    EXPECT_EQ(platform.Messages, std::vector<QString>(2, kTooLarge));
+    platform.FileChoices.push_back(QString::fromStdString((dir / "padded.png").string()));
+    Action("importBitmapFileAction")->trigger();
+    ASSERT_EQ(platform.Errors.size(), 1u);
+    EXPECT_TRUE(
+        platform.Errors[0].contains(QStringLiteral("padded.png: 画像ファイルとしては大きすぎ")))
+        << platform.Errors[0].toStdString();
+    EXPECT_TRUE(platform.ShownDialogs.empty());
+    EXPECT_TRUE(Dialog().Picture().isNull()) << "nothing of the picture stays";
+    EXPECT_FALSE(Document().IsModified());
+
+    QMimeData data;
+    data.setData(QStringLiteral("image/png"),
+                 QByteArray(reinterpret_cast<const char*>(huge.data()), qsizetype(huge.size())));
+    const DecodedPicture dropped = PictureFromMimeData(&data);
+    EXPECT_EQ(dropped.problem, PictureProblem::TooLarge);
+    EXPECT_TRUE(dropped.picture.isNull());
 }
 
 TEST_F(BitmapImportTest, OnePixelOverABlockBecomesOneMiniBlockAndIsDrawn) {

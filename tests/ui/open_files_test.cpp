@@ -52,17 +52,17 @@ class OpenFilesTest : public FileTest {
 };
 
 TEST_F(OpenFilesTest, EachKindOfFileOpensByItsExtension) {
-    window->OpenFileNamed(Q(WriteWork("given.wr2", SampleDocument())));
+    window->OpenFileNamed(WriteWork("given.wr2", SampleDocument()));
     EXPECT_TRUE(SameDocument(Record(), SampleDocument()));
     EXPECT_EQ(Document().FilePath(), dir / "given.wr2");
 
-    window->OpenFileNamed(Q(SampleTheme()));
+    window->OpenFileNamed(SampleTheme());
     EXPECT_TRUE(Document().FilePath().empty()) << "a theme opens unnamed";
     EXPECT_FALSE(Document().IsModified());
     EXPECT_TRUE(SameStage(Record(), 4, SampleDocument(), 4));
     EXPECT_EQ(Edit("themeNameEdit")->text(), QStringLiteral("Theme"));
 
-    window->OpenFileNamed(Q(StageFileOf(4)));
+    window->OpenFileNamed(StageFileOf(4));
     EXPECT_TRUE(SameStage(Record(), 0, SampleDocument(), 4)) << "stage 1 of a new document";
     EXPECT_TRUE(SameStage(Record(), 1, EmptyDocument(), 1));
     EXPECT_TRUE(Document().IsModified()) << "nothing of it is saved yet";
@@ -70,14 +70,30 @@ TEST_F(OpenFilesTest, EachKindOfFileOpensByItsExtension) {
 }
 
 TEST_F(OpenFilesTest, FileThatCannotBeReadLeavesTheDocument) {
-    window->OpenFileNamed(Q(dir / "missing.wr2"));
+    window->OpenFileNamed(dir / "missing.wr2");
     ASSERT_EQ(platform.Errors.size(), 1u);
     EXPECT_TRUE(platform.Errors[0].contains(QStringLiteral("missing.wr2")));
     WriteBytes(dir / "not-a-theme.bt2", std::vector<std::uint8_t>(64, 7));
-    window->OpenFileNamed(Q(dir / "not-a-theme.bt2"));
+    window->OpenFileNamed(dir / "not-a-theme.bt2");
     EXPECT_EQ(platform.Errors.size() + platform.Messages.size(), 2u);
     EXPECT_FALSE(Document().IsModified());
     EXPECT_TRUE(Document().FilePath().empty());
+}
+
+// A file name is the system's bytes: one that is not valid text opens, is
+// shown as well as it can be, and is saved under its own name.
+TEST_F(OpenFilesTest, FileWhoseNameIsNotTextOpensAndSavesUnderItsName) {
+    const fs::path bad = dir / "bad\xff.wr2";
+    WriteBytes(bad, ImageOf(SampleDocument()));
+    window->OpenFileNamed(bad);
+    EXPECT_TRUE(platform.Errors.empty());
+    EXPECT_EQ(Document().FilePath(), bad);
+    EXPECT_TRUE(window->windowTitle().contains(QStringLiteral("bad\uFFFD.wr2")))
+        << window->windowTitle().toStdString();
+    Edit("themeNameEdit")->setText(QStringLiteral("changed"));
+    Action("saveAction")->trigger();
+    EXPECT_TRUE(platform.Errors.empty());
+    EXPECT_EQ(ReadName(DocumentFromBytes(ReadBytes(bad)).ThemeName), "changed");
 }
 
 TEST_F(OpenFilesTest, ThemeMenuItemAsksAboutChangesFirst) {

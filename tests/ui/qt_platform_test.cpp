@@ -207,7 +207,7 @@ TEST(QtPlatform, ClipboardPictureComesInEveryReadableFormat) {
         else
             data->setImageData(translucent);
         QApplication::clipboard()->setMimeData(data);
-        const QImage picture = platform.ClipboardImage();
+        const QImage picture = platform.ClipboardPicture().picture;
         ASSERT_EQ(picture.size(), QSize(2, 1));
         EXPECT_EQ(picture.format(), QImage::Format_RGB32);
         EXPECT_EQ(picture.pixel(0, 0), qRgb(255, 0, 0));
@@ -216,7 +216,7 @@ TEST(QtPlatform, ClipboardPictureComesInEveryReadableFormat) {
     auto* text = new QMimeData;
     text->setText(QStringLiteral("no picture"));
     QApplication::clipboard()->setMimeData(text);
-    EXPECT_TRUE(platform.ClipboardImage().isNull());
+    EXPECT_EQ(platform.ClipboardPicture().problem, PictureProblem::Missing);
 }
 
 // Every column of the file list and every place in the side bar shows its text
@@ -230,7 +230,7 @@ TEST(QtPlatform, ClipboardCarriesCellsWithTheirPicture) {
     const QByteArray cells("PCRG\x01\x01\x01\x01\x02\x03\x00", 11);
     platform.SetClipboardCells(cells, picture);
     EXPECT_EQ(platform.ClipboardCells(), cells);
-    EXPECT_EQ(platform.ClipboardImage(), picture);
+    EXPECT_EQ(platform.ClipboardPicture().picture, picture);
     const QMimeData* data = QApplication::clipboard()->mimeData();
     EXPECT_TRUE(data->hasImage());
     EXPECT_EQ(QImage::fromData(data->data(QStringLiteral("image/png")), "PNG"), picture);

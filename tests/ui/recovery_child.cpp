@@ -1,12 +1,11 @@
 // The editor as its program starts it, for the crash test: "edit WORK OUT"
 // opens the work file, edits through the windows' own controls, waits until
 // the recovery copy holds every change, writes the document's state to OUT
-// and waits to be killed. "restore OUT" presses Return in the question about
+// and waits to be killed. "restore OUT" presses Return in the dialog about
 // left work and writes the state of the document it then holds to OUT.
 #include <QApplication>
 #include <QFile>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QSaveFile>
 #include <QTest>
 #include <QTimer>
@@ -60,8 +59,8 @@ int main(int argc, char* argv[]) {
 
     if (args[1] == QLatin1String("restore")) {
         QTimer::singleShot(50, [] {
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
-                QTest::keyClick(box, Qt::Key_Return);
+            if (QWidget* dialog = QApplication::activeModalWidget())
+                QTest::keyClick(dialog, Qt::Key_Return);
         });
         window.OfferRecovery();
         if (!window.Document().IsModified()) return 3;

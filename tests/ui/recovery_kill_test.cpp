@@ -18,12 +18,15 @@ namespace {
 class RecoveryKillTest : public ::testing::Test {
   protected:
     QProcess* Start(const QStringList& args) {
+        std::filesystem::create_directories(dir.path() / "runtime");
+        std::filesystem::permissions(dir.path() / "runtime", std::filesystem::perms::owner_all);
         auto* child = new QProcess;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("QT_QPA_PLATFORM", "offscreen");
         env.insert("PICORAN_RECOVERY_SECONDS", "0");
         env.insert("XDG_DATA_HOME", Path("data"));
         env.insert("XDG_CONFIG_HOME", Path("config"));
+        env.insert("XDG_RUNTIME_DIR", Path("runtime"));
         child->setProcessEnvironment(env);
         child->setProcessChannelMode(QProcess::ForwardedErrorChannel);
         child->start(QStringLiteral(PICORAN_RECOVERY_CHILD), args);

@@ -89,25 +89,15 @@ TEST_F(StageFiles, ClearedStageIsStoredAsEditedAndReadAsEmpty) {
     EXPECT_EQ(CellAt(5, 5).shade, 0);
 }
 
-TEST_F(StageFiles, WorkFileOpenedAsAStageTakesItsFirstBytes) {
-    const StageDocument sample = SampleDocument();
-    const fs::path path = WriteWork("work.wr2", sample);
-    platform.FileChoices.push_back(Q(path));
-    Action("openStageFileAction")->trigger();
-    StagePlanes buffer;
-    std::memcpy(&buffer, Bytes(sample), kStageFileSize);
-    StageDocument expected = EmptyDocument();
-    PutStage(expected, 0, buffer);
-    EXPECT_TRUE(SameStage(Record(), 0, expected, 0));
-}
-
-// A file that cannot be read whole leaves the stage and the flag alone.
-TEST_F(StageFiles, ShortOrVanishedFileChangesNothing) {
+// A file that is not a stage file of 1728 bytes leaves the stage and the flag
+// alone: shorter, gone, or longer (a work file is not taken as a stage).
+TEST_F(StageFiles, ShortLongOrVanishedFileChangesNothing) {
     Put(1, 1, 3, 3, ckMini);
     Redraw();
     const StageDocument before = Record();
     WriteBytes(dir / "short.sd2", std::vector<std::uint8_t>(kStageFileSize - 1, 0));
-    for (const char* name : {"short.sd2", "gone.sd2"}) {
+    WriteWork("work.wr2", SampleDocument());
+    for (const char* name : {"short.sd2", "gone.sd2", "work.wr2"}) {
         SCOPED_TRACE(name);
         platform.Errors.clear();
         platform.FileChoices.push_back(Q(dir / name));
