@@ -34,7 +34,9 @@ namespace picoran {
 class AboutBox;
 class ArrowSpinBox;
 class BitmapImportDialog;
+class BlockCounters;
 class BlockPalette;
+class MenuKeyFilter;
 struct LeftCopy;
 class PanelStatusBar;
 class PictureView;
@@ -93,9 +95,6 @@ class MainWindow : public QMainWindow, private DocumentObserver {
     // bitmap conversion.
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
-    // Lets undo and redo keys through the text fields to the editor's own
-    // history, and the letters of an open menu to its items.
-    bool eventFilter(QObject* watched, QEvent* event) override;
     // Looks at the work file when the window is activated (main_window_disk.cpp).
     bool event(QEvent* event) override;
 
@@ -209,7 +208,6 @@ class MainWindow : public QMainWindow, private DocumentObserver {
     void RememberSettings();
 
     // ---- Counters, status bar and the palette.
-    void UpdateBlockCounts();
     void WritePanel(StatusPanel panel, const QString& text);
     void WriteHint(const QString& hint) { WritePanel(StatusPanel::Hint, hint); }
     void TogglePalette();
@@ -239,14 +237,15 @@ class MainWindow : public QMainWindow, private DocumentObserver {
     QString programFolder_;
     StageOverview* stageOverview_ = nullptr;
 
-    // ---- Controls.
+    // ---- Controls, and where their keys go.
+    MenuKeyFilter* keyFilter_ = nullptr;
     StageView* stageView_ = nullptr;
     PanelStatusBar* statusBar_ = nullptr;
     ArrowSpinBox* stageSpin_ = nullptr;
     ArrowSpinBox* stageCountSpin_ = nullptr;
     QLineEdit* themeNameEdit_ = nullptr;
     QLineEdit* authorNameEdit_ = nullptr;
-    std::array<QLabel*, kColorCount> counters_{};
+    std::unique_ptr<BlockCounters> counters_;
     PictureView* exchangePreview_ = nullptr;
     ArrowSpinBox* exchangeTargetSpin_ = nullptr;
     QPushButton* exchangeButton_ = nullptr;

@@ -4,8 +4,8 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include "model/block_counts.h"
 #include "ui/arrow_spin_box.h"
+#include "ui/block_counters.h"
 #include "ui/main_window.h"
 #include "ui/name_text.h"
 #include "ui/status_bar.h"
@@ -35,27 +35,15 @@ void MainWindow::DocumentReplaced() {
 }
 
 void MainWindow::StageEdited() {
-    UpdateBlockCounts();
+    counters_->Count(document_.Record(), document_.CurrentStage());
     WriteCellPanel();
 }
 
 void MainWindow::StageShown() {
     const QSignalBlocker quiet(stageSpin_);
     stageSpin_->setValue(document_.CurrentStage() + 1);
-    UpdateBlockCounts();
+    counters_->Count(document_.Record(), document_.CurrentStage());
     WriteCellPanel();
-}
-
-void MainWindow::UpdateBlockCounts() {
-    const BlockCounts counts = CountBlocks(document_.Record(), document_.CurrentStage());
-    for (int color = 0; color < kColorCount; ++color) {
-        QLabel* label = counters_[static_cast<std::size_t>(color)];
-        const QString text = QString::fromStdString(CounterText(counts, color));
-        if (label->text() == text) continue;
-        label->setText(text);
-        // The label is as wide as its text; its height stays.
-        label->resize(label->fontMetrics().horizontalAdvance(text), label->height());
-    }
 }
 
 void MainWindow::HistoryChanged() {

@@ -7,9 +7,11 @@
 #include <QPushButton>
 
 #include "ui/arrow_spin_box.h"
+#include "ui/block_counters.h"
 #include "ui/hints.h"
 #include "ui/label_place.h"
 #include "ui/main_window.h"
+#include "ui/menu_key_filter.h"
 #include "ui/name_text.h"
 #include "ui/picture_formats.h"
 #include "ui/picture_view.h"
@@ -23,13 +25,6 @@ namespace {
 constexpr int kStatusBarTop = 415;
 constexpr int kStatusBarHeight = 38;  // two rows: the hints above, the cell below
 constexpr int kStageViewSize = 384;   // the 192 x 192 picture shown at twice its size
-constexpr int kCountersLeft = 16;
-constexpr int kCountersTop = 122;
-constexpr int kCountersPerRow = 3;
-constexpr int kCounterPitchX = 68;
-constexpr int kCounterPitchY = 15;
-constexpr int kCounterWidth = 64;
-constexpr int kCounterHeight = 14;
 
 QPushButton* MakeButton(QWidget* parent, const char* name, const QRect& place,
                         const QString& caption, const QString& hint) {
@@ -56,21 +51,6 @@ QLineEdit* MakeNameEdit(QWidget* parent, const char* name, int x, int y, const Q
     edit->setAttribute(Qt::WA_InputMethodEnabled, false);
     SetHint(edit, hint);
     return edit;
-}
-
-// A block counter: an opaque label in the colour it counts.
-QLabel* MakeCounter(QWidget* parent, int color, int x, int y, const QString& caption,
-                    QColor background, QColor text) {
-    auto* label = new QLabel(caption, parent);
-    label->setObjectName(QStringLiteral("counter%1").arg(color));
-    label->setGeometry(x, y, kCounterWidth, kCounterHeight);
-    label->setAutoFillBackground(true);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    QPalette colors = label->palette();
-    colors.setColor(QPalette::Window, background);
-    colors.setColor(QPalette::WindowText, text);
-    label->setPalette(colors);
-    return label;
 }
 
 }  // namespace
@@ -112,33 +92,7 @@ void MainWindow::CreateControls() {
     authorNameEdit_ = MakeNameEdit(panel, "authorNameEdit", 16, 96,
                                    QStringLiteral("作者名(Theme Select時に表示されます)"));
 
-    struct CounterLook {
-        const char* caption;
-        QColor background, text;
-    };
-    const QColor black(0, 0, 0), white(255, 255, 255), plain = palette().color(QPalette::Window);
-    const std::array<CounterLook, kColorCount> looks = {{
-        {"赤 : 0", QColor(255, 0, 0), black},
-        {"緑 : 0", QColor(0, 255, 0), black},
-        {"青 : 0", QColor(0, 0, 255), white},
-        {"紫 : 0", QColor(255, 0, 255), black},
-        {"水 : 0", QColor(0, 255, 255), black},
-        {"灰 : 0", QColor(128, 128, 128), white},
-        {"金 : 0", QColor(255, 255, 0), black},
-        {"橙 : 0", QColor(255, 128, 0), white},
-        {"青 : 0", QColor(0, 128, 255), white},
-        {"黒 : 0", plain, black},
-    }};
-    // Three to a row, in the colours' order, each wide enough for "576/1152".
-    for (int color = 0; color < kColorCount; ++color) {
-        const CounterLook& look = looks[static_cast<std::size_t>(color)];
-        const int x = kCountersLeft + (color % kCountersPerRow) * kCounterPitchX;
-        const int y = kCountersTop + (color / kCountersPerRow) * kCounterPitchY;
-        counters_[static_cast<std::size_t>(color)] = MakeCounter(
-            panel, color, x, y, QString::fromUtf8(look.caption), look.background, look.text);
-    }
-    // Black blocks are never counted.
-    counters_[kBlack]->setVisible(false);
+    counters_ = std::make_unique<BlockCounters>(panel, QPoint(16, 122));
 
     exchangePreview_ = new PictureView(panel);
     exchangePreview_->setObjectName(QStringLiteral("exchangePreview"));
@@ -209,9 +163,9 @@ void MainWindow::ConnectControls() {
     // The name fields and the spins' text fields would take undo, redo and (the
     // spins) the menu's Ctrl shortcuts for themselves.
     for (QLineEdit* edit : centralWidget()->findChildren<QLineEdit*>())
-        edit->installEventFilter(this);
+        edit->installEventFilter(keyFilter_);
     for (QWidget* spin : {stageSpin_, stageCountSpin_, exchangeTargetSpin_})
-        spin->installEventFilter(this);
+        spin->installEventFilter(keyFilter_);
 }
 
 }  // namespace picoran
