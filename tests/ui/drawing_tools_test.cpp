@@ -105,7 +105,7 @@ TEST_F(DrawingToolsTest, LettersInAnOpenMenuChooseItsItems) {
     TempDir dir;
     const std::filesystem::path recent = dir / "recent.wr2";
     Document().SaveAs(recent);
-    window->OpenFileNamed(QString::fromStdString(recent.string()));  // a recent file
+    window->OpenFileNamed(recent);  // a recent file
     ChooseTile(shMini, 2, 1);
     ClickCell(0, 0);
     ClickCell(1, 1);

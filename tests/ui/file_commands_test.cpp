@@ -263,7 +263,7 @@ TEST_F(WorkFileCommands, SaveWritesWhereTheOpenedFilesNameSays) {
         if (opened.extension() == ".sd2")
             OpenWork(opened);
         else
-            window->OpenFileNamed(Q(opened));
+            window->OpenFileNamed(opened);
         ASSERT_TRUE(platform.Errors.empty()) << platform.Errors[0].toStdString();
         EXPECT_EQ(window->windowTitle(), TitleOf(opened));
         EditSomething();
@@ -310,7 +310,7 @@ TEST_F(WorkFileCommands, FileGivenAtStartIsSavedUnderItsOwnName) {
     const fs::path backup = WriteWork("backup.txt", SampleDocument());
     const StageDocument unrelated = EmptyDocument();
     const fs::path work = WriteWork("backup.wr2", unrelated);
-    window->OpenFileNamed(Q(backup));
+    window->OpenFileNamed(backup);
     EXPECT_EQ(window->windowTitle(), TitleOf(backup));
     EditSomething();
     window->activateWindow();
