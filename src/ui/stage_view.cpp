@@ -76,8 +76,6 @@ void StageView::ChooseTool(DrawingTool tool) {
     emit toolChosen(tool);
 }
 
-EditMode StageView::CurrentEditMode() const { return pen_->Mode(); }
-
 void StageView::SetEditMode(EditMode mode) {
     // The point modes act by clicks of the pen.
     if (mode != EditMode::Place) ChooseTool(DrawingTool::Pen);
