@@ -11,31 +11,33 @@
 #include "formats/work_file.h"
 #include "model/stage_ops.h"
 #include "model/stage_planes.h"
+#include "model/translatable.h"
 
 namespace picoran {
 
 namespace {
 
-// The short names of the steps, as the undo and redo items show them.
-constexpr const char* kPlaceStep = "ブロック配置";
-constexpr const char* kEraseStep = "ブロック消去";
-constexpr const char* kZeroPointStep = "0ポイント化";
-constexpr const char* kOnePointStep = "1ポイント化";
-constexpr const char* kRectangleStep = "矩形";
-constexpr const char* kLineStep = "直線";
-constexpr const char* kFillStep = "塗りつぶし";
-constexpr const char* kClearStep = "ステージ消去";
-constexpr const char* kExchangeStep = "ステージ交換";
-constexpr const char* kStageMoveStep = "ステージ移動";
-constexpr const char* kStageFileStep = "単体ステージ読み込み";
-constexpr const char* kPictureStep = "ビットマップ変換";
-constexpr const char* kCutStep = "切り取り";
-constexpr const char* kDeleteStep = "削除";
-constexpr const char* kPasteStep = "貼り付け";
-constexpr const char* kMoveStep = "移動";
-constexpr const char* kStageCountStep = "ステージ総数変更";
-constexpr const char* kThemeNameStep = "テーマ名変更";
-constexpr const char* kAuthorNameStep = "作者名変更";
+// The short names of the steps, as the undo and redo items show them; the
+// windows translate them in the context kUndoStepTexts.
+constexpr const char* kPlaceStep = PICORAN_TRANSLATABLE("UndoStep", "ブロック配置");
+constexpr const char* kEraseStep = PICORAN_TRANSLATABLE("UndoStep", "ブロック消去");
+constexpr const char* kZeroPointStep = PICORAN_TRANSLATABLE("UndoStep", "0ポイント化");
+constexpr const char* kOnePointStep = PICORAN_TRANSLATABLE("UndoStep", "1ポイント化");
+constexpr const char* kRectangleStep = PICORAN_TRANSLATABLE("UndoStep", "矩形");
+constexpr const char* kLineStep = PICORAN_TRANSLATABLE("UndoStep", "直線");
+constexpr const char* kFillStep = PICORAN_TRANSLATABLE("UndoStep", "塗りつぶし");
+constexpr const char* kClearStep = PICORAN_TRANSLATABLE("UndoStep", "ステージ消去");
+constexpr const char* kExchangeStep = PICORAN_TRANSLATABLE("UndoStep", "ステージ交換");
+constexpr const char* kStageMoveStep = PICORAN_TRANSLATABLE("UndoStep", "ステージ移動");
+constexpr const char* kStageFileStep = PICORAN_TRANSLATABLE("UndoStep", "単体ステージ読み込み");
+constexpr const char* kPictureStep = PICORAN_TRANSLATABLE("UndoStep", "ビットマップ変換");
+constexpr const char* kCutStep = PICORAN_TRANSLATABLE("UndoStep", "切り取り");
+constexpr const char* kDeleteStep = PICORAN_TRANSLATABLE("UndoStep", "削除");
+constexpr const char* kPasteStep = PICORAN_TRANSLATABLE("UndoStep", "貼り付け");
+constexpr const char* kMoveStep = PICORAN_TRANSLATABLE("UndoStep", "移動");
+constexpr const char* kStageCountStep = PICORAN_TRANSLATABLE("UndoStep", "ステージ総数変更");
+constexpr const char* kThemeNameStep = PICORAN_TRANSLATABLE("UndoStep", "テーマ名変更");
+constexpr const char* kAuthorNameStep = PICORAN_TRANSLATABLE("UndoStep", "作者名変更");
 
 // Whether the file's extension is `extension` (lower case, with its dot) in any letter case.
 bool HasExtension(const std::filesystem::path& path, std::string_view extension) {

@@ -114,7 +114,9 @@ void ResetDocument(StageDocument& doc);
 // The last stage index from a header, limited to 0..15 so it is safe to use.
 int ClampedLastStage(const StageDocument& doc);
 
-// Names of colour and shade codes (UTF-8). Unknown codes leave text unchanged.
+// Names of colour and shade codes (UTF-8), which the editor translates in the
+// context kBlockNameTexts. Unknown codes leave text unchanged.
+inline constexpr const char* kBlockNameTexts = "BlockName";
 void ColorName(std::int32_t code, std::string& text);
 void ShadeName(std::int32_t code, std::string& text);
 

@@ -1,15 +1,28 @@
 #include <array>
 
 #include "model/document.h"
+#include "model/translatable.h"
 
 namespace picoran {
 
 namespace {
-constexpr std::array<const char*, kColorCount> kColorNames = {"赤", "緑", "青", "紫",   "水色",
-                                                              "銀", "金", "橙", "群青", "黒"};
+constexpr std::array<const char*, kColorCount> kColorNames = {
+    PICORAN_TRANSLATABLE("BlockName", "赤"),   PICORAN_TRANSLATABLE("BlockName", "緑"),
+    PICORAN_TRANSLATABLE("BlockName", "青"),   PICORAN_TRANSLATABLE("BlockName", "紫"),
+    PICORAN_TRANSLATABLE("BlockName", "水色"), PICORAN_TRANSLATABLE("BlockName", "銀"),
+    PICORAN_TRANSLATABLE("BlockName", "金"),   PICORAN_TRANSLATABLE("BlockName", "橙"),
+    PICORAN_TRANSLATABLE("BlockName", "群青"), PICORAN_TRANSLATABLE("BlockName", "黒")};
 constexpr std::array<const char*, kShadeCount> kShadeNames = {
-    "暗い",     "やや暗い",     "普通",     "やや明るい",     "明るい",
-    "暗い(0p)", "やや暗い(0p)", "普通(0p)", "やや明るい(0p)", "明るい(0p)"};
+    PICORAN_TRANSLATABLE("BlockName", "暗い"),
+    PICORAN_TRANSLATABLE("BlockName", "やや暗い"),
+    PICORAN_TRANSLATABLE("BlockName", "普通"),
+    PICORAN_TRANSLATABLE("BlockName", "やや明るい"),
+    PICORAN_TRANSLATABLE("BlockName", "明るい"),
+    PICORAN_TRANSLATABLE("BlockName", "暗い(0p)"),
+    PICORAN_TRANSLATABLE("BlockName", "やや暗い(0p)"),
+    PICORAN_TRANSLATABLE("BlockName", "普通(0p)"),
+    PICORAN_TRANSLATABLE("BlockName", "やや明るい(0p)"),
+    PICORAN_TRANSLATABLE("BlockName", "明るい(0p)")};
 constexpr const char* kNoneName = "----";
 }  // namespace
 

@@ -12,6 +12,11 @@ namespace picoran {
 // A whole-stage operation: rewrites one stage in place, reporting each cell it writes.
 using StageOperation = void (*)(StageDocument& doc, int stage, const CellWritten& written);
 
+// The contexts of the texts of the tables below, in which the editor
+// translates them: captions and hints, and the names of the undo steps.
+inline constexpr const char* kStageOperationTexts = "StageOperation";
+inline constexpr const char* kUndoStepTexts = "UndoStep";
+
 // A submenu of the editor's 編集 menu that holds stage operations.
 struct StageSubmenu {
     const char* caption;  // UTF-8, e.g. "整頓"

@@ -1,8 +1,10 @@
 #include "ui/about_box.h"
 
+#include <QEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
+#include <algorithm>
 
 #include "ui/about_logo.h"
 #include "ui/editor_font.h"
@@ -14,17 +16,25 @@ namespace picoran {
 
 namespace {
 
-QLabel* MakeNotice(QWidget* parent, const char* name, int x, int y, const QString& text,
-                   bool bold) {
-    auto* label = new QLabel(text, parent);
+const QRect kBevel(8, 74, 217, 73);
+
+// A notice line at the design's place; a longer translation moves left as far
+// as it must to stay inside the bevel.
+void MakeNotice(TranslatedTexts& texts, QWidget* parent, const char* name, int x, int y,
+                const char* text, bool bold) {
+    auto* label = new QLabel(parent);
     label->setObjectName(QLatin1String(name));
     if (bold) {
         QFont font = label->font();
         font.setBold(true);
         label->setFont(font);
     }
-    PlaceLabel(label, x, y);
-    return label;
+    texts.Keep([label, x, y, text] {
+        label->setText(Translated("picoran::AboutBox", text));
+        PlaceLabel(label, x, y);
+        const int inside = kBevel.right() - 1 - label->geometry().right();
+        if (inside < 0) label->move(std::max(kBevel.left() + 2, x + inside), label->y());
+    });
 }
 
 }  // namespace
@@ -32,7 +42,7 @@ QLabel* MakeNotice(QWidget* parent, const char* name, int x, int y, const QStrin
 AboutBox::AboutBox(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint) {
-    setWindowTitle(QStringLiteral("バージョン情報"));
+    texts_.Keep([this] { setWindowTitle(tr("バージョン情報")); });
     setFont(EditorFont());
     setFixedSize(233, 182);
 }
@@ -59,14 +69,14 @@ void AboutBox::CreateControls() {
     version->setPalette(white);
 
     auto* bevel = new QFrame(this);
-    bevel->setGeometry(8, 74, 217, 73);
+    bevel->setGeometry(kBevel);
     bevel->setFrameStyle(QFrame::Box | QFrame::Sunken);
 
-    MakeNotice(this, "titleNotice", 40, 80, QStringLiteral("ぴこらんステージエディタ"), true);
-    MakeNotice(this, "buildNotice", 56, 96, QStringLiteral("Qt 6 / C++20 版"), true);
-    MakeNotice(this, "purposeNotice", 16, 112, QStringLiteral("ブロック崩しのステージを作ります"),
-               false);
-    MakeNotice(this, "teamNotice", 52, 128, QStringLiteral("ぴこらん開発チーム"), false);
+    MakeNotice(texts_, this, "titleNotice", 40, 80, QT_TR_NOOP("ぴこらんステージエディタ"), true);
+    MakeNotice(texts_, this, "buildNotice", 56, 96, QT_TR_NOOP("Qt 6 / C++20 版"), true);
+    MakeNotice(texts_, this, "purposeNotice", 16, 112,
+               QT_TR_NOOP("ブロック崩しのステージを作ります"), false);
+    MakeNotice(texts_, this, "teamNotice", 52, 128, QT_TR_NOOP("ぴこらん開発チーム"), false);
 
     auto* ok = new QPushButton(QStringLiteral("OK"), this);
     ok->setObjectName(QStringLiteral("okButton"));
@@ -76,6 +86,11 @@ void AboutBox::CreateControls() {
 
     // Children made while the box is being shown are not shown with it.
     for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) child->show();
+}
+
+void AboutBox::changeEvent(QEvent* event) {
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) texts_.SetAgain();
 }
 
 void AboutBox::showEvent(QShowEvent* event) {

@@ -3,6 +3,8 @@
 
 #include <QDialog>
 
+#include "ui/translated_texts.h"
+
 namespace picoran {
 
 inline const QString kEditorVersionText = QStringLiteral("Ver. 1.50");
@@ -14,12 +16,14 @@ class AboutBox : public QDialog {
     explicit AboutBox(QWidget* parent);
 
   protected:
+    void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
   private:
     void CreateControls();
 
     bool created_ = false;
+    TranslatedTexts texts_;
 };
 
 }  // namespace picoran

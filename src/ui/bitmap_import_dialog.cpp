@@ -1,6 +1,7 @@
 #include "ui/bitmap_import_dialog.h"
 
 #include <QCheckBox>
+#include <QEvent>
 #include <QHideEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -26,15 +27,23 @@ constexpr int kTransparentSwatchSize = 24;
 constexpr int kPictureLeft = 128;  // where the layout puts the picture
 constexpr int kPictureTop = 21;
 constexpr int kPictureGap = 6;
+constexpr QSize kDialogSize(302, 218);  // the design's, widened where the captions need it
+constexpr const char* kOwnTexts = "picoran::BitmapImportDialog";
 
-QCheckBox* MakeCheckBox(QWidget* parent, const char* name, const QRect& place,
-                        const QString& caption, const QString& hint) {
-    auto* box = new QCheckBox(caption, parent);
+// The dialog's own source texts, in the language shown.
+QString Text(const char* source) { return Translated("picoran::BitmapImportDialog", source); }
+
+QCheckBox* MakeCheckBox(TranslatedTexts& texts, QWidget* parent, const char* name,
+                        const QRect& place, const char* caption, const char* hint) {
+    auto* box = new QCheckBox(parent);
     box->setObjectName(QLatin1String(name));
-    // Wide enough for the whole caption in whatever font the editor has.
-    box->setGeometry(place.x(), place.y(), std::max(place.width(), box->sizeHint().width()),
-                     place.height());
-    SetHint(box, hint);
+    texts.Keep([box, place, caption, hint] {
+        box->setText(Text(caption));
+        // Wide enough for the whole caption in whatever font the editor has.
+        box->setGeometry(place.x(), place.y(), std::max(place.width(), box->sizeHint().width()),
+                         place.height());
+        SetHint(box, Text(hint));
+    });
     return box;
 }
 
@@ -64,16 +73,17 @@ void SetRange(ArrowSpinBox* spin, QLabel* label, int size) {
 BitmapImportDialog::BitmapImportDialog(Platform& platform, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       platform_(platform) {
-    setWindowTitle(QStringLiteral("ビットマップ変換"));
+    texts_.Keep([this] { setWindowTitle(tr("ビットマップ変換")); });
     setFont(EditorFont());
-    setFixedSize(302, 218);
+    setFixedSize(kDialogSize);
 }
 
 // The controls are made when a picture first comes: until then nothing shows
 // them, and their captions would cost start-up time.
 void BitmapImportDialog::EnsureControls() {
     if (startButton_) return;
-    MakeLabel(this, "placementCaption", 8, 8, QStringLiteral("配置位置を決めて下さい。"));
+    MakeLabel(texts_, this, "placementCaption", 8, 8, kOwnTexts,
+              QT_TR_NOOP("配置位置を決めて下さい。"));
     MakeLabel(this, "startXCaption", 8, 36, QStringLiteral("X"));
     startXSpin_ = MakeSpin(this, "startXSpin", 24, 32);
     rangeXLabel_ = MakeLabel(this, "rangeXLabel", 72, 36, QStringLiteral("(0-%1)").arg(kGridSize));
@@ -84,53 +94,68 @@ void BitmapImportDialog::EnsureControls() {
     pictureView_ = new PictureView(this);
     pictureView_->setObjectName(QStringLiteral("pictureView"));
     pictureView_->setGeometry(kPictureLeft, kPictureTop, 0, 0);
-    SetHint(pictureView_,
-            QStringLiteral("変換元のビットマップ（クリックすると透過色を変更します）"));
+    texts_.Keep([this] {
+        SetHint(pictureView_, tr("変換元のビットマップ（クリックすると透過色を変更します）"));
+    });
     connect(pictureView_, &PictureView::mousePressed, this, [this](Qt::MouseButton, QPoint point) {
         RunGuarded(platform_,
                    [&] { PickTransparentColor(point.x() / kImportZoom, point.y() / kImportZoom); });
     });
 
     overwriteBox_ =
-        MakeCheckBox(this, "overwriteBox", {8, 88, 81, 17}, QStringLiteral("上書きする"),
-                     QStringLiteral("編集中のステージを消去しないで上書きする。"));
+        MakeCheckBox(texts_, this, "overwriteBox", {8, 88, 81, 17}, QT_TR_NOOP("上書きする"),
+                     QT_TR_NOOP("編集中のステージを消去しないで上書きする。"));
     transparentBox_ =
-        MakeCheckBox(this, "transparentBox", {8, 108, 81, 17}, QStringLiteral("透過色有効"),
-                     QStringLiteral("指定した色はブロックとして置かない。"));
+        MakeCheckBox(texts_, this, "transparentBox", {8, 108, 81, 17}, QT_TR_NOOP("透過色有効"),
+                     QT_TR_NOOP("指定した色はブロックとして置かない。"));
     transparentSwatch_ = new PictureView(this);
     transparentSwatch_->setObjectName(QStringLiteral("transparentSwatch"));
     transparentSwatch_->setGeometry(96, 108, kTransparentSwatchSize, kTransparentSwatchSize);
-    SetHint(transparentSwatch_, QStringLiteral("透過色（ブロックとして使わない）"));
+    texts_.Keep([this] { SetHint(transparentSwatch_, tr("透過色（ブロックとして使わない）")); });
     transparentSwatch_->SetPicture(Swatch(transparentColor_));
-    auto* transparentCaption =
-        new QLabel(QStringLiteral("透過色はイメージ\nをクリックして変更"), this);
+    auto* transparentCaption = new QLabel(this);
     transparentCaption->setObjectName(QStringLiteral("transparentCaption"));
-    PlaceLabel(transparentCaption, QRect(8, 132, 92, 24));
-    onePointBox_ =
-        MakeCheckBox(this, "onePointBox", {8, 160, 105, 17}, QStringLiteral("1ポイントブロック"),
-                     QStringLiteral("アイテムポイントが1ポイントのブロックにする。"));
+    texts_.Keep([transparentCaption] {
+        transparentCaption->setText(tr("透過色はイメージ\nをクリックして変更"));
+        PlaceLabel(transparentCaption, QRect(8, 132, 92, 24));
+    });
+    onePointBox_ = MakeCheckBox(texts_, this, "onePointBox", {8, 160, 105, 17},
+                                QT_TR_NOOP("1ポイントブロック"),
+                                QT_TR_NOOP("アイテムポイントが1ポイントのブロックにする。"));
     overwriteBox_->setChecked(recalled_.overwrite);
     transparentBox_->setChecked(recalled_.transparent);
     onePointBox_->setChecked(recalled_.onePoint);
 
-    // The picture stands right of the controls, however wide the font makes
-    // their captions; the dialog widens where it must.
+    startButton_ = new QPushButton(this);
+    startButton_->setObjectName(QStringLiteral("startButton"));
+    startButton_->setGeometry(24, 188, 75, 25);
+    texts_.Keep([this] { startButton_->setText(tr("開始(&S)")); });
+    connect(startButton_, &QPushButton::clicked, this, &QDialog::accept);
+    PlacePicture();
+
+    // Children made after the dialog was first shown are not shown with it.
+    if (isVisible())
+        for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) child->show();
+}
+
+void BitmapImportDialog::PlacePicture() {
+    // The picture stands right of the controls, however wide the font and the
+    // language make their captions; the dialog widens where it must.
     int controlsRight = 0;
     for (const QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         if (child != pictureView_)
             controlsRight = std::max(controlsRight, child->geometry().right());
     const int pictureLeft = std::max(kPictureLeft, controlsRight + 1 + kPictureGap);
     pictureView_->move(pictureLeft, kPictureTop);
-    setFixedSize(std::max(width(), pictureLeft + kGridSize * kImportZoom + kPictureGap), height());
+    setFixedSize(std::max(kDialogSize.width(), pictureLeft + kGridSize * kImportZoom + kPictureGap),
+                 kDialogSize.height());
+}
 
-    startButton_ = new QPushButton(QStringLiteral("開始(&S)"), this);
-    startButton_->setObjectName(QStringLiteral("startButton"));
-    startButton_->setGeometry(24, 188, 75, 25);
-    connect(startButton_, &QPushButton::clicked, this, &QDialog::accept);
-
-    // Children made after the dialog was first shown are not shown with it.
-    if (isVisible())
-        for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) child->show();
+void BitmapImportDialog::changeEvent(QEvent* event) {
+    QDialog::changeEvent(event);
+    if (event->type() != QEvent::LanguageChange) return;
+    texts_.SetAgain();
+    if (pictureView_) PlacePicture();
 }
 
 void BitmapImportDialog::LoadPicture(const QImage& picture) {

@@ -8,6 +8,7 @@
 #include <QRgb>
 
 #include "model/bitmap_match.h"
+#include "ui/translated_texts.h"
 
 class QCheckBox;
 class QLabel;
@@ -44,12 +45,15 @@ class BitmapImportDialog : public QDialog {
     void RecallOptions(const ImportOptions& options);
 
   protected:
+    void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
 
   private:
     // Makes the controls if they are not there yet.
     void EnsureControls();
+    // Puts the picture right of the controls' captions.
+    void PlacePicture();
     // Takes the transparent colour from a pixel of the picture and shows it.
     void PickTransparentColor(int x, int y);
 
@@ -68,6 +72,7 @@ class BitmapImportDialog : public QDialog {
     PictureView* transparentSwatch_ = nullptr;
     QCheckBox* onePointBox_ = nullptr;
     QPushButton* startButton_ = nullptr;
+    TranslatedTexts texts_;
 };
 
 }  // namespace picoran

@@ -1,5 +1,6 @@
 #include "ui/block_counters.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QWidget>
 
@@ -26,21 +27,22 @@ BlockCounters::BlockCounters(QWidget* parent, QPoint topLeft) {
     const QColor black(0, 0, 0), white(255, 255, 255);
     const QColor plain = parent->palette().color(QPalette::Window);
     const std::array<CounterLook, kColorCount> looks = {{
-        {"赤 : 0", QColor(255, 0, 0), black},
-        {"緑 : 0", QColor(0, 255, 0), black},
-        {"青 : 0", QColor(0, 0, 255), white},
-        {"紫 : 0", QColor(255, 0, 255), black},
-        {"水 : 0", QColor(0, 255, 255), black},
-        {"灰 : 0", QColor(128, 128, 128), white},
-        {"金 : 0", QColor(255, 255, 0), black},
-        {"橙 : 0", QColor(255, 128, 0), white},
-        {"青 : 0", QColor(0, 128, 255), white},
-        {"黒 : 0", plain, black},
+        {QT_TRANSLATE_NOOP("picoran::BlockCounters", "赤 : 0"), QColor(255, 0, 0), black},
+        {QT_TRANSLATE_NOOP("picoran::BlockCounters", "緑 : 0"), QColor(0, 255, 0), black},
+        {QT_TRANSLATE_NOOP("picoran::BlockCounters", "青 : 0"), QColor(0, 0, 255), white},
+        {QT_TRANSLATE_NOOP("picoran::BlockCounters", "紫 : 0"), QColor(255, 0, 255), black},
+        {QT_TRANSLATE_NOOP("picoran::BlockCounters", "水 : 0"), QColor(0, 255, 255), black},
+        {QT_TRANSLATE_NOOP("picoran::BlockCounters", "灰 : 0"), QColor(128, 128, 128), white},
+        {QT_TRANSLATE_NOOP("picoran::BlockCounters", "金 : 0"), QColor(255, 255, 0), black},
+        {QT_TRANSLATE_NOOP("picoran::BlockCounters", "橙 : 0"), QColor(255, 128, 0), white},
+        {QT_TRANSLATE_NOOP("picoran::BlockCounters", "青 : 0"), QColor(0, 128, 255), white},
+        {QT_TRANSLATE_NOOP("picoran::BlockCounters", "黒 : 0"), plain, black},
     }};
     for (int color = 0; color < kColorCount; ++color) {
         const CounterLook& look = looks[static_cast<std::size_t>(color)];
         // An opaque label in the colour it counts.
-        auto* label = new QLabel(QString::fromUtf8(look.caption), parent);
+        auto* label =
+            new QLabel(QCoreApplication::translate("picoran::BlockCounters", look.caption), parent);
         label->setObjectName(QStringLiteral("counter%1").arg(color));
         label->setGeometry(topLeft.x() + (color % kPerRow) * kPitchX,
                            topLeft.y() + (color / kPerRow) * kPitchY, kWidth, kHeight);

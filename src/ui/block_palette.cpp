@@ -1,5 +1,6 @@
 #include "ui/block_palette.h"
 
+#include <QEvent>
 #include <QHideEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -34,10 +35,9 @@ constexpr int kShortTile = render::kCellPixels;
 constexpr int kLongTile = render::kLongTileEdge;
 constexpr int kSwatchSize = 16;
 constexpr Rgb kSwatchGrey{127, 127, 127};
+constexpr int kOtherTab = 3;  // after the sheets of the three shapes
 // Frame and caption of the design's window, used where the platform draws none.
 const QSize kDesignFrame(8, 27);
-
-QString Text(const std::string& utf8) { return QString::fromStdString(utf8); }
 
 void SetCaption(QLabel* label, const QString& caption) {
     label->setText(caption);
@@ -51,7 +51,7 @@ BlockPalette::BlockPalette(Platform& platform, QWidget* owner)
               Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       platform_(platform),
       swatch_(ToQImage(render::RgbImage(kSwatchSize, kSwatchSize, kSwatchGrey))) {
-    setWindowTitle(QStringLiteral("ブロック選択"));
+    texts_.Keep([this] { setWindowTitle(tr("ブロック選択")); });
     setFont(EditorFont());
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -67,8 +67,8 @@ BlockPalette::BlockPalette(Platform& platform, QWidget* owner)
     swatchView_->setGeometry(9, 5, 32, 32);
     swatchView_->SetStretch(true);
     swatchView_->SetPicture(swatch_);
-    SetHint(swatchView_, QStringLiteral("クリックすると消しゴムモードになります。"));
-    shapeLabel_ = MakeLabel(panel, "shapeLabel", 48, 5, QStringLiteral("横長"));
+    texts_.Keep([this] { SetHint(swatchView_, tr("クリックすると消しゴムモードになります。")); });
+    shapeLabel_ = MakeLabel(panel, "shapeLabel", 48, 5, QString());
     colorLabel_ = MakeLabel(panel, "colorLabel", 80, 5, QStringLiteral("----"));
     shadeLabel_ = MakeLabel(panel, "shadeLabel", 80, 24, QStringLiteral("----"));
 
@@ -83,12 +83,9 @@ BlockPalette::BlockPalette(Platform& platform, QWidget* owner)
 
     const render::TileSheets& sheets = render::StandardTileSheets();
     const std::pair<BlockShape, PictureView*> sheetViews[] = {
-        {shYoko, MakeSheetTab("yokoSheet", QStringLiteral("横長"), ToQImage(sheets.yoko),
-                              kShortTile * kShownScale)},
-        {shTate, MakeSheetTab("tateSheet", QStringLiteral("縦長"), ToQImage(sheets.tate),
-                              kLongTile * kShownScale)},
-        {shMini, MakeSheetTab("miniSheet", QStringLiteral("ミニ"), ToQImage(sheets.mini),
-                              kShortTile * kShownScale)},
+        {shYoko, MakeSheetTab("yokoSheet", ToQImage(sheets.yoko), kShortTile * kShownScale)},
+        {shTate, MakeSheetTab("tateSheet", ToQImage(sheets.tate), kLongTile * kShownScale)},
+        {shMini, MakeSheetTab("miniSheet", ToQImage(sheets.mini), kShortTile * kShownScale)},
     };
     for (const auto& [shape, view] : sheetViews) {
         connect(view, &PictureView::mouseMoved, this,
@@ -104,12 +101,20 @@ BlockPalette::BlockPalette(Platform& platform, QWidget* owner)
         });
     }
     auto* otherTab = new QWidget;
-    eraserButton_ = new QPushButton(QStringLiteral("消しゴム(&E)"), otherTab);
+    eraserButton_ = new QPushButton(otherTab);
     eraserButton_->setObjectName(QStringLiteral("eraserButton"));
     eraserButton_->setGeometry(8, 8, 75, 25);
-    SetHint(eraserButton_, QStringLiteral("消しゴムモード"));
-    tabs_->addTab(otherTab, QStringLiteral("その他"));
+    tabs_->addTab(otherTab, QString());
     tabs_->setCurrentIndex(0);
+    texts_.Keep([this] {
+        eraserButton_->setText(tr("消しゴム(&E)"));
+        SetHint(eraserButton_, tr("消しゴムモード"));
+        // The sheets' tabs come in the shapes' order.
+        for (const BlockShape shape : {shYoko, shTate, shMini})
+            tabs_->setTabText(static_cast<int>(shape), ShapeName(shape));
+        tabs_->setTabText(kOtherTab, tr("その他"));
+        ShowBrushNames();
+    });
 
     const auto eraser = [this] { RunGuarded(platform_, [&] { ChooseEraser(); }); };
     connect(swatchView_, &PictureView::clicked, this, eraser);
@@ -120,8 +125,7 @@ BlockPalette::BlockPalette(Platform& platform, QWidget* owner)
     setFixedSize(OuterSizeForTab(0) - kDesignFrame);
 }
 
-PictureView* BlockPalette::MakeSheetTab(const char* name, const QString& caption,
-                                        const QImage& sheet, int scrollStep) {
+PictureView* BlockPalette::MakeSheetTab(const char* name, const QImage& sheet, int scrollStep) {
     auto* box = new QScrollArea;
     box->setFrameShape(QFrame::NoFrame);
     auto* view = new PictureView;
@@ -131,7 +135,7 @@ PictureView* BlockPalette::MakeSheetTab(const char* name, const QString& caption
     view->SetPicture(sheet);
     box->setWidget(view);
     box->verticalScrollBar()->setSingleStep(scrollStep);
-    tabs_->addTab(box, caption);
+    tabs_->addTab(box, QString());
     return view;
 }
 
@@ -164,18 +168,30 @@ void BlockPalette::SetBrush(const Brush& brush) {
         const int height = tile.rows * kShortTile;
         render::CopyRect(sheet, brush.color * width, brush.shade * height, swatch, 0, 0, width,
                          height);
-        SetCaption(shapeLabel_, brush.shape == shYoko   ? QStringLiteral("横長")
-                                : brush.shape == shTate ? QStringLiteral("縦長")
-                                                        : QStringLiteral("ミニ"));
     }
     swatch_ = ToQImage(swatch);
     swatchView_->SetPicture(swatch_);
+    ShowBrushNames();
+    emit brushChosen(brush_);
+}
+
+QString BlockPalette::ShapeName(BlockShape shape) {
+    return shape == shYoko ? tr("横長") : shape == shTate ? tr("縦長") : tr("ミニ");
+}
+
+void BlockPalette::ShowBrushNames() {
+    // The eraser keeps the shape of the block before it.
+    SetCaption(shapeLabel_, ShapeName(brush_.shape));
     std::string color, shade;
     ColorName(brush_.color, color);
     ShadeName(brush_.shade, shade);
-    SetCaption(colorLabel_, Text(color));
-    SetCaption(shadeLabel_, Text(shade));
-    emit brushChosen(brush_);
+    SetCaption(colorLabel_, Translated(kBlockNameTexts, color.c_str()));
+    SetCaption(shadeLabel_, Translated(kBlockNameTexts, shade.c_str()));
+}
+
+void BlockPalette::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) texts_.SetAgain();
 }
 
 void BlockPalette::hideEvent(QHideEvent* event) {

@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "model/placement.h"
+#include "ui/translated_texts.h"
 
 class QLabel;
 class QPushButton;
@@ -46,10 +47,13 @@ class BlockPalette : public QWidget {
     // The eraser's Alt+E belongs to the palette while it is active, although
     // the main window's 編集(&E) also answers to it there.
     bool event(QEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
   private:
-    PictureView* MakeSheetTab(const char* name, const QString& caption, const QImage& sheet,
-                              int scrollStep);
+    PictureView* MakeSheetTab(const char* name, const QImage& sheet, int scrollStep);
+    static QString ShapeName(BlockShape shape);
+    // The brush's shape, colour and shade in the labels above the tabs.
+    void ShowBrushNames();
     void HoverTile(BlockShape shape, int x, int y);
     void ChooseHoveredTile(BlockShape shape);
     void ChooseEraser();
@@ -71,6 +75,7 @@ class BlockPalette : public QWidget {
     QLabel* shadeLabel_ = nullptr;
     QTabWidget* tabs_ = nullptr;
     QPushButton* eraserButton_ = nullptr;
+    TranslatedTexts texts_;
 };
 
 }  // namespace picoran

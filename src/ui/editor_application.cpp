@@ -3,17 +3,21 @@
 #include <QApplication>
 
 #include "ui/editor_font.h"
+#include "ui/editor_language.h"
+#include "ui/editor_settings.h"
 #include "ui/main_window.h"
-#include "ui/qt_translation.h"
 
 namespace picoran {
 
 void SetUpEditorApplication(QApplication& app) {
+    // The name, which names the folder of the recovery copies, is the same in
+    // every language.
     app.setApplicationName(kEditorTitle);
     // Lets desktops match the windows to the menu entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.picoran.Editor"));
     app.setFont(EditorFont());
-    InstallQtJapanese();
+    ShowLanguage(LanguageOf(EditorSettings().ChosenLanguage()),
+                 TranslationFolders(QCoreApplication::applicationDirPath()));
     // The main window ends the program itself when it closes.
     app.setQuitOnLastWindowClosed(false);
 }

@@ -17,6 +17,9 @@ const QString kOverwriteKey = QStringLiteral("bitmap/overwrite");
 const QString kTransparentKey = QStringLiteral("bitmap/transparent");
 const QString kOnePointKey = QStringLiteral("bitmap/onePoint");
 const QString kStageOverviewPlaceKey = QStringLiteral("overview/place");
+const QString kLanguageKey = QStringLiteral("language");
+const QString kJapaneseValue = QStringLiteral("ja");
+const QString kEnglishValue = QStringLiteral("en");
 
 QString UserSettingsPath() {
 #ifdef Q_OS_WIN
@@ -136,6 +139,23 @@ std::optional<QRect> EditorSettings::StageOverviewPlace() const {
 
 void EditorSettings::SetStageOverviewPlace(const QRect& place) {
     Set(kStageOverviewPlaceKey, place);
+}
+
+LanguageChoice EditorSettings::ChosenLanguage() const {
+    const QString language = Value(kLanguageKey).toString();
+    if (language == kJapaneseValue) return LanguageChoice::Japanese;
+    if (language == kEnglishValue) return LanguageChoice::English;
+    return LanguageChoice::System;
+}
+
+void EditorSettings::ChooseLanguage(LanguageChoice choice) {
+    Update([&](SettingsValues& values) {
+        if (choice == LanguageChoice::System)
+            values.remove(kLanguageKey);
+        else
+            values.insert(kLanguageKey,
+                          choice == LanguageChoice::Japanese ? kJapaneseValue : kEnglishValue);
+    });
 }
 
 }  // namespace picoran

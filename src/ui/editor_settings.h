@@ -1,7 +1,7 @@
 // What the editor remembers between runs, kept in the user's settings file
 // (on Linux ~/.config/picoran/editor.ini): the recent work files, the folder
 // of each file dialog, the places of the palette and the stage overview, the
-// palette's tab, and the bitmap conversion's options. Values that are missing,
+// palette's tab, the bitmap conversion's options and the language chosen. Values that are missing,
 // damaged or out of range read as nothing, so a broken settings file never
 // stops the editor. Each write reads the file as it is then and changes only
 // this editor's values, so editors running at once keep each other's.
@@ -14,6 +14,7 @@
 #include <optional>
 
 #include "model/bitmap_match.h"
+#include "ui/editor_language.h"
 #include "ui/settings_file.h"
 
 namespace picoran {
@@ -45,6 +46,10 @@ class EditorSettings {
     ImportOptions BitmapOptions() const;
     // Where the stage overview was and its size, without the frame.
     std::optional<QRect> StageOverviewPlace() const;
+    // The language chosen in the menu; System when none was.
+    LanguageChoice ChosenLanguage() const;
+    // Written at once.
+    void ChooseLanguage(LanguageChoice choice);
 
     // What the editor remembers as it ends; written together by Write.
     void SetFolder(const QString& dialog, const QString& folder);

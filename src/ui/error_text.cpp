@@ -1,5 +1,6 @@
 #include "ui/error_text.h"
 
+#include <QCoreApplication>
 #include <cerrno>
 #include <filesystem>
 #include <optional>
@@ -17,23 +18,27 @@ namespace {
 std::optional<QString> CommonReason(int error) {
     switch (error) {
         case ENOENT:
-            return QStringLiteral("ファイルまたはフォルダが見つかりません");
+            return QCoreApplication::translate("picoran::ErrorText",
+                                               "ファイルまたはフォルダが見つかりません");
         case EACCES:
         case EPERM:
-            return QStringLiteral("アクセスが許可されていません");
+            return QCoreApplication::translate("picoran::ErrorText",
+                                               "アクセスが許可されていません");
         case EISDIR:
-            return QStringLiteral("ファイルではなくフォルダです");
+            return QCoreApplication::translate("picoran::ErrorText",
+                                               "ファイルではなくフォルダです");
         case ENOSPC:
 #ifdef EDQUOT
         case EDQUOT:
 #endif
-            return QStringLiteral("ディスクの空きが足りません");
+            return QCoreApplication::translate("picoran::ErrorText", "ディスクの空きが足りません");
         case EROFS:
-            return QStringLiteral("読み込み専用のファイルシステムです");
+            return QCoreApplication::translate("picoran::ErrorText",
+                                               "読み込み専用のファイルシステムです");
         case EFBIG:
-            return QStringLiteral("ファイルが大きすぎます");
+            return QCoreApplication::translate("picoran::ErrorText", "ファイルが大きすぎます");
         case ENAMETOOLONG:
-            return QStringLiteral("ファイル名が長すぎます");
+            return QCoreApplication::translate("picoran::ErrorText", "ファイル名が長すぎます");
         default:
             return std::nullopt;
     }
@@ -42,8 +47,8 @@ std::optional<QString> CommonReason(int error) {
 // The common reason, or what failed with the system's words in parentheses.
 QString ReasonOfSystem(int error, const std::string& systemText, const QString& failed) {
     if (std::optional<QString> common = CommonReason(error)) return *common;
-    return failed + QStringLiteral("（") + QString::fromStdString(systemText) +
-           QStringLiteral("）");
+    return QCoreApplication::translate("picoran::ErrorText", "%1（%2）")
+        .arg(failed, QString::fromStdString(systemText));
 }
 
 // The message with its ending reason put in other words, when it ends so.
@@ -57,17 +62,25 @@ std::optional<QString> FileErrorText(const FileError& error) {
     const std::string message = error.what();
     if (const int system = error.systemError()) {
         const std::string systemText = SystemReason(system);
-        return Reworded(message, systemText,
-                        ReasonOfSystem(system, systemText,
-                                       error.kind() == FileErrorKind::CannotWrite
-                                           ? QStringLiteral("書き込めません")
-                                           : QStringLiteral("読み込めません")));
+        return Reworded(
+            message, systemText,
+            ReasonOfSystem(
+                system, systemText,
+                error.kind() == FileErrorKind::CannotWrite
+                    ? QCoreApplication::translate("picoran::ErrorText", "書き込めません")
+                    : QCoreApplication::translate("picoran::ErrorText", "読み込めません")));
     }
-    if (std::optional<QString> text =
-            Reworded(message, kNotWritableKindReason,
-                     QStringLiteral("ファイルでもデバイスでも名前付きパイプでもありません")))
+    if (std::optional<QString> text = Reworded(
+            message, kNotWritableKindReason,
+            QCoreApplication::translate("picoran::ErrorText",
+                                        "ファイルでもデバイスでも名前付きパイプでもありません")))
         return text;
-    return Reworded(message, kNotRegularFileReason, QStringLiteral("通常のファイルではありません"));
+    if (std::optional<QString> text = Reworded(
+            message, kNotRegularFileReason,
+            QCoreApplication::translate("picoran::ErrorText", "通常のファイルではありません")))
+        return text;
+    return Reworded(message, kUnknownFormatMessage,
+                    QCoreApplication::translate("picoran::ErrorText", "形式が異なります！"));
 }
 
 }  // namespace
@@ -80,11 +93,13 @@ QString ErrorText(const std::exception& error) {
                system && system->code().category() == std::generic_category()) {
         text = PathText(system->path1()) + QStringLiteral(": ") +
                ReasonOfSystem(system->code().value(), system->code().message(),
-                              QStringLiteral("扱えません"));
+                              QCoreApplication::translate("picoran::ErrorText", "扱えません"));
     }
     return ShownText(text ? *text : QString::fromUtf8(error.what()));
 }
 
-QString UnknownErrorText() { return QStringLiteral("原因の分からないエラーが起きました"); }
+QString UnknownErrorText() {
+    return QCoreApplication::translate("picoran::ErrorText", "原因の分からないエラーが起きました");
+}
 
 }  // namespace picoran

@@ -2,6 +2,8 @@
 
 #include <QLabel>
 
+#include "ui/translated_texts.h"
+
 namespace picoran {
 
 namespace {
@@ -23,6 +25,16 @@ QLabel* MakeLabel(QWidget* parent, const char* name, int x, int y, const QString
     auto* label = new QLabel(caption, parent);
     label->setObjectName(QLatin1String(name));
     PlaceLabel(label, x, y);
+    return label;
+}
+
+QLabel* MakeLabel(TranslatedTexts& texts, QWidget* parent, const char* name, int x, int y,
+                  const char* context, const char* caption) {
+    QLabel* label = MakeLabel(parent, name, x, y, QString());
+    texts.Keep([label, x, y, context, caption] {
+        label->setText(Translated(context, caption));
+        PlaceLabel(label, x, y);
+    });
     return label;
 }
 

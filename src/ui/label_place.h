@@ -13,6 +13,8 @@ class QWidget;
 
 namespace picoran {
 
+class TranslatedTexts;
+
 // Sizes the label to its caption, at least as large as the box, centred on the
 // box's height.
 void PlaceLabel(QLabel* label, const QRect& layoutBox);
@@ -21,5 +23,9 @@ void PlaceLabel(QLabel* label, int x, int y);
 
 // A label with the caption, placed at x, y, named for the tests that find it.
 QLabel* MakeLabel(QWidget* parent, const char* name, int x, int y, const QString& caption);
+// The same with a source text, translated in its context and set and placed
+// again when the language changes.
+QLabel* MakeLabel(TranslatedTexts& texts, QWidget* parent, const char* name, int x, int y,
+                  const char* context, const char* caption);
 
 }  // namespace picoran

@@ -18,6 +18,7 @@
 #include "ui/block_counters.h"
 #include "ui/block_palette.h"
 #include "ui/editor_font.h"
+#include "ui/editor_language.h"
 #include "ui/file_names.h"
 #include "ui/hint_filter.h"
 #include "ui/menu_key_filter.h"
@@ -36,7 +37,6 @@ MainWindow::MainWindow(Platform& platform, QString programFolder, QWidget* paren
                               Qt::WindowCloseButtonHint),
       platform_(platform),
       programFolder_(std::move(programFolder)) {
-    setWindowTitle(kEditorTitle);
     setFont(EditorFont());
     keyFilter_ = new MenuKeyFilter(this);
     CreateControls();
@@ -57,8 +57,8 @@ MainWindow::MainWindow(Platform& platform, QString programFolder, QWidget* paren
     recovery_ = std::make_unique<RecoveryWriter>(
         document_, RecoveryStore::DefaultFolder(), [this](bool failing, const QString& why) {
             // The hint says why once; the panel stays until the work is kept again.
-            if (failing) WriteHint(kRecoveryFailingText + QStringLiteral("：") + ShownText(why));
-            WritePanel(StatusPanel::Recovery, failing ? kRecoveryFailingText : QString());
+            if (failing) WriteHint(RecoveryFailingText() + tr("：") + ShownText(why));
+            WritePanel(StatusPanel::Recovery, failing ? RecoveryFailingText() : QString());
         });
 
     auto* hints = new HintFilter(this, [this](const QString& hint) { WriteHint(hint); });
@@ -97,13 +97,17 @@ ShellLauncher& MainWindow::Launcher() {
     return *launcher_;
 }
 
+QString RecoveryFailingText() {
+    return QCoreApplication::translate("picoran::MainWindow", "復元用のコピーを保存できません");
+}
+
 void MainWindow::SetTitle(const QString& name) {
-    setWindowTitle(kEditorTitle + QStringLiteral(" [") + name + QStringLiteral("]"));
+    setWindowTitle(EditorTitle() + QStringLiteral(" [") + name + QStringLiteral("]"));
 }
 
 void MainWindow::UpdateTitle() {
     const std::filesystem::path& path = document_.FilePath();
-    SetTitle(path.empty() ? QStringLiteral("新規ファイル") : ShownText(PathText(path)));
+    SetTitle(path.empty() ? tr("新規ファイル") : ShownText(PathText(path)));
 }
 
 void MainWindow::ExitEditor() {

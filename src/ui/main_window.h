@@ -19,6 +19,7 @@
 #include "ui/editor_settings.h"
 #include "ui/guard.h"
 #include "ui/platform.h"
+#include "ui/translated_texts.h"
 #include "ui/work_file_lock.h"
 
 class QAction;
@@ -50,12 +51,17 @@ enum class EditMode;
 inline constexpr int kClientWidth = 632;  // below the menu bar
 inline constexpr int kClientHeight = 453;
 
+// The application's name, which also names its data folders: the same in
+// every language. The window's title is its translation.
 inline const QString kEditorTitle = QStringLiteral("ぴこらんステージエディタ");
+// The context of the main window's texts (those of its tr()).
+inline constexpr const char* kMainWindowTexts = "picoran::MainWindow";
 
 // The panels of the status bar, left to right; the last one warns while the
 // recovery copy cannot be written.
 enum class StatusPanel { Hint, Position, Cell, Modified, Mode, Recovery };
-inline const QString kRecoveryFailingText = QStringLiteral("復元用のコピーを保存できません");
+// The recovery panel's text, in the language shown.
+QString RecoveryFailingText();
 
 class MainWindow : public QMainWindow, private DocumentObserver {
     Q_OBJECT
@@ -97,6 +103,8 @@ class MainWindow : public QMainWindow, private DocumentObserver {
     void dropEvent(QDropEvent* event) override;
     // Looks at the work file when the window is activated (main_window_disk.cpp).
     bool event(QEvent* event) override;
+    // Sets every text again in the language now shown (main_window_language.cpp).
+    void changeEvent(QEvent* event) override;
 
   private:
     // ---- What the working document reports.
@@ -114,6 +122,11 @@ class MainWindow : public QMainWindow, private DocumentObserver {
     void CreateFileDialogs();
     void CreateMenu();
     void CreateToolMenu(QMenu* toolMenu);
+    // 表示 → 言語: the language chosen, remembered and shown at once.
+    void CreateLanguageMenu(QMenu* viewMenu);
+    void ChooseLanguage(LanguageChoice choice);
+    // The texts that are not kept in texts_, written again in the language shown.
+    void RetranslateStateTexts();
     // The tools' single keys act while the focus is in one of these controls or windows.
     void GiveToolKeys(const std::vector<QWidget*>& owners);
     void ConnectControls();
@@ -265,6 +278,9 @@ class MainWindow : public QMainWindow, private DocumentObserver {
     QAction* pasteAction_ = nullptr;
     QAction* deleteAction_ = nullptr;
     QAction* stageOverviewAction_ = nullptr;
+
+    // The fixed texts of the window and its menus, set again when the language changes.
+    TranslatedTexts texts_;
 
     // ---- File dialogs, as plain data for the platform layer.
     FileDialogSpec openWorkFileDialog_;

@@ -25,7 +25,7 @@ void MainWindow::ImportClipboardBitmap() {
     const DecodedPicture picture = platform_.ClipboardPicture();
     if (picture.problem == PictureProblem::Missing ||
         picture.problem == PictureProblem::Unreadable) {
-        platform_.ShowMessage(QStringLiteral("クリップボードにビットマップがありません。"));
+        platform_.ShowMessage(tr("クリップボードにビットマップがありません。"));
         return;
     }
     ImportPicture(picture);
@@ -34,7 +34,7 @@ void MainWindow::ImportClipboardBitmap() {
 void MainWindow::ImportPicture(const DecodedPicture& picture) {
     // A picture that does not fit was never decoded, or is gone already.
     if (picture.problem == PictureProblem::TooLarge) {
-        platform_.ShowMessage(kPictureTooLargeMessage);
+        platform_.ShowMessage(PictureTooLargeMessage());
         return;
     }
     if (picture.picture.isNull()) return;

@@ -12,16 +12,21 @@ namespace picoran {
 
 namespace {
 
-const QString kChangedQuestion =
-    QStringLiteral("作業ファイルは他のプログラムによって変更されています。上書きしますか？");
-const QString kReopenQuestion =
-    QStringLiteral("作業ファイルは他のプログラムによって変更されています。\n開き直しますか？");
-const QString kChangedNotice = QStringLiteral(
-    "作業ファイルは他のプログラムによって変更されています。\n"
-    "保存するときに、上書きするかどうかをお尋ねします。");
-const QString kOpenElsewhere = QStringLiteral(
-    "この作業ファイルは、ほかのエディタでも開かれています。\n"
-    "両方で編集すると、あとから保存する方で上書きするかどうかをお尋ねします。");
+// The main window's source texts, which its tr() translates.
+constexpr const char* kChangedQuestion =
+    QT_TRANSLATE_NOOP("picoran::MainWindow",
+                      "作業ファイルは他のプログラムによって変更されています。上書きしますか？");
+constexpr const char* kReopenQuestion =
+    QT_TRANSLATE_NOOP("picoran::MainWindow",
+                      "作業ファイルは他のプログラムによって変更されています。\n開き直しますか？");
+constexpr const char* kChangedNotice =
+    QT_TRANSLATE_NOOP("picoran::MainWindow",
+                      "作業ファイルは他のプログラムによって変更されています。\n"
+                      "保存するときに、上書きするかどうかをお尋ねします。");
+constexpr const char* kOpenElsewhere =
+    QT_TRANSLATE_NOOP("picoran::MainWindow",
+                      "この作業ファイルは、ほかのエディタでも開かれています。\n"
+                      "両方で編集すると、あとから保存する方で上書きするかどうかをお尋ねします。");
 
 }  // namespace
 
@@ -40,7 +45,7 @@ Answer MainWindow::AskBeforeWritingOver() {
         return Answer::Yes;
     // The question tells of the change: coming back to the window does not again.
     toldChange_ = StampOf(document_.FilePath());
-    return platform_.AskYesNoCancel(kChangedQuestion);
+    return platform_.AskYesNoCancel(tr(kChangedQuestion));
 }
 
 void MainWindow::LookAtWorkFile() {
@@ -54,8 +59,8 @@ void MainWindow::LookAtWorkFile() {
     toldChange_ = stamp;
     lookingAtWorkFile_ = true;
     if (document_.IsModified()) {
-        platform_.ShowMessage(kChangedNotice);
-    } else if (platform_.AskYesNo(kReopenQuestion)) {
+        platform_.ShowMessage(tr(kChangedNotice));
+    } else if (platform_.AskYesNo(tr(kReopenQuestion))) {
         const std::filesystem::path path = document_.FilePath();
         Guard([&] { ReadDocument(path, FileKind::Work); });
     }
@@ -69,7 +74,7 @@ void MainWindow::LockWorkFile() {
 }
 
 void MainWindow::TellIfOpenElsewhere() {
-    if (workFileLock_.IsHeldElsewhere()) platform_.ShowMessage(kOpenElsewhere);
+    if (workFileLock_.IsHeldElsewhere()) platform_.ShowMessage(tr(kOpenElsewhere));
 }
 
 }  // namespace picoran

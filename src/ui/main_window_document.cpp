@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include "model/stage_operation_table.h"
 #include "ui/arrow_spin_box.h"
 #include "ui/block_counters.h"
 #include "ui/main_window.h"
@@ -48,19 +49,17 @@ void MainWindow::StageShown() {
 
 void MainWindow::HistoryChanged() {
     // The items name the step they would take.
-    const auto caption = [](const char* command, const char* step) {
-        const QString text = QString::fromUtf8(command);
-        return *step ? text + QStringLiteral(": ") + QString::fromUtf8(step) : text;
+    const auto caption = [](const QString& command, const char* step) {
+        return *step ? command + QStringLiteral(": ") + Translated(kUndoStepTexts, step) : command;
     };
-    undoAction_->setText(caption("元に戻す(&U)", document_.UndoName()));
+    undoAction_->setText(caption(tr("元に戻す(&U)"), document_.UndoName()));
     undoAction_->setEnabled(document_.CanUndo());
-    redoAction_->setText(caption("やり直し(&R)", document_.RedoName()));
+    redoAction_->setText(caption(tr("やり直し(&R)"), document_.RedoName()));
     redoAction_->setEnabled(document_.CanRedo());
 }
 
 void MainWindow::ModifiedChanged() {
-    WritePanel(StatusPanel::Modified,
-               document_.IsModified() ? QStringLiteral("変更あり") : QString());
+    WritePanel(StatusPanel::Modified, document_.IsModified() ? tr("変更あり") : QString());
 }
 
 void MainWindow::NamesChanged() {

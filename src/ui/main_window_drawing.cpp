@@ -43,15 +43,16 @@ QString MainWindow::CellStatusText(int column, int row) const {
         ColorName(record.Colors[stage][column][row], color);
         ShadeName(record.Shades[stage][column][row], shade);
     }
-    return QStringLiteral("[色：") + QString::fromStdString(color) + QStringLiteral("/明暗：") +
-           QString::fromStdString(shade) + QStringLiteral("]");
+    return tr("[色：%1/明暗：%2]")
+        .arg(Translated(kBlockNameTexts, color.c_str()),
+             Translated(kBlockNameTexts, shade.c_str()));
 }
 
 void MainWindow::MarkEditMode(EditMode mode) {
     switch (mode) {
         case EditMode::Place:
             placeModeAction_->setChecked(true);
-            WritePanel(StatusPanel::Mode, QStringLiteral("通常"));
+            WritePanel(StatusPanel::Mode, tr("通常"));
             break;
         case EditMode::ZeroPoint:
             zeroPointModeAction_->setChecked(true);

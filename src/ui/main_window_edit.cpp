@@ -45,7 +45,7 @@ void MainWindow::DeleteSelection() {
 void MainWindow::PasteCells() {
     const QByteArray bytes = platform_.ClipboardCells();
     if (bytes.isEmpty()) {
-        platform_.ShowMessage(QStringLiteral("クリップボードにブロックがありません。"));
+        platform_.ShowMessage(tr("クリップボードにブロックがありません。"));
         return;
     }
     StageRegion region;
@@ -53,7 +53,7 @@ void MainWindow::PasteCells() {
         reinterpret_cast<const std::uint8_t*>(bytes.constData()),
         static_cast<std::size_t>(bytes.size()));
     if (DecodeRegion(read, region) != RegionReadError::None) {
-        platform_.ShowMessage(QStringLiteral("クリップボードのブロックを読めません。"));
+        platform_.ShowMessage(tr("クリップボードのブロックを読めません。"));
         return;
     }
     stageView_->FloatCells(std::move(region));

@@ -17,14 +17,19 @@ namespace picoran {
 
 namespace {
 
-const QString kUnsavedQuestion = QStringLiteral("作業ファイルは保存されていません。保存しますか？");
-const QString kExportQuestion =
-    QStringLiteral("「ぴこらん」で使用できるテーマファイルとして保存します。よろしいですか？");
-const QString kUnsavedBeforeExport = QStringLiteral(
-    "作業ファイルは保存されていません。保存しますか？\nテーマファイルはエディタで再編集できません"
-    "。");
-const QString kExported =
-    QStringLiteral("「ぴこらん」テーマファイルとして保存しました。\n「ぴこらん」で使用できます。");
+// The main window's source texts, which its tr() translates.
+constexpr const char* kUnsavedQuestion =
+    QT_TRANSLATE_NOOP("picoran::MainWindow", "作業ファイルは保存されていません。保存しますか？");
+constexpr const char* kExportQuestion =
+    QT_TRANSLATE_NOOP("picoran::MainWindow",
+                      "「ぴこらん」で使用できるテーマファイルとして保存します。よろしいですか？");
+constexpr const char* kUnsavedBeforeExport =
+    QT_TRANSLATE_NOOP("picoran::MainWindow",
+                      "作業ファイルは保存されていません。保存しますか？\nテーマファイルはエディタで"
+                      "再編集できません。");
+constexpr const char* kExported = QT_TRANSLATE_NOOP(
+    "picoran::MainWindow",
+    "「ぴこらん」テーマファイルとして保存しました。\n「ぴこらん」で使用できます。");
 const QString kThemeFileExtension = QStringLiteral(".bt2");
 const QString kWorkFileExtension = QStringLiteral(".wr2");
 
@@ -32,7 +37,7 @@ const QString kWorkFileExtension = QStringLiteral(".wr2");
 
 bool MainWindow::ChangesMayGo(bool saveUnderNewName) {
     if (!document_.IsModified()) return true;
-    switch (platform_.AskYesNoCancel(kUnsavedQuestion)) {
+    switch (platform_.AskYesNoCancel(tr(kUnsavedQuestion))) {
         case Answer::Yes:
             // A failed save throws and ends the command; a cancelled one stops it here.
             return saveUnderNewName ? SaveWorkFileAs() : SaveWorkFile();
@@ -109,7 +114,7 @@ void MainWindow::ReadDocument(const std::filesystem::path& path, FileKind kind) 
         }
     } catch (const FileError& e) {
         if (e.kind() != FileErrorKind::UnknownVersion) throw;
-        platform_.ShowMessage(QString::fromUtf8(kUnknownFormatMessage));
+        platform_.ShowMessage(tr("形式が異なります！"));
         return;
     }
     openWorkFileDialog_.initialDir = FolderOf(fileName);
@@ -128,8 +133,8 @@ bool MainWindow::SaveWorkFile() {
     }
     document_.Save();
     AddRecentFile(document_.FilePath());
-    platform_.ShowMessage(ShownText(PathText(document_.FilePath())) +
-                          QStringLiteral("\nに保存しました。"));
+    platform_.ShowMessage(
+        tr("%1\nに保存しました。").arg(ShownText(PathText(document_.FilePath()))));
     return true;
 }
 
@@ -144,8 +149,7 @@ bool MainWindow::SaveWorkFileAs() {
     if (!platform_.ChooseSaveFile(saveWorkFileDialog_)) return false;
     document_.SaveAs(LocalPath(saveWorkFileDialog_.fileName));
     AddRecentFile(document_.FilePath());
-    platform_.ShowMessage(ShownText(saveWorkFileDialog_.fileName) +
-                          QStringLiteral("\nに保存しました。"));
+    platform_.ShowMessage(tr("%1\nに保存しました。").arg(ShownText(saveWorkFileDialog_.fileName)));
     return true;
 }
 
@@ -173,12 +177,17 @@ void MainWindow::ExportThemeFile() {
     if (const std::vector<int> empty =
             EmptyStagesInUse(document_.Record(), document_.StageCount() - 1);
         !empty.empty()) {
-        platform_.ShowMessage(QString::fromStdString(EmptyStagesMessage(empty)));
+        QStringList numbers;
+        for (const int stage : empty) numbers << QString::number(stage + 1);
+        platform_.ShowMessage(
+            tr("ブロックが存在しないステージが含まれているので\nテーマファイルは作成"
+               "できません。\n（ステージ %1）")
+                .arg(numbers.join(QStringLiteral(", "))));
         return;
     }
-    if (!platform_.AskYesNo(kExportQuestion)) return;
+    if (!platform_.AskYesNo(tr(kExportQuestion))) return;
     // The theme file cannot be edited again, so the work file is offered first.
-    if (document_.IsModified() && platform_.AskYesNo(kUnsavedBeforeExport)) SaveWorkFileAs();
+    if (document_.IsModified() && platform_.AskYesNo(tr(kUnsavedBeforeExport))) SaveWorkFileAs();
 
     // Named after the work file; without one after the theme, made safe for a
     // file name, or "theme": never a bare ".bt2", which hides on Linux.
@@ -192,7 +201,7 @@ void MainWindow::ExportThemeFile() {
     if (!platform_.ChooseSaveFile(exportThemeDialog_)) return;
     // The member is built in memory: nothing is written beside the program.
     document_.ExportTheme(LocalPath(exportThemeDialog_.fileName));
-    platform_.ShowMessage(kExported);
+    platform_.ShowMessage(tr(kExported));
     exportThemeDialog_.initialDir = FolderOf(exportThemeDialog_.fileName);
 }
 

@@ -3,13 +3,13 @@
 // folder, named after the theme.
 #include <QCoreApplication>
 #include <QDir>
-#include <QLocale>
 #include <filesystem>
 
 #include "formats/file_io.h"
 #include "render/bmp_writer.h"
 #include "render/picture_name.h"
 #include "ui/about_box.h"
+#include "ui/editor_language.h"
 #include "ui/help_document.h"
 #include "ui/main_window.h"
 #include "ui/name_text.h"
@@ -19,19 +19,19 @@
 namespace picoran {
 
 void MainWindow::OpenHelp() {
-    // The manual in the first place that has one, in the user's language where
+    // The manual in the first place that has one, in the language shown where
     // there is one in it; the user is told when there is none or nothing can
     // open it.
     const QStringList candidates = HelpDocumentCandidates(
-        HelpFolders(QDir::currentPath(), programFolder_), HelpFileNames(QLocale()));
+        HelpFolders(QDir::currentPath(), programFolder_), HelpFileNames(ShownLocale()));
     const QString help = FindHelpDocument(candidates);
     if (help.isEmpty()) {
-        platform_.ShowMessage(QStringLiteral("ヘルプファイルが見つかりません：\n") +
+        platform_.ShowMessage(tr("ヘルプファイルが見つかりません：\n") +
                               candidates.join(QLatin1Char('\n')));
         return;
     }
     if (Launcher().OpenDocument(help) == 0)
-        platform_.ShowMessage(QStringLiteral("ヘルプファイルを開けませんでした：\n") + help);
+        platform_.ShowMessage(tr("ヘルプファイルを開けませんでした：\n") + help);
 }
 
 void MainWindow::ShowAbout() { platform_.ShowModal(*aboutBox_); }

@@ -17,6 +17,7 @@
 #include "ui/picture_view.h"
 #include "ui/stage_view.h"
 #include "ui/status_bar.h"
+#include "ui/translated_texts.h"
 
 namespace picoran {
 
@@ -26,31 +27,48 @@ constexpr int kStatusBarTop = 415;
 constexpr int kStatusBarHeight = 38;  // two rows: the hints above, the cell below
 constexpr int kStageViewSize = 384;   // the 192 x 192 picture shown at twice its size
 
-QPushButton* MakeButton(QWidget* parent, const char* name, const QRect& place,
-                        const QString& caption, const QString& hint) {
-    auto* button = new QPushButton(caption, parent);
+// The captions and hints are the main window's source texts, set in the
+// language shown and again when it changes.
+void KeepHint(TranslatedTexts& texts, QWidget* control, const char* hint,
+              bool showTooltip = false) {
+    texts.Keep([control, hint, showTooltip] {
+        SetHint(control, Translated(kMainWindowTexts, hint), showTooltip);
+    });
+}
+
+QPushButton* MakeButton(TranslatedTexts& texts, QWidget* parent, const char* name,
+                        const QRect& place, const char* caption, const char* hint) {
+    auto* button = new QPushButton(parent);
     button->setObjectName(QLatin1String(name));
     button->setGeometry(place);
-    SetHint(button, hint);
+    texts.Keep([button, caption] { button->setText(Translated(kMainWindowTexts, caption)); });
+    KeepHint(texts, button, hint);
     return button;
 }
 
-ArrowSpinBox* MakeSpin(QWidget* parent, const char* name, int x, int y, const QString& hint) {
+ArrowSpinBox* MakeSpin(TranslatedTexts& texts, QWidget* parent, const char* name, int x, int y,
+                       const char* hint) {
     auto* spin = new ArrowSpinBox(1, kStageCount, 1, parent);
     spin->setObjectName(QLatin1String(name));
     spin->setGeometry(x, y, 41, 21);
-    SetHint(spin, hint);
+    KeepHint(texts, spin, hint);
     return spin;
 }
 
-QLineEdit* MakeNameEdit(QWidget* parent, const char* name, int x, int y, const QString& hint) {
+QLineEdit* MakeNameEdit(TranslatedTexts& texts, QWidget* parent, const char* name, int x, int y,
+                        const char* hint) {
     auto* edit = new QLineEdit(parent);
     edit->setObjectName(QLatin1String(name));
     edit->setValidator(new NameValidator(edit));
     edit->setGeometry(x, y, 121, 20);
     edit->setAttribute(Qt::WA_InputMethodEnabled, false);
-    SetHint(edit, hint);
+    KeepHint(texts, edit, hint);
     return edit;
+}
+
+QLabel* MakeCaption(TranslatedTexts& texts, QWidget* parent, const char* name, int x, int y,
+                    const char* caption) {
+    return MakeLabel(texts, parent, name, x, y, kMainWindowTexts, caption);
 }
 
 }  // namespace
@@ -63,74 +81,79 @@ void MainWindow::CreateControls() {
     stageView_ = new StageView(document_, platform_, client);
     stageView_->setGeometry(240, 0, kStageViewSize, kStageViewSize);
 
-    MakeLabel(client, "clearCaption", 408, 394, QStringLiteral("作成中のステージを消去"));
-    clearButton_ = MakeButton(client, "clearButton", {544, 388, 75, 25}, QStringLiteral("Clear"),
-                              QStringLiteral("作成中のステージのブロックを全て消去する。"));
-    paletteButton_ = MakeButton(client, "paletteButton", {240, 388, 113, 25},
-                                QStringLiteral("ブロック選択パネル"),
-                                QStringLiteral("ブロック選択パネル表示/非表示"));
+    MakeCaption(texts_, client, "clearCaption", 408, 394, QT_TR_NOOP("作成中のステージを消去"));
+    clearButton_ =
+        MakeButton(texts_, client, "clearButton", {544, 388, 75, 25}, QT_TR_NOOP("Clear"),
+                   QT_TR_NOOP("作成中のステージのブロックを全て消去する。"));
+    paletteButton_ =
+        MakeButton(texts_, client, "paletteButton", {240, 388, 113, 25},
+                   QT_TR_NOOP("ブロック選択パネル"), QT_TR_NOOP("ブロック選択パネル表示/非表示"));
 
     statusBar_ = new PanelStatusBar({{kClientWidth}, {50, 200, 60, 60, 0}}, client);
     statusBar_->setObjectName(QStringLiteral("statusBar"));
     statusBar_->setGeometry(0, kStatusBarTop, kClientWidth, kStatusBarHeight);
-    WritePanel(StatusPanel::Mode, QStringLiteral("通常"));
+    WritePanel(StatusPanel::Mode, tr("通常"));
 
     auto* panel = new QFrame(client);
     panel->setGeometry(0, 0, 233, 415);
     panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
 
-    MakeLabel(panel, "stageCaption", 16, 12, QStringLiteral("ステージ"));
+    MakeCaption(texts_, panel, "stageCaption", 16, 12, QT_TR_NOOP("ステージ"));
     stageSpin_ =
-        MakeSpin(panel, "stageSpin", 72, 8, QStringLiteral("編集するステージを変更する。"));
+        MakeSpin(texts_, panel, "stageSpin", 72, 8, QT_TR_NOOP("編集するステージを変更する。"));
     MakeLabel(panel, "stageCountCaption", 120, 12, QStringLiteral("/"));
     stageCountSpin_ =
-        MakeSpin(panel, "stageCountSpin", 136, 8, QStringLiteral("ステージ総数を変更する。"));
-    MakeLabel(panel, "themeNameCaption", 16, 34, QStringLiteral("テーマ名（英数字16文字まで）"));
-    themeNameEdit_ = MakeNameEdit(panel, "themeNameEdit", 16, 52,
-                                  QStringLiteral("テーマ名(Theme Select時に表示されます)"));
-    MakeLabel(panel, "authorNameCaption", 16, 78, QStringLiteral("作者名（英数字16文字まで）"));
-    authorNameEdit_ = MakeNameEdit(panel, "authorNameEdit", 16, 96,
-                                   QStringLiteral("作者名(Theme Select時に表示されます)"));
+        MakeSpin(texts_, panel, "stageCountSpin", 136, 8, QT_TR_NOOP("ステージ総数を変更する。"));
+    MakeCaption(texts_, panel, "themeNameCaption", 16, 34,
+                QT_TR_NOOP("テーマ名（英数字16文字まで）"));
+    themeNameEdit_ = MakeNameEdit(texts_, panel, "themeNameEdit", 16, 52,
+                                  QT_TR_NOOP("テーマ名(Theme Select時に表示されます)"));
+    MakeCaption(texts_, panel, "authorNameCaption", 16, 78,
+                QT_TR_NOOP("作者名（英数字16文字まで）"));
+    authorNameEdit_ = MakeNameEdit(texts_, panel, "authorNameEdit", 16, 96,
+                                   QT_TR_NOOP("作者名(Theme Select時に表示されます)"));
 
     counters_ = std::make_unique<BlockCounters>(panel, QPoint(16, 122));
 
     exchangePreview_ = new PictureView(panel);
     exchangePreview_->setObjectName(QStringLiteral("exchangePreview"));
     exchangePreview_->setGeometry(20, 168, 192, 192);
-    SetHint(exchangePreview_, QStringLiteral("交換の対象となるステージ"));
-    exchangeTargetSpin_ = MakeSpin(panel, "exchangeTargetSpin", 80, 370,
-                                   QStringLiteral("交換するステージを変更する。"));
-    exchangeButton_ =
-        MakeButton(panel, "exchangeButton", {136, 368, 75, 25}, QStringLiteral("Change"),
-                   QStringLiteral("編集中のステージと交換する。"));
+    KeepHint(texts_, exchangePreview_, QT_TR_NOOP("交換の対象となるステージ"));
+    exchangeTargetSpin_ = MakeSpin(texts_, panel, "exchangeTargetSpin", 80, 370,
+                                   QT_TR_NOOP("交換するステージを変更する。"));
+    exchangeButton_ = MakeButton(texts_, panel, "exchangeButton", {136, 368, 75, 25},
+                                 QT_TR_NOOP("Change"), QT_TR_NOOP("編集中のステージと交換する。"));
     versionLabel_ = MakeLabel(panel, "versionLabel", 8, 400, QStringLiteral("---"));
-    SetHint(versionLabel_,
-            QStringLiteral(
-                "バージョン識別|1.20β2で保存したのに121でなかったら、もう一度保存してください。"),
-            true);
-    MakeLabel(panel, "exchangeCaption", 96, 400, QStringLiteral("ステージ間で入れ替え"));
+    KeepHint(texts_, versionLabel_,
+             QT_TR_NOOP(
+                 "バージョン識別|1.20β2で保存したのに121でなかったら、もう一度保存してください。"),
+             true);
+    MakeCaption(texts_, panel, "exchangeCaption", 96, 400, QT_TR_NOOP("ステージ間で入れ替え"));
 }
 
 void MainWindow::CreateFileDialogs() {
-    const auto filterOf = [](const char* text) { return QString::fromUtf8(text); };
-    openWorkFileDialog_.filter = filterOf(
-        "作業ファイル(*.wr2;*.wrk)|*.wr2;*.wrk|作業ファイル(*.wr2)|*.wr2|作業ファイル(*.wrk)|*."
-        "wrk");
+    // The filters are "caption|patterns|caption|patterns...", their captions
+    // in the language shown.
+    texts_.Keep([this] {
+        openWorkFileDialog_.filter =
+            tr("作業ファイル(*.wr2;*.wrk)|*.wr2;*.wrk|作業ファイル(*.wr2)|*.wr2|作業ファイル(*."
+               "wrk)|*.wrk");
+        saveWorkFileDialog_.filter = tr("作業ファイル(*.wr2)|*.wr2");
+        openStageFileDialog_.filter = tr("単体ステージファイル(*.sd2)|*.sd2");
+        saveStageFileDialog_.filter = tr("単体ステージファイル(*.sd2)|*.sd2");
+        exportThemeDialog_.filter = tr("テーマファイル(*.bt2)|*.bt2");
+        openThemeFileDialog_.filter = tr("テーマファイル(*.bt2)|*.bt2");
+        openBitmapDialog_.filter = PictureFileFilter();
+    });
     openWorkFileDialog_.defaultExt = QStringLiteral("wr2");
-    saveWorkFileDialog_.filter = filterOf("作業ファイル(*.wr2)|*.wr2");
     saveWorkFileDialog_.defaultExt = QStringLiteral("wr2");
     saveWorkFileDialog_.overwritePrompt = true;
-    openStageFileDialog_.filter = filterOf("単体ステージファイル(*.sd2)|*.sd2");
     openStageFileDialog_.defaultExt = QStringLiteral("sd2");
-    saveStageFileDialog_.filter = filterOf("単体ステージファイル(*.sd2)|*.sd2");
     saveStageFileDialog_.defaultExt = QStringLiteral("sd2");
     saveStageFileDialog_.overwritePrompt = true;
-    exportThemeDialog_.filter = filterOf("テーマファイル(*.bt2)|*.bt2");
     exportThemeDialog_.defaultExt = QStringLiteral("bt2");
     exportThemeDialog_.overwritePrompt = true;
-    openThemeFileDialog_.filter = filterOf("テーマファイル(*.bt2)|*.bt2");
     openThemeFileDialog_.defaultExt = QStringLiteral("bt2");
-    openBitmapDialog_.filter = PictureFileFilter();
 
     const QString here = QDir::currentPath();
     for (FileDialogSpec* dialog :

@@ -37,7 +37,7 @@ void MainWindow::OpenRecentFile(const QString& fileName) {
     if (!QFileInfo::exists(fileName)) {
         settings_.RemoveRecentFile(fileName);
         RebuildRecentMenu();
-        platform_.ShowMessage(QStringLiteral("ファイルが見つかりません。一覧から外しました。\n%1")
+        platform_.ShowMessage(tr("ファイルが見つかりません。一覧から外しました。\n%1")
                                   .arg(ShownText(QDir::toNativeSeparators(fileName))));
         return;
     }

@@ -14,7 +14,7 @@ namespace {
 QString DamagedCopiesMessage(const QStringList& keptAside) {
     QStringList names;
     for (const QString& name : keptAside) names << ShownText(QDir::toNativeSeparators(name));
-    return QStringLiteral(
+    return MainWindow::tr(
                "復元用のコピーが壊れているため、開きませんでした。\n"
                "コピーは次の名前で残してあります。\n") +
            names.join(QLatin1Char('\n'));
@@ -46,7 +46,7 @@ void MainWindow::RestoreLeftCopy(const LeftCopy& left) {
     const std::optional<RecoverySnapshot> snapshot =
         copy.IsHeld() ? copy.Read() : std::optional<RecoverySnapshot>();
     if (!snapshot) {
-        platform_.ShowMessage(QStringLiteral("この作業は復元できなくなりました。\n") +
+        platform_.ShowMessage(tr("この作業は復元できなくなりました。\n") +
                               ShownText(QDir::toNativeSeparators(left.path)));
         return;
     }

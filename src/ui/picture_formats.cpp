@@ -1,6 +1,7 @@
 #include "ui/picture_formats.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QMimeData>
@@ -64,8 +65,13 @@ bool IsPictureFileName(const QString& fileName) {
 
 QString PictureFileFilter() {
     const QString patterns = PicturePatterns();
-    return QStringLiteral("画像ファイル (") + patterns + QStringLiteral(")|") + patterns +
-           QStringLiteral("|ビットマップ (*.bmp)|*.bmp");
+    return QCoreApplication::translate("PictureFormats",
+                                       "画像ファイル (%1)|%1|ビットマップ (*.bmp)|*.bmp")
+        .arg(patterns);
+}
+
+QString PictureTooLargeMessage() {
+    return QCoreApplication::translate("PictureFormats", "サイズが24x24以内でありません！");
 }
 
 DecodedPicture DecodePicture(const QByteArray& bytes) {

@@ -16,7 +16,8 @@ namespace picoran {
 // A picture file of more bytes is not read whole.
 inline constexpr std::size_t kLargestPictureFile = 8 << 20;
 
-inline const QString kPictureTooLargeMessage = QStringLiteral("サイズが24x24以内でありません！");
+// The message for a picture larger than a stage, in the language shown.
+QString PictureTooLargeMessage();
 
 // Whether the file's extension is that of a picture format Qt reads.
 bool IsPictureFileName(const QString& fileName);

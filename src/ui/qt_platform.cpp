@@ -21,6 +21,7 @@
 #include <algorithm>
 
 #include "formats/region_clipboard.h"
+#include "ui/editor_language.h"
 #include "ui/picture_formats.h"
 
 namespace picoran {
@@ -86,15 +87,14 @@ void WidenFileDialog(QFileDialog& box) {
 }  // namespace
 
 void QtPlatform::ShowMessage(const QString& text) {
-    QMessageBox box(QMessageBox::NoIcon, QApplication::applicationName(), text, QMessageBox::Ok,
-                    parent_);
+    QMessageBox box(QMessageBox::NoIcon, EditorTitle(), text, QMessageBox::Ok, parent_);
     FitTextAndTitle(box);
     Run(box);
 }
 
 bool QtPlatform::AskYesNo(const QString& text) {
-    QMessageBox box(QMessageBox::Question, QApplication::applicationName(), text,
-                    QMessageBox::Yes | QMessageBox::No, parent_);
+    QMessageBox box(QMessageBox::Question, EditorTitle(), text, QMessageBox::Yes | QMessageBox::No,
+                    parent_);
     // Esc and the close box give the escape button: No.
     box.setEscapeButton(QMessageBox::No);
     FitTextAndTitle(box);
@@ -102,12 +102,15 @@ bool QtPlatform::AskYesNo(const QString& text) {
 }
 
 Answer QtPlatform::AskYesNoCancel(const QString& text) {
-    QMessageBox box(QMessageBox::Question, QApplication::applicationName(), text,
+    QMessageBox box(QMessageBox::Question, EditorTitle(), text,
                     QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, parent_);
     // Access letters as the yes/no questions have them.
-    box.button(QMessageBox::Yes)->setText(QStringLiteral("はい(&Y)"));
-    box.button(QMessageBox::No)->setText(QStringLiteral("いいえ(&N)"));
-    box.button(QMessageBox::Cancel)->setText(QStringLiteral("キャンセル(&C)"));
+    box.button(QMessageBox::Yes)
+        ->setText(QCoreApplication::translate("picoran::QtPlatform", "はい(&Y)"));
+    box.button(QMessageBox::No)
+        ->setText(QCoreApplication::translate("picoran::QtPlatform", "いいえ(&N)"));
+    box.button(QMessageBox::Cancel)
+        ->setText(QCoreApplication::translate("picoran::QtPlatform", "キャンセル(&C)"));
     // Esc and the close box give the escape button: nothing is decided.
     box.setEscapeButton(QMessageBox::Cancel);
     FitTextAndTitle(box);
@@ -152,8 +155,7 @@ bool QtPlatform::ChooseOpenFile(FileDialogSpec& dialog) { return ChooseFile(dial
 bool QtPlatform::ChooseSaveFile(FileDialogSpec& dialog) { return ChooseFile(dialog, true); }
 
 void QtPlatform::ReportError(const QString& text) {
-    QMessageBox box(QMessageBox::Critical, QApplication::applicationName(), text, QMessageBox::Ok,
-                    parent_);
+    QMessageBox box(QMessageBox::Critical, EditorTitle(), text, QMessageBox::Ok, parent_);
     FitTextAndTitle(box);
     Run(box);
 }

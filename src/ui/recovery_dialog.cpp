@@ -20,7 +20,7 @@ constexpr int kCopyIndexRole = Qt::UserRole;
 constexpr int kShownNamesAside = 3;
 
 QString FileText(const LeftCopy& copy) {
-    if (copy.filePath.empty()) return QStringLiteral("新規ファイル");
+    if (copy.filePath.empty()) return RecoveryDialog::tr("新規ファイル");
     // A name may hold line breaks and escape sequences: shown written out.
     return ShownText(QDir::toNativeSeparators(QString::fromStdString(copy.filePath)));
 }
@@ -29,16 +29,19 @@ QString FileText(const LeftCopy& copy) {
 QString FoundBesides(const LeftCopies& copies) {
     QStringList lines;
     if (!copies.keptAside.isEmpty()) {
-        lines << QStringLiteral("壊れていたコピー %1 個は開かずに、名前を変えて残してあります：")
+        lines << RecoveryDialog::tr(
+                     "壊れていたコピー %1 個は開かずに、名前を変えて残してあります：")
                      .arg(copies.keptAside.size());
         for (qsizetype i = 0; i < copies.keptAside.size() && i < kShownNamesAside; ++i)
-            lines << QStringLiteral("　") +
+            lines << RecoveryDialog::tr("　") +
                          ShownText(QDir::toNativeSeparators(copies.keptAside[i]));
         if (copies.keptAside.size() > kShownNamesAside)
-            lines << QStringLiteral("　ほか %1 個").arg(copies.keptAside.size() - kShownNamesAside);
+            lines << RecoveryDialog::tr("　ほか %1 個")
+                         .arg(copies.keptAside.size() - kShownNamesAside);
     }
     if (copies.unreadable > 0)
-        lines << QStringLiteral("いま読めないコピー %1 個は、次に起動したときにもう一度調べます。")
+        lines << RecoveryDialog::tr(
+                     "いま読めないコピー %1 個は、次に起動したときにもう一度調べます。")
                      .arg(copies.unreadable);
     return lines.join(QLatin1Char('\n'));
 }
@@ -49,17 +52,16 @@ RecoveryDialog::RecoveryDialog(const LeftCopies& copies, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint) {
     setObjectName(QStringLiteral("recoveryDialog"));
-    setWindowTitle(kRecoveryTitle);
+    setWindowTitle(tr("作業の復元"));
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel(
-        QStringLiteral("エディタが正常に終了しなかったため、保存されていない作業が残っています。\n"
-                       "復元する作業を選んでください。"),
-        this));
+    layout->addWidget(
+        new QLabel(tr("エディタが正常に終了しなかったため、保存されていない作業が残っています。\n"
+                      "復元する作業を選んでください。"),
+                   this));
 
     copyList_ = new QTreeWidget(this);
     copyList_->setObjectName(QStringLiteral("copyList"));
-    copyList_->setHeaderLabels(
-        {QStringLiteral("作業ファイル"), QStringLiteral("日時"), QStringLiteral("ステージ総数")});
+    copyList_->setHeaderLabels({tr("作業ファイル"), tr("日時"), tr("ステージ総数")});
     copyList_->setRootIsDecorated(false);
     copyList_->setSelectionMode(QAbstractItemView::ExtendedSelection);
     copyList_->setTextElideMode(Qt::ElideMiddle);
@@ -95,18 +97,14 @@ RecoveryDialog::RecoveryDialog(const LeftCopies& copies, QWidget* parent)
         layout->addWidget(note);
     }
     layout->addWidget(new QLabel(
-        QStringLiteral("復元も破棄もしなかった作業は、次に起動したときにもう一度表示されます。"),
-        this));
+        tr("復元も破棄もしなかった作業は、次に起動したときにもう一度表示されます。"), this));
 
     auto* buttons = new QDialogButtonBox(this);
-    restoreButton_ =
-        buttons->addButton(QStringLiteral("復元する(&R)"), QDialogButtonBox::AcceptRole);
+    restoreButton_ = buttons->addButton(tr("復元する(&R)"), QDialogButtonBox::AcceptRole);
     restoreButton_->setObjectName(QStringLiteral("restoreButton"));
-    discardButton_ =
-        buttons->addButton(QStringLiteral("破棄する(&D)"), QDialogButtonBox::DestructiveRole);
+    discardButton_ = buttons->addButton(tr("破棄する(&D)"), QDialogButtonBox::DestructiveRole);
     discardButton_->setObjectName(QStringLiteral("discardButton"));
-    QPushButton* later =
-        buttons->addButton(QStringLiteral("後で決める(&L)"), QDialogButtonBox::RejectRole);
+    QPushButton* later = buttons->addButton(tr("後で決める(&L)"), QDialogButtonBox::RejectRole);
     later->setObjectName(QStringLiteral("laterButton"));
     restoreButton_->setDefault(true);
     layout->addWidget(buttons);

@@ -16,8 +16,6 @@ class QTreeWidget;
 
 namespace picoran {
 
-inline const QString kRecoveryTitle = QStringLiteral("作業の復元");
-
 class RecoveryDialog : public QDialog {
     Q_OBJECT
 

@@ -89,13 +89,15 @@ QString RecoveryStore::OwnPath() const { return QDir(folder_).filePath(ownName_ 
 
 bool RecoveryStore::Write(const std::vector<std::uint8_t>& bytes, QString& why) {
     if (!QDir().mkpath(folder_)) {
-        why = QStringLiteral("%1: フォルダを作れません").arg(QDir::toNativeSeparators(folder_));
+        why = QCoreApplication::translate("picoran::RecoveryStore", "%1: フォルダを作れません")
+                  .arg(QDir::toNativeSeparators(folder_));
         return false;
     }
     if (!ownLock_) {
         auto lock = MakeLock(OwnPath());
         if (!lock->tryLock(0)) {
-            why = QStringLiteral("%1: ロックできません").arg(QDir::toNativeSeparators(OwnPath()));
+            why = QCoreApplication::translate("picoran::RecoveryStore", "%1: ロックできません")
+                      .arg(QDir::toNativeSeparators(OwnPath()));
             return false;
         }
         ownLock_ = std::move(lock);

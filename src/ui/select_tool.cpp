@@ -1,5 +1,6 @@
 #include "ui/select_tool.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <algorithm>
 #include <utility>
@@ -114,8 +115,9 @@ void SelectTool::Escape() {
 
 QString SelectTool::Hint() const {
     if (floating_ && !floating_->lifted)
-        return QStringLiteral("左クリック：貼り付け　Esc：取りやめ");
-    return QStringLiteral("ドラッグ：範囲を選択　選択の中をドラッグ：移動　Esc：選択をやめる");
+        return QCoreApplication::translate("StageTool", "左クリック：貼り付け　Esc：取りやめ");
+    return QCoreApplication::translate(
+        "StageTool", "ドラッグ：範囲を選択　選択の中をドラッグ：移動　Esc：選択をやめる");
 }
 
 void SelectTool::FloatToCursor() {

@@ -1,6 +1,7 @@
 #include "ui/stage_overview.h"
 
 #include <QDialogButtonBox>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPushButton>
@@ -23,7 +24,7 @@ constexpr int kStageColumns = 4;
 StageOverview::StageOverview(WorkingDocument& document, QWidget* parent)
     : QWidget(parent, Qt::Tool), document_(document) {
     setObjectName(QStringLiteral("stageOverview"));
-    setWindowTitle(QStringLiteral("ステージ一覧"));
+    texts_.Keep([this] { setWindowTitle(tr("ステージ一覧")); });
     setFont(EditorFont());
     thumbnails_ = new StageThumbnails(document_);
     thumbnails_->setObjectName(QStringLiteral("stageThumbnails"));
@@ -36,7 +37,8 @@ StageOverview::StageOverview(WorkingDocument& document, QWidget* parent)
     layout->addWidget(scrollArea_);
     auto* buttons = new QDialogButtonBox(this);
     buttonRow_ = buttons;
-    auto* closeButton = buttons->addButton(QStringLiteral("閉じる"), QDialogButtonBox::RejectRole);
+    auto* closeButton = buttons->addButton(QString(), QDialogButtonBox::RejectRole);
+    texts_.Keep([closeButton] { closeButton->setText(tr("閉じる")); });
     closeButton->setObjectName(QStringLiteral("closeOverviewButton"));
     connect(closeButton, &QPushButton::clicked, this, &QWidget::hide);
     // The button row keeps the style's usual margins; the pictures reach the edges.
@@ -64,6 +66,11 @@ QSize StageOverview::SizeFor(int columns) const {
 }
 
 StageOverview::~StageOverview() { document_.RemoveObserver(this); }
+
+void StageOverview::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) texts_.SetAgain();
+}
 
 void StageOverview::hideEvent(QHideEvent* event) {
     place_ = pos();

@@ -11,6 +11,7 @@
 
 #include "editor/document_observer.h"
 #include "ui/stage_thumbnails.h"
+#include "ui/translated_texts.h"
 
 class QScrollArea;
 
@@ -36,6 +37,7 @@ class StageOverview : public QWidget, private DocumentObserver {
     void hidden();
 
   protected:
+    void changeEvent(QEvent* event) override;
     // A window shown again goes back where it was.
     void hideEvent(QHideEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -57,6 +59,7 @@ class StageOverview : public QWidget, private DocumentObserver {
     QScrollArea* scrollArea_ = nullptr;
     QWidget* buttonRow_ = nullptr;
     std::optional<QPoint> place_;  // where it was when last hidden
+    TranslatedTexts texts_;
 };
 
 }  // namespace picoran

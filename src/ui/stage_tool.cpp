@@ -1,5 +1,6 @@
 #include "ui/stage_tool.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 #include "ui/stage_view.h"
@@ -22,7 +23,8 @@ void StageTool::Hover() {
 void StageTool::Settle() { OutlineBrush(view_.CursorCell(), kHoverPen); }
 
 QString StageTool::Hint() const {
-    return QStringLiteral("左クリック：ブロック置く　右クリック：ブロック拾う");
+    return QCoreApplication::translate("StageTool",
+                                       "左クリック：ブロック置く　右クリック：ブロック拾う");
 }
 
 void StageTool::OutlineBrush(CellPoint cell, QRgb penColor) {

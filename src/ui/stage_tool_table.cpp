@@ -1,5 +1,6 @@
 #include "ui/stage_tool_table.h"
 
+#include <QtGlobal>
 #include <iterator>
 #include <string_view>
 
@@ -19,18 +20,23 @@ std::unique_ptr<StageTool> Make(StageView& view) {
 }
 
 constexpr StageToolEntry kTools[] = {
-    {DrawingTool::Pen, "penToolAction", "ペン(&P)", "クリックやドラッグで1つずつ置きます。",
-     Qt::Key_P, Make<PenTool>},
-    {DrawingTool::Rectangle, "rectangleToolAction", "矩形(&R)",
-     "ドラッグした四角形をブロックで埋めます。Shiftを押して離すと外周だけ。", Qt::Key_R,
-     Make<RectangleTool>},
-    {DrawingTool::Line, "lineToolAction", "直線(&L)", "ドラッグした直線の上にブロックを置きます。",
-     Qt::Key_L, Make<LineTool>},
-    {DrawingTool::Fill, "fillToolAction", "塗りつぶし(&F)",
-     "クリックした所とつながる同じブロックの範囲を塗りつぶします。", Qt::Key_F, Make<FillTool>},
-    {DrawingTool::Select, "selectToolAction", "選択(&S)",
-     "ドラッグした範囲を選択します。選択の中をドラッグすると移動します。", Qt::Key_S,
-     Make<SelectTool>},
+    {DrawingTool::Pen, "penToolAction", QT_TRANSLATE_NOOP("StageTool", "ペン(&P)"),
+     QT_TRANSLATE_NOOP("StageTool", "クリックやドラッグで1つずつ置きます。"), Qt::Key_P,
+     Make<PenTool>},
+    {DrawingTool::Rectangle, "rectangleToolAction", QT_TRANSLATE_NOOP("StageTool", "矩形(&R)"),
+     QT_TRANSLATE_NOOP("StageTool",
+                       "ドラッグした四角形をブロックで埋めます。Shiftを押して離すと外周だけ。"),
+     Qt::Key_R, Make<RectangleTool>},
+    {DrawingTool::Line, "lineToolAction", QT_TRANSLATE_NOOP("StageTool", "直線(&L)"),
+     QT_TRANSLATE_NOOP("StageTool", "ドラッグした直線の上にブロックを置きます。"), Qt::Key_L,
+     Make<LineTool>},
+    {DrawingTool::Fill, "fillToolAction", QT_TRANSLATE_NOOP("StageTool", "塗りつぶし(&F)"),
+     QT_TRANSLATE_NOOP("StageTool", "クリックした所とつながる同じブロックの範囲を塗りつぶします。"),
+     Qt::Key_F, Make<FillTool>},
+    {DrawingTool::Select, "selectToolAction", QT_TRANSLATE_NOOP("StageTool", "選択(&S)"),
+     QT_TRANSLATE_NOOP("StageTool",
+                       "ドラッグした範囲を選択します。選択の中をドラッグすると移動します。"),
+     Qt::Key_S, Make<SelectTool>},
 };
 
 static_assert(std::size(kTools) == kDrawingToolCount, "one row per tool");

@@ -12,6 +12,9 @@ namespace picoran {
 class StageTool;
 class StageView;
 
+// The context in which the tools' texts are translated.
+inline constexpr const char* kStageToolTexts = "StageTool";
+
 // In menu order.
 enum class DrawingTool { Pen, Rectangle, Line, Fill, Select };
 inline constexpr int kDrawingToolCount = 5;
@@ -19,8 +22,8 @@ inline constexpr int kDrawingToolCount = 5;
 struct StageToolEntry {
     DrawingTool id;
     const char* name;     // the menu item's objectName, e.g. "penToolAction"
-    const char* caption;  // UTF-8, e.g. "ペン(&P)"
-    const char* hint;     // UTF-8, for the status bar
+    const char* caption;  // source text, e.g. "ペン(&P)"
+    const char* hint;     // source text, for the status bar
     Qt::Key key;          // the single key that chooses the tool
     std::unique_ptr<StageTool> (*make)(StageView& view);
 };

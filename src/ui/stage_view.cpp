@@ -1,5 +1,6 @@
 #include "ui/stage_view.h"
 
+#include <QEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QShortcut>
@@ -170,6 +171,11 @@ void StageView::EndDrag() {
     if (!dragging_) return;
     dragging_ = false;
     tool_->Release();
+}
+
+void StageView::changeEvent(QEvent* event) {
+    PictureView::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) ReportToolState();
 }
 
 void StageView::PickAtCursor() {

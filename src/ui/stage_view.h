@@ -89,6 +89,8 @@ class StageView : public PictureView, private DocumentObserver {
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    // The tool's hint in the language now shown.
+    void changeEvent(QEvent* event) override;
     // The axes of the symmetry, faintly over the picture.
     void PaintOver(QPainter& painter) override;
 

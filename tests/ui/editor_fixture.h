@@ -14,6 +14,7 @@
 #include "model/document.h"
 #include "model/stage_cells.h"
 #include "render/stage_picture.h"
+#include "shown_language.h"
 #include "support/qt_app.h"
 #include "support/scripted_platform.h"
 #include "ui/about_box.h"
@@ -155,5 +156,18 @@ class EditorTest : public ::testing::Test {
 };
 
 inline const QRgb kGrey = qRgb(127, 127, 127);
+
+// The editor's windows made in the language of the test's parameter.
+class EditorTestInLanguage : public EditorTest, public ::testing::WithParamInterface<Language> {
+  public:
+    void SetUp() override {
+        ShowInLanguage(GetParam());
+        EditorTest::SetUp();
+    }
+    void TearDown() override {
+        EditorTest::TearDown();
+        ShowSourceTexts();
+    }
+};
 
 }  // namespace picoran::test

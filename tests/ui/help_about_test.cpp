@@ -54,35 +54,33 @@ class HelpTest : public EditorTest {
 };
 
 // The first place holding a manual wins: the current folder, the program's
-// folder, the installed documentation; in each, the user's language first.
-TEST_F(HelpTest, OpensTheFirstManualFoundInTheUsersLanguage) {
+// folder, the installed documentation; in each, the language shown first.
+TEST_F(HelpTest, OpensTheFirstManualFoundInTheLanguageShown) {
     const std::string docs = "usr/share/doc/picoran/";
     const struct {
         std::vector<std::string> files;
-        QLocale::Language language;
+        Language language;
         std::string opened;
     } cases[] = {
         {{"work/edithelp.html", "usr/bin/edithelp.html", docs + "edithelp.html"},
-         QLocale::Japanese,
+         Language::Japanese,
          "work/edithelp.html"},
-        {{"work/edithelp.html", "work/edithelp.chm"}, QLocale::Japanese, "work/edithelp.html"},
-        {{"work/edithelp.chm", docs + "edithelp.html"}, QLocale::Japanese, "work/edithelp.chm"},
+        {{"work/edithelp.html", "work/edithelp.chm"}, Language::Japanese, "work/edithelp.html"},
+        {{"work/edithelp.chm", docs + "edithelp.html"}, Language::Japanese, "work/edithelp.chm"},
         {{"usr/bin/edithelp.html", docs + "edithelp.html"},
-         QLocale::Japanese,
+         Language::Japanese,
          "usr/bin/edithelp.html"},
         {{docs + "edithelp.html", docs + "edithelp.en.html"},
-         QLocale::Japanese,
+         Language::Japanese,
          docs + "edithelp.html"},
-        {{docs + "edithelp.html", docs + "edithelp.en.html"}, QLocale::C, docs + "edithelp.html"},
         {{docs + "edithelp.html", docs + "edithelp.en.html"},
-         QLocale::English,
+         Language::English,
          docs + "edithelp.en.html"},
         {{"usr/bin/edithelp.html", docs + "edithelp.en.html"},
-         QLocale::English,
+         Language::English,
          "usr/bin/edithelp.html"},
-        {{docs + "edithelp.html"}, QLocale::English, docs + "edithelp.html"},
+        {{docs + "edithelp.html"}, Language::English, docs + "edithelp.html"},
     };
-    const QLocale previous;
     InFolder here(dir / "work");
     RecordLaunches();
     for (const auto& c : cases) {
@@ -93,7 +91,7 @@ TEST_F(HelpTest, OpensTheFirstManualFoundInTheUsersLanguage) {
             std::filesystem::create_directories((dir / file).parent_path());
             Touch(dir / file);
         }
-        QLocale::setDefault(QLocale(c.language));
+        ShowInLanguage(c.language);
         launches.clear();
         waits.clear();
         Action("helpAction")->trigger();
@@ -106,7 +104,7 @@ TEST_F(HelpTest, OpensTheFirstManualFoundInTheUsersLanguage) {
         EXPECT_EQ(launches[0].showCmd, 5);
         EXPECT_FALSE(waits[0]);
     }
-    QLocale::setDefault(previous);
+    ShowSourceTexts();
     EXPECT_TRUE(platform.Messages.empty());
     EXPECT_TRUE(platform.Errors.empty());
 }
@@ -116,10 +114,7 @@ TEST_F(HelpTest, OpensTheFirstManualFoundInTheUsersLanguage) {
 TEST_F(HelpTest, MissingOrUnopenableHelpIsReported) {
     InFolder here(dir / "work");
     RecordLaunches();
-    const QLocale previous;
-    QLocale::setDefault(QLocale(QLocale::Japanese));
     Action("helpAction")->trigger();
-    QLocale::setDefault(previous);
     EXPECT_TRUE(launches.empty());
     QString expected = QStringLiteral("ヘルプファイルが見つかりません：");
     for (const char* folder : {"work", "usr/bin", "usr/share/doc/picoran"})

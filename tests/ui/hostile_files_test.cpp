@@ -62,6 +62,8 @@ ChildRun RunEditor(const std::string& way, const fs::path& file, const fs::path&
         ::setenv("XDG_DATA_HOME", (home / "data").c_str(), 1);
         ::setenv("XDG_CONFIG_HOME", (home / "config").c_str(), 1);
         ::setenv("XDG_RUNTIME_DIR", (home / "runtime").c_str(), 1);
+        // The messages looked for below are the Japanese ones.
+        ::setenv("LANGUAGE", "ja", 1);
         const int written = ::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
         ::dup2(written, 1);
         ::execl(PICORAN_HOSTILE_CHILD, PICORAN_HOSTILE_CHILD, way.c_str(), file.c_str(), nullptr);

@@ -143,8 +143,14 @@ TEST_F(PaletteTest, WindowSizeFollowsTheTab) {
     EXPECT_EQ(CurrentBrush(), (Brush{shYoko, -1, -1}));
 }
 
-// At every width all four tabs show whole, その他 with the eraser among them.
-TEST_F(PaletteTest, EveryTabShowsWholeAtEveryWidth) {
+// At every width all four tabs show whole, その他 with the eraser among them,
+// in either language.
+class PaletteInLanguageTest : public EditorTestInLanguage {
+  protected:
+    QTabWidget* Tabs() const { return Find<QTabWidget>(palette, "tabs"); }
+};
+
+TEST_P(PaletteInLanguageTest, EveryTabShowsWholeAtEveryWidth) {
     for (const int tab : {0, 1, 2, 3}) {
         Tabs()->setCurrentIndex(tab);
         QCoreApplication::processEvents();
@@ -160,6 +166,8 @@ TEST_F(PaletteTest, EveryTabShowsWholeAtEveryWidth) {
             << "no scroll arrows";
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(BothLanguages, PaletteInLanguageTest, kBothLanguages, LanguageName);
 
 // Hidden by its button or its close box, the palette comes back where it was.
 TEST_F(PaletteTest, MainWindowButtonTogglesThePalette) {

@@ -20,10 +20,10 @@
 #include <QTreeView>
 #include <functional>
 
+#include "shown_language.h"
 #include "support/gif_file.h"
 #include "support/qt_app.h"
 #include "support/temp_dir.h"
-#include "ui/qt_translation.h"
 
 namespace picoran::test {
 namespace {
@@ -121,15 +121,23 @@ TEST(QtPlatform, WindowGetsTheKeysBackWhenABoxCloses) {
     EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
 }
 
-// Qt's own dialogs speak Japanese beside the editor's texts.
 // A long question stays on its lines, whole words and all, and the box is wide
-// enough for a title bar to show the program's name whole.
-TEST(QtPlatform, MessageBoxKeepsItsLinesAndTitleWhole) {
-    const QString name = QApplication::applicationName();
-    QApplication::setApplicationName(QStringLiteral("ぴこらんステージエディタ"));
-    const QString question = QStringLiteral(
-        "「ぴこらん」で使用できるテーマファイルとして保存します。よろしいですか？\n"
-        "テーマファイルはエディタで再編集できません。");
+// enough for a title bar to show the program's name whole, in either language.
+class MessageBoxInLanguage : public ::testing::TestWithParam<Language> {
+  public:
+    void SetUp() override { ShowInLanguage(GetParam()); }
+    void TearDown() override { ShowSourceTexts(); }
+};
+
+TEST_P(MessageBoxInLanguage, KeepsItsLinesAndTitleWhole) {
+    const QString question =
+        QCoreApplication::translate(
+            "picoran::MainWindow",
+            "「ぴこらん」で使用できるテーマファイルとして保存します。よろしいですか？") +
+        QLatin1Char('\n') +
+        QCoreApplication::translate("picoran::MainWindow",
+                                    "作業ファイルは保存されていません。保存しますか？\nテーマファ"
+                                    "イルはエディタで再編集できません。");
     QtPlatform platform;
     WhenOpen<QMessageBox>([&](QMessageBox& box) {
         const auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
@@ -141,21 +149,33 @@ TEST(QtPlatform, MessageBoxKeepsItsLinesAndTitleWhole) {
     });
     EXPECT_TRUE(platform.AskYesNo(question));
     WhenOpen<QMessageBox>([&](QMessageBox& box) {
+        EXPECT_EQ(box.windowTitle(), EditorTitle());
         EXPECT_GE(box.width(), box.fontMetrics().horizontalAdvance(box.windowTitle()) + 100);
         box.accept();
     });
-    platform.ShowMessage(QStringLiteral("保存しました。"));
-    QApplication::setApplicationName(name);
+    platform.ShowMessage(
+        QCoreApplication::translate("picoran::MainWindow", "%1\nに保存しました。").arg("a.wr2"));
+    WhenOpen<QMessageBox>([&](QMessageBox& box) {
+        for (QAbstractButton* button : box.buttons())
+            EXPECT_GE(button->width(), button->fontMetrics().horizontalAdvance(button->text()))
+                << button->text().toStdString();
+        box.button(QMessageBox::Cancel)->click();
+    });
+    EXPECT_EQ(platform.AskYesNoCancel(question), Answer::Cancel);
 }
 
-TEST(QtTranslation, QtsOwnTextsAreJapanese) {
-    QTranslator* japanese = InstallQtJapanese();
-    ASSERT_NE(japanese, nullptr) << "qtbase_ja is not installed (qt6-translations-l10n)";
-    EXPECT_EQ(QCoreApplication::translate("QFileDialog", "&Open"), QStringLiteral("開く(&O)"));
+INSTANTIATE_TEST_SUITE_P(BothLanguages, MessageBoxInLanguage, kBothLanguages, LanguageName);
+
+TEST(QtTranslation, QtsOwnTextsFollowTheLanguageShown) {
+    ShowInLanguage(Language::Japanese);
+    EXPECT_EQ(QCoreApplication::translate("QFileDialog", "&Open"), QStringLiteral("開く(&O)"))
+        << "qtbase_ja is not installed (qt6-translations-l10n)";
     EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"),
               QStringLiteral("キャンセル"));
-    QCoreApplication::removeTranslator(japanese);
-    delete japanese;
+    ShowInLanguage(Language::English);
+    EXPECT_EQ(QCoreApplication::translate("QFileDialog", "&Open"), QStringLiteral("&Open"));
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancel"));
+    ShowSourceTexts();
 }
 
 TEST(QtPlatform, FileDialogShowsEachFilterOnceAndStartsInItsFolder) {

@@ -27,6 +27,7 @@ class RecoveryKillTest : public ::testing::Test {
         env.insert("XDG_DATA_HOME", Path("data"));
         env.insert("XDG_CONFIG_HOME", Path("config"));
         env.insert("XDG_RUNTIME_DIR", Path("runtime"));
+        env.insert("LANGUAGE", "ja");
         child->setProcessEnvironment(env);
         child->setProcessChannelMode(QProcess::ForwardedErrorChannel);
         child->start(QStringLiteral(PICORAN_RECOVERY_CHILD), args);

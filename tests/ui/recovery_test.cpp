@@ -302,11 +302,11 @@ TEST_F(RecoveryTest, FailedWriteIsShownUntilAWriteSucceeds) {
     EditSomething();
     ASSERT_TRUE(QTest::qWaitFor(
         [&] { return Panel(StatusPanel::Hint).contains(QStringLiteral("復元用のコピー")); }, 2000));
-    EXPECT_EQ(Panel(StatusPanel::Recovery), kRecoveryFailingText);
+    EXPECT_EQ(Panel(StatusPanel::Recovery), RecoveryFailingText());
     MoveToCell(3, 3);  // the hint panel moves on
     window->Recovery().WriteNow();
     EXPECT_FALSE(Panel(StatusPanel::Hint).contains(QStringLiteral("復元用のコピー")));
-    EXPECT_EQ(Panel(StatusPanel::Recovery), kRecoveryFailingText) << "still failing, still shown";
+    EXPECT_EQ(Panel(StatusPanel::Recovery), RecoveryFailingText()) << "still failing, still shown";
     QFile::remove(folder);
     // The retry finds the folder free.
     EXPECT_TRUE(QTest::qWaitFor([&] { return QFile::exists(OwnCopy()); }, 5000));

@@ -106,24 +106,26 @@ TEST_F(StartupTest, WindowsHaveTheirCaptionsAndSizes) {
     EXPECT_EQ(about.size(), QSize(233, 182));
 }
 
+class StartupInLanguageTest : public EditorTestInLanguage {};
+
 // The layout places captions by a 12-pixel line; the fallback font's taller line
 // must still sit on it, inside its panel (the last caption of the left panel
-// used to run into the panel's lower edge).
-TEST_F(StartupTest, CaptionsSitOnTheirLayoutLines) {
+// used to run into the panel's lower edge), in either language.
+TEST_P(StartupInLanguageTest, CaptionsSitOnTheirLayoutLines) {
     const struct {
         const char* name;
         const QLabel* label;
         int layoutY;
     } cases[] = {
-        {"ステージ", Caption(window, "stageCaption"), 12},
-        {"テーマ名", Caption(window, "themeNameCaption"), 34},
-        {"作者名", Caption(window, "authorNameCaption"), 78},
-        {"---", Caption(window, "versionLabel"), 400},
-        {"入れ替え", Caption(window, "exchangeCaption"), 400},
-        {"消去", Caption(window, "clearCaption"), 394},
-        {"palette shape", Caption(palette, "shapeLabel"), 5},
-        {"palette colour", Caption(palette, "colorLabel"), 5},
-        {"palette shade", Caption(palette, "shadeLabel"), 24},
+        {"ステージ", Find<QLabel>(window, "stageCaption"), 12},
+        {"テーマ名", Find<QLabel>(window, "themeNameCaption"), 34},
+        {"作者名", Find<QLabel>(window, "authorNameCaption"), 78},
+        {"---", Find<QLabel>(window, "versionLabel"), 400},
+        {"入れ替え", Find<QLabel>(window, "exchangeCaption"), 400},
+        {"消去", Find<QLabel>(window, "clearCaption"), 394},
+        {"palette shape", Find<QLabel>(palette, "shapeLabel"), 5},
+        {"palette colour", Find<QLabel>(palette, "colorLabel"), 5},
+        {"palette shade", Find<QLabel>(palette, "shadeLabel"), 24},
     };
     for (const auto& c : cases) {
         const QRect place = c.label->geometry();
@@ -131,6 +133,8 @@ TEST_F(StartupTest, CaptionsSitOnTheirLayoutLines) {
         EXPECT_TRUE(c.label->parentWidget()->rect().contains(place)) << c.name;
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(BothLanguages, StartupInLanguageTest, kBothLanguages, LanguageName);
 
 // Each file command shows its dialog in the current folder; every dialog is cancelled.
 TEST_F(StartupTest, FileDialogsStartInTheCurrentFolder) {
@@ -271,6 +275,12 @@ TEST_F(StartupTest, MenuTreeHasEveryItemWithShortcutsAndHints) {
         "    1段下げる",
         "表示(&V)",
         "  ステージ一覧(&O) [Ctrl+L] : 全ステージを一覧する。クリックで表示、ドラッグで移動。 ( )",
+        "  -",
+        "  言語(&L) : エディタの表示に使う言語を選ぶ。",
+        "    日本語 : 日本語で表示する。 ( )",
+        "    English : 英語で表示する。 ( )",
+        "    システムに従う(&S) : "
+        "ユーザーの設定 (LANGUAGE, LANG など) の言語で表示する。日本語でなければ英語。 (o)",
         "ヘルプ(&H)",
         "  ヘルプ(&H)",
         "  バージョン情報(&A)...",
@@ -280,6 +290,111 @@ TEST_F(StartupTest, MenuTreeHasEveryItemWithShortcutsAndHints) {
     EXPECT_EQ(lines, expected);
     // Only the edit modes carry a check mark; "デバッグ" shows none.
     EXPECT_FALSE(Action("debugViewAction")->isCheckable());
+}
+
+class EnglishStartupTest : public EditorTest {
+  public:
+    void SetUp() override {
+        ShowInLanguage(Language::English);
+        EditorTest::SetUp();
+    }
+    void TearDown() override { ShowSourceTexts(); }
+};
+
+// The same tree in English: every caption and hint, with access letters that
+// stay unique in each menu.
+TEST_F(EnglishStartupTest, MenuTreeIsEnglish) {
+    QStringList lines;
+    for (const QAction* top : window->menuBar()->actions()) {
+        lines << top->text();
+        DescribeMenu(top->menu(), 1, lines);
+    }
+    const QStringList expected = {
+        "&File",
+        "  &Work File : Work files (the files you normally read and write)",
+        "    &New",
+        "    -",
+        "    &Open...",
+        "    Open from &Theme File... : Open the stages of a theme file as new work",
+        "    -",
+        "    &Save [Ctrl+S]",
+        "    Save &As...",
+        "  -",
+        "  Single &Stage File : Read and write one stage alone",
+        "    &Open...",
+        "    &Save As...",
+        "    -",
+        "    &Bitmap from File... : Turn a picture file into blocks.",
+        "    Bitmap from &Clipboard [Ctrl+C] : Turn the picture on the clipboard into blocks.",
+        "  -",
+        "  Save as &Theme File... : The file the game reads (the editor cannot edit a theme file "
+        "again.)",
+        "  -",
+        "  &Recent Files : The work files opened or saved lately",
+        "  -",
+        "  E&xit : End the editor.",
+        "&Mode",
+        "  Normal : Places blocks. (o)",
+        "  Make 0-Point Blocks : Turns blocks already placed into 0-point blocks. ( )",
+        "  Make 1-Point Blocks : Turns blocks already placed into 1-point blocks. ( )",
+        "&Tools",
+        "  &Pen [P] : Places blocks one at a time by clicking or dragging. (o)",
+        "  &Rectangle [R] : Fills the rectangle dragged with blocks; released with Shift, only its "
+        "outline. ( )",
+        "  &Line [L] : Places blocks along the line dragged. ( )",
+        "  &Fill [F] : Fills the connected area of the same block as the cell clicked. ( )",
+        "  &Select [S] : Selects the area dragged; dragging inside the selection moves it. ( )",
+        "  -",
+        "  S&ymmetry : Also place what you draw at the mirrored places.",
+        "    &None : Draw without mirroring. (o)",
+        "    &Left and Right : Draw mirrored about the vertical middle line. ( )",
+        "    &Top and Bottom : Draw mirrored about the horizontal middle line. ( )",
+        "    &Both : Draw mirrored about both middle lines. ( )",
+        "&Edit",
+        "  &Undo [Ctrl+Z] : Undo the last edit.",
+        "  &Redo [Ctrl+Y] : Redo the edit undone.",
+        "  -",
+        "  Cu&t [Ctrl+X] : Move the selected blocks to the clipboard.",
+        "  &Copy [Ctrl+Ins] : Copy the selected blocks to the clipboard.",
+        "  &Paste [Shift+Ins] : Place the blocks of the clipboard where you click.",
+        "  &Delete [Del] : Remove the selected blocks.",
+        "  -",
+        "  Tidy : Tidy the blocks.",
+        "    &Horizontal Blocks [Ctrl+H] : Join mini blocks of the same colour and brightness side "
+        "by side into horizontal blocks.",
+        "    &Vertical Blocks [Ctrl+V] : Join mini blocks of the same colour and brightness one "
+        "above the other into vertical blocks.",
+        "    &Mini Blocks [Ctrl+M] : Cut every block into mini blocks.",
+        "  Points : Change the points of all blocks at once.",
+        "    All to 0 Points : Make every block a 0-point block.",
+        "    All to 1 Point : Make every block a 1-point block.",
+        "  Mirror : Place the blocks as a mirror image.",
+        "    &Top onto Bottom : Mirror the upper half onto the lower half.",
+        "    &Bottom onto Top : Mirror the lower half onto the upper half.",
+        "    &Left onto Right : Mirror the left half onto the right half.",
+        "    &Right onto Left : Mirror the right half onto the left half.",
+        "  Flip : Place the blocks flipped.",
+        "    Flip &Vertically : Turn the stage upside down.",
+        "    Flip &Horizontally : Turn the stage left to right.",
+        "  Position : Move all blocks at once.",
+        "    Up One Row",
+        "    Down One Row",
+        "&View",
+        "  Stage &Overview [Ctrl+L] : All stages at a glance. Click to show one, drag to move it. "
+        "( )",
+        "  -",
+        "  &Language : Choose the language the editor shows.",
+        "    日本語 : Show the editor in Japanese. ( )",
+        "    English : Show the editor in English. ( )",
+        "    &System Setting : Show the editor in your language setting (LANGUAGE, LANG, ...): "
+        "Japanese, or else English. (o)",
+        "&Help",
+        "  &Help",
+        "  &About...",
+        "  Image Output : Write a BMP picture of every stage (hidden)",
+        "  Debug",
+    };
+    EXPECT_EQ(lines, expected);
 }
 
 TEST_F(StartupTest, ShowingAgainDoesNotRedoTheStartUp) {

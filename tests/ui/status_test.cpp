@@ -212,8 +212,10 @@ TEST_F(StatusTest, EditModesAreRadioItemsThatThePaletteResets) {
 }
 
 // Every text the panels can show is measured with the bar's own font against
-// the room of its panel.
-TEST_F(StatusTest, EveryStatusTextFitsItsPanelWhole) {
+// the room of its panel, in either language.
+class StatusInLanguageTest : public EditorTestInLanguage {};
+
+TEST_P(StatusInLanguageTest, EveryStatusTextFitsItsPanelWhole) {
     const auto* bar = Find<PanelStatusBar>(window, "statusBar");
     const QFontMetrics metrics = bar->fontMetrics();
     const auto expectFits = [&](StatusPanel panel, const QString& text) {
@@ -236,10 +238,13 @@ TEST_F(StatusTest, EveryStatusTextFitsItsPanelWhole) {
             MoveToCell(0, 0);
             expectFits(StatusPanel::Cell, Panel(StatusPanel::Cell));
         }
-    expectFits(StatusPanel::Modified, QStringLiteral("変更あり"));
+    expectFits(StatusPanel::Modified, Translated(kMainWindowTexts, "変更あり"));
     for (const char* mode : {"通常", "0Point", "1Point"})
-        expectFits(StatusPanel::Mode, QString::fromUtf8(mode));
+        expectFits(StatusPanel::Mode, Translated(kMainWindowTexts, mode));
+    expectFits(StatusPanel::Recovery, RecoveryFailingText());
 }
+
+INSTANTIATE_TEST_SUITE_P(BothLanguages, StatusInLanguageTest, kBothLanguages, LanguageName);
 
 }  // namespace
 }  // namespace picoran::test

@@ -1,0 +1,38 @@
+// The main window in the language shown: the language chosen in 表示 → 言語,
+// remembered and shown at once, and every text of the window set again when
+// the language changes.
+#include <QEvent>
+
+#include "ui/editor_language.h"
+#include "ui/main_window.h"
+#include "ui/pen_tool.h"
+#include "ui/recovery_writer.h"
+
+namespace picoran {
+
+void MainWindow::ChooseLanguage(LanguageChoice choice) {
+    settings_.ChooseLanguage(choice);
+    if (!ShowLanguage(LanguageOf(choice), TranslationFolders(programFolder_)))
+        platform_.ShowMessage(tr("英語の翻訳が見つからないため、日本語で表示します。"));
+}
+
+void MainWindow::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() != QEvent::LanguageChange) return;
+    texts_.SetAgain();
+    RetranslateStateTexts();
+}
+
+void MainWindow::RetranslateStateTexts() {
+    UpdateTitle();
+    HistoryChanged();
+    ModifiedChanged();
+    WriteCellPanel();
+    // The other modes are named in Latin letters in every language.
+    if (placeModeAction_->isChecked()) MarkEditMode(EditMode::Place);
+    WritePanel(StatusPanel::Recovery, recovery_->IsFailing() ? RecoveryFailingText() : QString());
+    // The hint shown was of the language before; the next one comes in the new one.
+    WriteHint(QString());
+}
+
+}  // namespace picoran

@@ -1,0 +1,1225 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="ja">
+<context>
+    <name>BlockName</name>
+    <message>
+        <source>赤</source>
+        <translation>Red</translation>
+    </message>
+    <message>
+        <source>緑</source>
+        <translation>Green</translation>
+    </message>
+    <message>
+        <source>青</source>
+        <translation>Blue</translation>
+    </message>
+    <message>
+        <source>紫</source>
+        <translation>Purple</translation>
+    </message>
+    <message>
+        <source>水色</source>
+        <translation>Light blue</translation>
+    </message>
+    <message>
+        <source>銀</source>
+        <translation>Silver</translation>
+    </message>
+    <message>
+        <source>金</source>
+        <translation>Gold</translation>
+    </message>
+    <message>
+        <source>橙</source>
+        <translation>Orange</translation>
+    </message>
+    <message>
+        <source>群青</source>
+        <translation>Ultramarine</translation>
+    </message>
+    <message>
+        <source>黒</source>
+        <translation>Black</translation>
+    </message>
+    <message>
+        <source>暗い</source>
+        <translation>Dark</translation>
+    </message>
+    <message>
+        <source>やや暗い</source>
+        <translation>Dim</translation>
+    </message>
+    <message>
+        <source>普通</source>
+        <translation>Medium</translation>
+    </message>
+    <message>
+        <source>やや明るい</source>
+        <translation>Light</translation>
+    </message>
+    <message>
+        <source>明るい</source>
+        <translation>Bright</translation>
+    </message>
+    <message>
+        <source>暗い(0p)</source>
+        <translation>Dark (0p)</translation>
+    </message>
+    <message>
+        <source>やや暗い(0p)</source>
+        <translation>Dim (0p)</translation>
+    </message>
+    <message>
+        <source>普通(0p)</source>
+        <translation>Medium (0p)</translation>
+    </message>
+    <message>
+        <source>やや明るい(0p)</source>
+        <translation>Light (0p)</translation>
+    </message>
+    <message>
+        <source>明るい(0p)</source>
+        <translation>Bright (0p)</translation>
+    </message>
+</context>
+<context>
+    <name>PictureFormats</name>
+    <message>
+        <source>画像ファイル (%1)|%1|ビットマップ (*.bmp)|*.bmp</source>
+        <translation>Pictures (%1)|%1|Bitmaps (*.bmp)|*.bmp</translation>
+    </message>
+    <message>
+        <source>サイズが24x24以内でありません！</source>
+        <translation>The picture is larger than 24x24!</translation>
+    </message>
+</context>
+<context>
+    <name>StageOperation</name>
+    <message>
+        <source>整頓</source>
+        <translation>Tidy</translation>
+    </message>
+    <message>
+        <source>ブロックの整頓。</source>
+        <translation>Tidy the blocks.</translation>
+    </message>
+    <message>
+        <source>ポイント</source>
+        <translation>Points</translation>
+    </message>
+    <message>
+        <source>ブロックのポイントをまとめて変更。</source>
+        <translation>Change the points of all blocks at once.</translation>
+    </message>
+    <message>
+        <source>ミラー</source>
+        <translation>Mirror</translation>
+    </message>
+    <message>
+        <source>鏡写しにブロックを配置。</source>
+        <translation>Place the blocks as a mirror image.</translation>
+    </message>
+    <message>
+        <source>反転</source>
+        <translation>Flip</translation>
+    </message>
+    <message>
+        <source>反転させてブロックを配置。</source>
+        <translation>Place the blocks flipped.</translation>
+    </message>
+    <message>
+        <source>位置</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>ブロックの位置をまとめて変更する。</source>
+        <translation>Move all blocks at once.</translation>
+    </message>
+    <message>
+        <source>横ブロック(&amp;H)</source>
+        <translation>&amp;Horizontal Blocks</translation>
+    </message>
+    <message>
+        <source>横に同色、同じ明るさのミニブロックがあったら、横長ブロックにまとめる。</source>
+        <translation>Join mini blocks of the same colour and brightness side by side into horizontal blocks.</translation>
+    </message>
+    <message>
+        <source>縦ブロック(&amp;V)</source>
+        <translation>&amp;Vertical Blocks</translation>
+    </message>
+    <message>
+        <source>縦に同色、同じ明るさのミニブロックがあったら、縦長ブロックにまとめる。</source>
+        <translation>Join mini blocks of the same colour and brightness one above the other into vertical blocks.</translation>
+    </message>
+    <message>
+        <source>ミニブロック(&amp;M)</source>
+        <translation>&amp;Mini Blocks</translation>
+    </message>
+    <message>
+        <source>全てのブロックをミニブロックにする。</source>
+        <translation>Cut every block into mini blocks.</translation>
+    </message>
+    <message>
+        <source>すべて0にする</source>
+        <translation>All to 0 Points</translation>
+    </message>
+    <message>
+        <source>すべて0ポイントブロックにする。</source>
+        <translation>Make every block a 0-point block.</translation>
+    </message>
+    <message>
+        <source>すべて1にする</source>
+        <translation>All to 1 Point</translation>
+    </message>
+    <message>
+        <source>すべて1ポイントブロックにする。</source>
+        <translation>Make every block a 1-point block.</translation>
+    </message>
+    <message>
+        <source>上を下に(&amp;T)</source>
+        <translation>&amp;Top onto Bottom</translation>
+    </message>
+    <message>
+        <source>中心から上部分を下側に鏡写しにする。</source>
+        <translation>Mirror the upper half onto the lower half.</translation>
+    </message>
+    <message>
+        <source>下を上に(&amp;B)</source>
+        <translation>&amp;Bottom onto Top</translation>
+    </message>
+    <message>
+        <source>中心から下部分を上側に鏡写しにする。</source>
+        <translation>Mirror the lower half onto the upper half.</translation>
+    </message>
+    <message>
+        <source>左を右に(&amp;L)</source>
+        <translation>&amp;Left onto Right</translation>
+    </message>
+    <message>
+        <source>中心から左部分を右側に鏡写しにする。</source>
+        <translation>Mirror the left half onto the right half.</translation>
+    </message>
+    <message>
+        <source>右を左に(&amp;R)</source>
+        <translation>&amp;Right onto Left</translation>
+    </message>
+    <message>
+        <source>中心から右部分を左側に鏡写しにする。</source>
+        <translation>Mirror the right half onto the left half.</translation>
+    </message>
+    <message>
+        <source>上下反転(&amp;V)</source>
+        <translation>Flip &amp;Vertically</translation>
+    </message>
+    <message>
+        <source>上下を反転させます。</source>
+        <translation>Turn the stage upside down.</translation>
+    </message>
+    <message>
+        <source>左右反転(&amp;H)</source>
+        <translation>Flip &amp;Horizontally</translation>
+    </message>
+    <message>
+        <source>左右を反転させます。</source>
+        <translation>Turn the stage left to right.</translation>
+    </message>
+    <message>
+        <source>1段上げる</source>
+        <translation>Up One Row</translation>
+    </message>
+    <message>
+        <source>1段下げる</source>
+        <translation>Down One Row</translation>
+    </message>
+</context>
+<context>
+    <name>StageTool</name>
+    <message>
+        <source>左クリック：貼り付け&#x3000;Esc：取りやめ</source>
+        <translation>Left click: paste   Esc: give up</translation>
+    </message>
+    <message>
+        <source>ドラッグ：範囲を選択&#x3000;選択の中をドラッグ：移動&#x3000;Esc：選択をやめる</source>
+        <translation>Drag: select an area   Drag inside the selection: move   Esc: forget the selection</translation>
+    </message>
+    <message>
+        <source>左クリック：ブロック置く&#x3000;右クリック：ブロック拾う</source>
+        <translation>Left click: place a block   Right click: pick a block up</translation>
+    </message>
+    <message>
+        <source>ペン(&amp;P)</source>
+        <translation>&amp;Pen</translation>
+    </message>
+    <message>
+        <source>クリックやドラッグで1つずつ置きます。</source>
+        <translation>Places blocks one at a time by clicking or dragging.</translation>
+    </message>
+    <message>
+        <source>矩形(&amp;R)</source>
+        <translation>&amp;Rectangle</translation>
+    </message>
+    <message>
+        <source>ドラッグした四角形をブロックで埋めます。Shiftを押して離すと外周だけ。</source>
+        <translation>Fills the rectangle dragged with blocks; released with Shift, only its outline.</translation>
+    </message>
+    <message>
+        <source>直線(&amp;L)</source>
+        <translation>&amp;Line</translation>
+    </message>
+    <message>
+        <source>ドラッグした直線の上にブロックを置きます。</source>
+        <translation>Places blocks along the line dragged.</translation>
+    </message>
+    <message>
+        <source>塗りつぶし(&amp;F)</source>
+        <translation>&amp;Fill</translation>
+    </message>
+    <message>
+        <source>クリックした所とつながる同じブロックの範囲を塗りつぶします。</source>
+        <translation>Fills the connected area of the same block as the cell clicked.</translation>
+    </message>
+    <message>
+        <source>選択(&amp;S)</source>
+        <translation>&amp;Select</translation>
+    </message>
+    <message>
+        <source>ドラッグした範囲を選択します。選択の中をドラッグすると移動します。</source>
+        <translation>Selects the area dragged; dragging inside the selection moves it.</translation>
+    </message>
+</context>
+<context>
+    <name>UndoStep</name>
+    <message>
+        <source>ブロック配置</source>
+        <translation>Place Blocks</translation>
+    </message>
+    <message>
+        <source>ブロック消去</source>
+        <translation>Erase Blocks</translation>
+    </message>
+    <message>
+        <source>0ポイント化</source>
+        <translation>Make 0-Point</translation>
+    </message>
+    <message>
+        <source>1ポイント化</source>
+        <translation>Make 1-Point</translation>
+    </message>
+    <message>
+        <source>矩形</source>
+        <translation>Rectangle</translation>
+    </message>
+    <message>
+        <source>直線</source>
+        <translation>Line</translation>
+    </message>
+    <message>
+        <source>塗りつぶし</source>
+        <translation>Fill</translation>
+    </message>
+    <message>
+        <source>ステージ消去</source>
+        <translation>Clear Stage</translation>
+    </message>
+    <message>
+        <source>ステージ交換</source>
+        <translation>Exchange Stages</translation>
+    </message>
+    <message>
+        <source>ステージ移動</source>
+        <translation>Move Stage</translation>
+    </message>
+    <message>
+        <source>単体ステージ読み込み</source>
+        <translation>Read Stage File</translation>
+    </message>
+    <message>
+        <source>ビットマップ変換</source>
+        <translation>Bitmap Conversion</translation>
+    </message>
+    <message>
+        <source>切り取り</source>
+        <translation>Cut</translation>
+    </message>
+    <message>
+        <source>削除</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>貼り付け</source>
+        <translation>Paste</translation>
+    </message>
+    <message>
+        <source>移動</source>
+        <translation>Move</translation>
+    </message>
+    <message>
+        <source>ステージ総数変更</source>
+        <translation>Change Stage Count</translation>
+    </message>
+    <message>
+        <source>テーマ名変更</source>
+        <translation>Change Theme Name</translation>
+    </message>
+    <message>
+        <source>作者名変更</source>
+        <translation>Change Author Name</translation>
+    </message>
+    <message>
+        <source>横ブロックに整頓</source>
+        <translation>Tidy into Horizontal Blocks</translation>
+    </message>
+    <message>
+        <source>縦ブロックに整頓</source>
+        <translation>Tidy into Vertical Blocks</translation>
+    </message>
+    <message>
+        <source>ミニブロック化</source>
+        <translation>Make Mini Blocks</translation>
+    </message>
+    <message>
+        <source>すべて0ポイント</source>
+        <translation>All to 0 Points</translation>
+    </message>
+    <message>
+        <source>すべて1ポイント</source>
+        <translation>All to 1 Point</translation>
+    </message>
+    <message>
+        <source>ミラー（上を下に）</source>
+        <translation>Mirror (Top onto Bottom)</translation>
+    </message>
+    <message>
+        <source>ミラー（下を上に）</source>
+        <translation>Mirror (Bottom onto Top)</translation>
+    </message>
+    <message>
+        <source>ミラー（左を右に）</source>
+        <translation>Mirror (Left onto Right)</translation>
+    </message>
+    <message>
+        <source>ミラー（右を左に）</source>
+        <translation>Mirror (Right onto Left)</translation>
+    </message>
+    <message>
+        <source>上下反転</source>
+        <translation>Flip Vertically</translation>
+    </message>
+    <message>
+        <source>左右反転</source>
+        <translation>Flip Horizontally</translation>
+    </message>
+    <message>
+        <source>1段上げる</source>
+        <translation>Up One Row</translation>
+    </message>
+    <message>
+        <source>1段下げる</source>
+        <translation>Down One Row</translation>
+    </message>
+</context>
+<context>
+    <name>picoran::AboutBox</name>
+    <message>
+        <source>バージョン情報</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>ぴこらんステージエディタ</source>
+        <translation>Picoran Stage Editor</translation>
+    </message>
+    <message>
+        <source>Qt 6 / C++20 版</source>
+        <translation>Qt 6 / C++20 edition</translation>
+    </message>
+    <message>
+        <source>ブロック崩しのステージを作ります</source>
+        <translation>Makes block-breaking stages</translation>
+    </message>
+    <message>
+        <source>ぴこらん開発チーム</source>
+        <translation>The Picoran team</translation>
+    </message>
+</context>
+<context>
+    <name>picoran::BitmapImportDialog</name>
+    <message>
+        <source>ビットマップ変換</source>
+        <translation>Bitmap Conversion</translation>
+    </message>
+    <message>
+        <source>配置位置を決めて下さい。</source>
+        <translation>Choose where to place it.</translation>
+    </message>
+    <message>
+        <source>変換元のビットマップ（クリックすると透過色を変更します）</source>
+        <translation>The picture converted (a click chooses the transparent colour)</translation>
+    </message>
+    <message>
+        <source>上書きする</source>
+        <translation>Overwrite</translation>
+    </message>
+    <message>
+        <source>編集中のステージを消去しないで上書きする。</source>
+        <translation>Keep the blocks of the stage and overwrite only the cells of the picture.</translation>
+    </message>
+    <message>
+        <source>透過色有効</source>
+        <translation>Transparent</translation>
+    </message>
+    <message>
+        <source>指定した色はブロックとして置かない。</source>
+        <translation>Place no block for the transparent colour.</translation>
+    </message>
+    <message>
+        <source>透過色（ブロックとして使わない）</source>
+        <translation>The transparent colour (no block)</translation>
+    </message>
+    <message>
+        <source>透過色はイメージ
+をクリックして変更</source>
+        <translation>Click the picture to
+change the colour</translation>
+    </message>
+    <message>
+        <source>1ポイントブロック</source>
+        <translation>1-point blocks</translation>
+    </message>
+    <message>
+        <source>アイテムポイントが1ポイントのブロックにする。</source>
+        <translation>Make blocks worth 1 item point.</translation>
+    </message>
+    <message>
+        <source>開始(&amp;S)</source>
+        <translation>&amp;Start</translation>
+    </message>
+</context>
+<context>
+    <name>picoran::BlockCounters</name>
+    <message>
+        <source>赤 : 0</source>
+        <translation>Red : 0</translation>
+    </message>
+    <message>
+        <source>緑 : 0</source>
+        <translation>Green : 0</translation>
+    </message>
+    <message>
+        <source>青 : 0</source>
+        <translation>Blue : 0</translation>
+    </message>
+    <message>
+        <source>紫 : 0</source>
+        <translation>Purple : 0</translation>
+    </message>
+    <message>
+        <source>水 : 0</source>
+        <translation>Light : 0</translation>
+    </message>
+    <message>
+        <source>灰 : 0</source>
+        <translation>Grey : 0</translation>
+    </message>
+    <message>
+        <source>金 : 0</source>
+        <translation>Gold : 0</translation>
+    </message>
+    <message>
+        <source>橙 : 0</source>
+        <translation>Orange : 0</translation>
+    </message>
+    <message>
+        <source>黒 : 0</source>
+        <translation>Black : 0</translation>
+    </message>
+</context>
+<context>
+    <name>picoran::BlockPalette</name>
+    <message>
+        <source>ブロック選択</source>
+        <translation>Blocks</translation>
+    </message>
+    <message>
+        <source>クリックすると消しゴムモードになります。</source>
+        <translation>A click makes the brush the eraser.</translation>
+    </message>
+    <message>
+        <source>消しゴム(&amp;E)</source>
+        <translation>&amp;Eraser</translation>
+    </message>
+    <message>
+        <source>消しゴムモード</source>
+        <translation>Make the brush the eraser.</translation>
+    </message>
+    <message>
+        <source>その他</source>
+        <translation>Other</translation>
+    </message>
+    <message>
+        <source>横長</source>
+        <translation>Wide</translation>
+    </message>
+    <message>
+        <source>縦長</source>
+        <translation>Tall</translation>
+    </message>
+    <message>
+        <source>ミニ</source>
+        <translation>Mini</translation>
+    </message>
+</context>
+<context>
+    <name>picoran::ErrorText</name>
+    <message>
+        <source>ファイルまたはフォルダが見つかりません</source>
+        <translation>no such file or folder</translation>
+    </message>
+    <message>
+        <source>アクセスが許可されていません</source>
+        <translation>access is not allowed</translation>
+    </message>
+    <message>
+        <source>ファイルではなくフォルダです</source>
+        <translation>a folder, not a file</translation>
+    </message>
+    <message>
+        <source>ディスクの空きが足りません</source>
+        <translation>not enough free space on the disk</translation>
+    </message>
+    <message>
+        <source>読み込み専用のファイルシステムです</source>
+        <translation>a read-only file system</translation>
+    </message>
+    <message>
+        <source>ファイルが大きすぎます</source>
+        <translation>the file is too large</translation>
+    </message>
+    <message>
+        <source>ファイル名が長すぎます</source>
+        <translation>the file name is too long</translation>
+    </message>
+    <message>
+        <source>%1（%2）</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>書き込めません</source>
+        <translation>cannot write</translation>
+    </message>
+    <message>
+        <source>読み込めません</source>
+        <translation>cannot read</translation>
+    </message>
+    <message>
+        <source>ファイルでもデバイスでも名前付きパイプでもありません</source>
+        <translation>neither a file, a device nor a named pipe</translation>
+    </message>
+    <message>
+        <source>通常のファイルではありません</source>
+        <translation>not a regular file</translation>
+    </message>
+    <message>
+        <source>形式が異なります！</source>
+        <translation>not a file of this kind!</translation>
+    </message>
+    <message>
+        <source>扱えません</source>
+        <translation>cannot be handled</translation>
+    </message>
+    <message>
+        <source>原因の分からないエラーが起きました</source>
+        <translation>An error of unknown cause happened.</translation>
+    </message>
+</context>
+<context>
+    <name>picoran::MainWindow</name>
+    <message>
+        <source>ぴこらんステージエディタ</source>
+        <translation>Picoran Stage Editor</translation>
+    </message>
+    <message>
+        <source>：</source>
+        <translation>: </translation>
+    </message>
+    <message>
+        <source>復元用のコピーを保存できません</source>
+        <translation>Cannot save the recovery copy</translation>
+    </message>
+    <message>
+        <source>新規ファイル</source>
+        <translation>New file</translation>
+    </message>
+    <message>
+        <source>クリップボードにビットマップがありません。</source>
+        <translation>The clipboard holds no picture.</translation>
+    </message>
+    <message>
+        <source>作業ファイルは他のプログラムによって変更されています。上書きしますか？</source>
+        <translation>Another program has changed the work file. Write over it?</translation>
+    </message>
+    <message>
+        <source>作業ファイルは他のプログラムによって変更されています。
+開き直しますか？</source>
+        <translation>Another program has changed the work file.
+Open it again?</translation>
+    </message>
+    <message>
+        <source>作業ファイルは他のプログラムによって変更されています。
+保存するときに、上書きするかどうかをお尋ねします。</source>
+        <translation>Another program has changed the work file.
+When you save, you will be asked whether to write over it.</translation>
+    </message>
+    <message>
+        <source>この作業ファイルは、ほかのエディタでも開かれています。
+両方で編集すると、あとから保存する方で上書きするかどうかをお尋ねします。</source>
+        <translation>This work file is open in another editor too.
+If you edit it in both, the one that saves later asks whether to write over it.</translation>
+    </message>
+    <message>
+        <source>元に戻す(&amp;U)</source>
+        <translation>&amp;Undo</translation>
+    </message>
+    <message>
+        <source>やり直し(&amp;R)</source>
+        <translation>&amp;Redo</translation>
+    </message>
+    <message>
+        <source>変更あり</source>
+        <translation>Modified</translation>
+    </message>
+    <message>
+        <source>[色：%1/明暗：%2]</source>
+        <translation>[%1 / %2]</translation>
+    </message>
+    <message>
+        <source>通常</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>クリップボードにブロックがありません。</source>
+        <translation>The clipboard holds no blocks.</translation>
+    </message>
+    <message>
+        <source>クリップボードのブロックを読めません。</source>
+        <translation>The blocks on the clipboard cannot be read.</translation>
+    </message>
+    <message>
+        <source>作業ファイルは保存されていません。保存しますか？</source>
+        <translation>The work file is not saved. Save it?</translation>
+    </message>
+    <message>
+        <source>「ぴこらん」で使用できるテーマファイルとして保存します。よろしいですか？</source>
+        <translation>Save a theme file for the game Picoran?</translation>
+    </message>
+    <message>
+        <source>作業ファイルは保存されていません。保存しますか？
+テーマファイルはエディタで再編集できません。</source>
+        <translation>The work file is not saved. Save it?
+The editor cannot edit a theme file again.</translation>
+    </message>
+    <message>
+        <source>「ぴこらん」テーマファイルとして保存しました。
+「ぴこらん」で使用できます。</source>
+        <translation>Saved as a Picoran theme file.
+The game Picoran can play it.</translation>
+    </message>
+    <message>
+        <source>形式が異なります！</source>
+        <translation>Not a file of this kind!</translation>
+    </message>
+    <message>
+        <source>%1
+に保存しました。</source>
+        <translation>Saved to
+%1</translation>
+    </message>
+    <message>
+        <source>ブロックが存在しないステージが含まれているので
+テーマファイルは作成できません。
+（ステージ %1）</source>
+        <translation>A stage in use has no blocks, so
+the theme file cannot be made.
+(Stage %1)</translation>
+    </message>
+    <message>
+        <source>ヘルプファイルが見つかりません：
+</source>
+        <translation>The manual was not found:
+</translation>
+    </message>
+    <message>
+        <source>ヘルプファイルを開けませんでした：
+</source>
+        <translation>The manual could not be opened:
+</translation>
+    </message>
+    <message>
+        <source>英語の翻訳が見つからないため、日本語で表示します。</source>
+        <translation>The English translation was not found; the editor stays Japanese.</translation>
+    </message>
+    <message>
+        <source>作成中のステージを消去</source>
+        <translation>Clear this stage</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>作成中のステージのブロックを全て消去する。</source>
+        <translation>Remove every block of the stage being edited.</translation>
+    </message>
+    <message>
+        <source>ブロック選択パネル</source>
+        <translation>Block palette</translation>
+    </message>
+    <message>
+        <source>ブロック選択パネル表示/非表示</source>
+        <translation>Show or hide the block palette.</translation>
+    </message>
+    <message>
+        <source>ステージ</source>
+        <translation>Stage</translation>
+    </message>
+    <message>
+        <source>編集するステージを変更する。</source>
+        <translation>Choose the stage to edit.</translation>
+    </message>
+    <message>
+        <source>ステージ総数を変更する。</source>
+        <translation>Change the number of stages.</translation>
+    </message>
+    <message>
+        <source>テーマ名（英数字16文字まで）</source>
+        <translation>Theme name (16 letters/digits)</translation>
+    </message>
+    <message>
+        <source>テーマ名(Theme Select時に表示されます)</source>
+        <translation>Theme name, shown in Theme Select: at most 16 bytes of code page 932, so 16 letters or digits.</translation>
+    </message>
+    <message>
+        <source>作者名（英数字16文字まで）</source>
+        <translation>Author (16 letters/digits)</translation>
+    </message>
+    <message>
+        <source>作者名(Theme Select時に表示されます)</source>
+        <translation>Author name, shown in Theme Select: at most 16 bytes of code page 932, so 16 letters or digits.</translation>
+    </message>
+    <message>
+        <source>交換の対象となるステージ</source>
+        <translation>The stage to exchange with</translation>
+    </message>
+    <message>
+        <source>交換するステージを変更する。</source>
+        <translation>Choose the stage to exchange with.</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Change</translation>
+    </message>
+    <message>
+        <source>編集中のステージと交換する。</source>
+        <translation>Exchange it with the stage being edited.</translation>
+    </message>
+    <message>
+        <source>バージョン識別|1.20β2で保存したのに121でなかったら、もう一度保存してください。</source>
+        <translation>File version|If a file saved with 1.20 beta 2 does not show 121, save it again.</translation>
+    </message>
+    <message>
+        <source>ステージ間で入れ替え</source>
+        <translation>Exchange stages</translation>
+    </message>
+    <message>
+        <source>作業ファイル(*.wr2;*.wrk)|*.wr2;*.wrk|作業ファイル(*.wr2)|*.wr2|作業ファイル(*.wrk)|*.wrk</source>
+        <translation>Work files (*.wr2;*.wrk)|*.wr2;*.wrk|Work files (*.wr2)|*.wr2|Work files (*.wrk)|*.wrk</translation>
+    </message>
+    <message>
+        <source>作業ファイル(*.wr2)|*.wr2</source>
+        <translation>Work files (*.wr2)|*.wr2</translation>
+    </message>
+    <message>
+        <source>単体ステージファイル(*.sd2)|*.sd2</source>
+        <translation>Stage files (*.sd2)|*.sd2</translation>
+    </message>
+    <message>
+        <source>テーマファイル(*.bt2)|*.bt2</source>
+        <translation>Theme files (*.bt2)|*.bt2</translation>
+    </message>
+    <message>
+        <source>ファイル(&amp;F)</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>作業ファイル(&amp;W)</source>
+        <translation>&amp;Work File</translation>
+    </message>
+    <message>
+        <source>作業ファイル（普段はこの形式で読み書きする）</source>
+        <translation>Work files (the files you normally read and write)</translation>
+    </message>
+    <message>
+        <source>新規作成(&amp;N)</source>
+        <translation>&amp;New</translation>
+    </message>
+    <message>
+        <source>開く(&amp;O)...</source>
+        <translation>&amp;Open...</translation>
+    </message>
+    <message>
+        <source>テーマファイルから開く(&amp;T)...</source>
+        <translation>Open from &amp;Theme File...</translation>
+    </message>
+    <message>
+        <source>テーマファイルのステージデータを新しい作業として開く</source>
+        <translation>Open the stages of a theme file as new work</translation>
+    </message>
+    <message>
+        <source>上書き保存(&amp;S)</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>名前を付けて保存(&amp;A)...</source>
+        <translation>Save &amp;As...</translation>
+    </message>
+    <message>
+        <source>単体ステージファイル(&amp;U)</source>
+        <translation>Single &amp;Stage File</translation>
+    </message>
+    <message>
+        <source>1ステージのみの読み書き</source>
+        <translation>Read and write one stage alone</translation>
+    </message>
+    <message>
+        <source>名前を付けて保存(&amp;S)...</source>
+        <translation>&amp;Save As...</translation>
+    </message>
+    <message>
+        <source>ファイルからビットマップ変換(&amp;B)...</source>
+        <translation>&amp;Bitmap from File...</translation>
+    </message>
+    <message>
+        <source>ビットマップファイルをステージデータに変換する。</source>
+        <translation>Turn a picture file into blocks.</translation>
+    </message>
+    <message>
+        <source>クリップボードからビットマップ変換(&amp;C)</source>
+        <translation>Bitmap from &amp;Clipboard</translation>
+    </message>
+    <message>
+        <source>クリップボードにあるビットマップをステージデータに変換する。</source>
+        <translation>Turn the picture on the clipboard into blocks.</translation>
+    </message>
+    <message>
+        <source>テーマファイルとして保存(&amp;S)...</source>
+        <translation>Save as &amp;Theme File...</translation>
+    </message>
+    <message>
+        <source>最終保存形式（テーマファイルはエディタで再編集できません。）</source>
+        <translation>The file the game reads (the editor cannot edit a theme file again.)</translation>
+    </message>
+    <message>
+        <source>最近使ったファイル(&amp;R)</source>
+        <translation>&amp;Recent Files</translation>
+    </message>
+    <message>
+        <source>最近開いたり保存したりした作業ファイル</source>
+        <translation>The work files opened or saved lately</translation>
+    </message>
+    <message>
+        <source>終了(&amp;X)</source>
+        <translation>E&amp;xit</translation>
+    </message>
+    <message>
+        <source>エディタを終了する。</source>
+        <translation>End the editor.</translation>
+    </message>
+    <message>
+        <source>モード(&amp;M)</source>
+        <translation>&amp;Mode</translation>
+    </message>
+    <message>
+        <source>ブロックを置きます。</source>
+        <translation>Places blocks.</translation>
+    </message>
+    <message>
+        <source>0ポイントブロック化</source>
+        <translation>Make 0-Point Blocks</translation>
+    </message>
+    <message>
+        <source>既に置いてあるブロックを0ポイントブロックに置き換えます。</source>
+        <translation>Turns blocks already placed into 0-point blocks.</translation>
+    </message>
+    <message>
+        <source>1ポイントブロック化</source>
+        <translation>Make 1-Point Blocks</translation>
+    </message>
+    <message>
+        <source>既に置いてあるブロックを1ポイントブロックに置き換えます。</source>
+        <translation>Turns blocks already placed into 1-point blocks.</translation>
+    </message>
+    <message>
+        <source>ツール(&amp;T)</source>
+        <translation>&amp;Tools</translation>
+    </message>
+    <message>
+        <source>編集(&amp;E)</source>
+        <translation>&amp;Edit</translation>
+    </message>
+    <message>
+        <source>直前の編集を取り消す。</source>
+        <translation>Undo the last edit.</translation>
+    </message>
+    <message>
+        <source>取り消した編集をやり直す。</source>
+        <translation>Redo the edit undone.</translation>
+    </message>
+    <message>
+        <source>切り取り(&amp;T)</source>
+        <translation>Cu&amp;t</translation>
+    </message>
+    <message>
+        <source>選択した範囲のブロックをクリップボードに移す。</source>
+        <translation>Move the selected blocks to the clipboard.</translation>
+    </message>
+    <message>
+        <source>コピー(&amp;C)</source>
+        <translation>&amp;Copy</translation>
+    </message>
+    <message>
+        <source>選択した範囲のブロックをクリップボードに写す。</source>
+        <translation>Copy the selected blocks to the clipboard.</translation>
+    </message>
+    <message>
+        <source>貼り付け(&amp;P)</source>
+        <translation>&amp;Paste</translation>
+    </message>
+    <message>
+        <source>クリップボードのブロックを、クリックした所に置く。</source>
+        <translation>Place the blocks of the clipboard where you click.</translation>
+    </message>
+    <message>
+        <source>削除(&amp;D)</source>
+        <translation>&amp;Delete</translation>
+    </message>
+    <message>
+        <source>選択した範囲のブロックを消す。</source>
+        <translation>Remove the selected blocks.</translation>
+    </message>
+    <message>
+        <source>表示(&amp;V)</source>
+        <translation>&amp;View</translation>
+    </message>
+    <message>
+        <source>ステージ一覧(&amp;O)</source>
+        <translation>Stage &amp;Overview</translation>
+    </message>
+    <message>
+        <source>全ステージを一覧する。クリックで表示、ドラッグで移動。</source>
+        <translation>All stages at a glance. Click to show one, drag to move it.</translation>
+    </message>
+    <message>
+        <source>ヘルプ(&amp;H)</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>バージョン情報(&amp;A)...</source>
+        <translation>&amp;About...</translation>
+    </message>
+    <message>
+        <source>イメージ出力</source>
+        <translation>Image Output</translation>
+    </message>
+    <message>
+        <source>ステージのイメージをBMPで一括出力</source>
+        <translation>Write a BMP picture of every stage</translation>
+    </message>
+    <message>
+        <source>デバッグ</source>
+        <translation>Debug</translation>
+    </message>
+    <message>
+        <source>対称(&amp;Y)</source>
+        <translation>S&amp;ymmetry</translation>
+    </message>
+    <message>
+        <source>描いたブロックを鏡写しの位置にも同時に置く。</source>
+        <translation>Also place what you draw at the mirrored places.</translation>
+    </message>
+    <message>
+        <source>なし(&amp;N)</source>
+        <translation>&amp;None</translation>
+    </message>
+    <message>
+        <source>鏡写しにせずに描く。</source>
+        <translation>Draw without mirroring.</translation>
+    </message>
+    <message>
+        <source>左右(&amp;H)</source>
+        <translation>&amp;Left and Right</translation>
+    </message>
+    <message>
+        <source>左右の中心で鏡写しにして描く。</source>
+        <translation>Draw mirrored about the vertical middle line.</translation>
+    </message>
+    <message>
+        <source>上下(&amp;V)</source>
+        <translation>&amp;Top and Bottom</translation>
+    </message>
+    <message>
+        <source>上下の中心で鏡写しにして描く。</source>
+        <translation>Draw mirrored about the horizontal middle line.</translation>
+    </message>
+    <message>
+        <source>上下左右(&amp;B)</source>
+        <translation>&amp;Both</translation>
+    </message>
+    <message>
+        <source>上下と左右の中心で鏡写しにして描く。</source>
+        <translation>Draw mirrored about both middle lines.</translation>
+    </message>
+    <message>
+        <source>言語(&amp;L)</source>
+        <translation>&amp;Language</translation>
+    </message>
+    <message>
+        <source>エディタの表示に使う言語を選ぶ。</source>
+        <translation>Choose the language the editor shows.</translation>
+    </message>
+    <message>
+        <source>日本語で表示する。</source>
+        <translation>Show the editor in Japanese.</translation>
+    </message>
+    <message>
+        <source>英語で表示する。</source>
+        <translation>Show the editor in English.</translation>
+    </message>
+    <message>
+        <source>ユーザーの設定 (LANGUAGE, LANG など) の言語で表示する。日本語でなければ英語。</source>
+        <translation>Show the editor in your language setting (LANGUAGE, LANG, ...): Japanese, or else English.</translation>
+    </message>
+    <message>
+        <source>システムに従う(&amp;S)</source>
+        <translation>&amp;System Setting</translation>
+    </message>
+    <message>
+        <source>ファイルが見つかりません。一覧から外しました。
+%1</source>
+        <translation>The file was not found and is taken off the list.
+%1</translation>
+    </message>
+    <message>
+        <source>復元用のコピーが壊れているため、開きませんでした。
+コピーは次の名前で残してあります。
+</source>
+        <translation>Damaged recovery copies were not opened.
+They are kept under these names:
+</translation>
+    </message>
+    <message>
+        <source>この作業は復元できなくなりました。
+</source>
+        <translation>This work can no longer be restored.
+</translation>
+    </message>
+</context>
+<context>
+    <name>picoran::QtPlatform</name>
+    <message>
+        <source>はい(&amp;Y)</source>
+        <translation>&amp;Yes</translation>
+    </message>
+    <message>
+        <source>いいえ(&amp;N)</source>
+        <translation>&amp;No</translation>
+    </message>
+    <message>
+        <source>キャンセル(&amp;C)</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>picoran::RecoveryDialog</name>
+    <message>
+        <source>新規ファイル</source>
+        <translation>New file</translation>
+    </message>
+    <message>
+        <source>壊れていたコピー %1 個は開かずに、名前を変えて残してあります：</source>
+        <translation>%1 damaged copies were not opened and are kept under other names:</translation>
+    </message>
+    <message>
+        <source>&#x3000;</source>
+        <translation>    </translation>
+    </message>
+    <message>
+        <source>&#x3000;ほか %1 個</source>
+        <translation>    and %1 more</translation>
+    </message>
+    <message>
+        <source>いま読めないコピー %1 個は、次に起動したときにもう一度調べます。</source>
+        <translation>%1 copies cannot be read now; they are looked at again at the next start.</translation>
+    </message>
+    <message>
+        <source>作業の復元</source>
+        <translation>Restore Work</translation>
+    </message>
+    <message>
+        <source>エディタが正常に終了しなかったため、保存されていない作業が残っています。
+復元する作業を選んでください。</source>
+        <translation>The editor did not end normally, and unsaved work was left.
+Choose the work to restore.</translation>
+    </message>
+    <message>
+        <source>作業ファイル</source>
+        <translation>Work file</translation>
+    </message>
+    <message>
+        <source>日時</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>ステージ総数</source>
+        <translation>Stages</translation>
+    </message>
+    <message>
+        <source>復元も破棄もしなかった作業は、次に起動したときにもう一度表示されます。</source>
+        <translation>Work neither restored nor discarded is shown again at the next start.</translation>
+    </message>
+    <message>
+        <source>復元する(&amp;R)</source>
+        <translation>&amp;Restore</translation>
+    </message>
+    <message>
+        <source>破棄する(&amp;D)</source>
+        <translation>&amp;Discard</translation>
+    </message>
+    <message>
+        <source>後で決める(&amp;L)</source>
+        <translation>Decide &amp;Later</translation>
+    </message>
+</context>
+<context>
+    <name>picoran::RecoveryStore</name>
+    <message>
+        <source>%1: フォルダを作れません</source>
+        <translation>%1: cannot make the folder</translation>
+    </message>
+    <message>
+        <source>%1: ロックできません</source>
+        <translation>%1: cannot lock</translation>
+    </message>
+</context>
+<context>
+    <name>picoran::StageOverview</name>
+    <message>
+        <source>ステージ一覧</source>
+        <translation>Stage Overview</translation>
+    </message>
+    <message>
+        <source>閉じる</source>
+        <translation>Close</translation>
+    </message>
+</context>
+</TS>
