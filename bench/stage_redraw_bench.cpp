@@ -14,7 +14,7 @@
 #include "model/stage_operation_table.h"
 #include "ui/block_palette.h"
 #include "ui/main_window.h"
-#include "ui/picture_view.h"
+#include "ui/stage_view.h"
 
 namespace {
 
@@ -51,8 +51,8 @@ StagePlanes FullStage() {
 struct Editor {
     SilentPlatform platform;
     MainWindow window{platform};
-    PictureView* stageView = window.findChild<PictureView*>(QStringLiteral("stageView"));
-    Editor() { window.Document().RestoreStage(0, FullStage()); }
+    StageView* stageView = window.findChild<StageView*>(QStringLiteral("stageView"));
+    Editor() { window.Document().SetStageCells(0, FullStage()); }
 
     // A press and release of the left button on the stage view, as the mouse sends them.
     void Click(int column, int row) {
@@ -71,7 +71,7 @@ struct Editor {
 void BM_FullStageRedrawWithRecount(benchmark::State& state) {
     Editor editor;
     for (auto _ : state) {
-        editor.window.Document().ShowStage(0);
+        editor.window.Document().SetCurrentStage(0);
         benchmark::DoNotOptimize(editor.stageView->Picture().constBits());
     }
 }
@@ -121,7 +121,7 @@ void BM_ThousandWholeStageSteps(benchmark::State& state) {
     std::size_t bytes = 0;
     for (auto _ : state) {
         WorkingDocument document;
-        document.RestoreStage(0, FullStage());
+        document.SetStageCells(0, FullStage());
         for (int n = 0; n < 1000; ++n) document.Apply(flip);
         bytes = document.History().Bytes();
     }

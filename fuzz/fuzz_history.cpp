@@ -40,7 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (int n = in.Int(0, 3); n > 0; --n) {
         StagePlanes cells{};
         in.Fill(&cells, sizeof cells);
-        d.RestoreStage(in.Int(0, kStageCount - 1), cells);
+        d.SetStageCells(in.Int(0, kStageCount - 1), cells);
     }
     const State start = StateOf(d);
     std::vector<State> states{start};
@@ -77,7 +77,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                     operations[static_cast<std::size_t>(in.Int(0, int(operations.size()) - 1))]);
                 break;
             case 2:
-                d.ClearStage();
+                d.ClearCurrentStage();
                 break;
             case 3:
                 d.ExchangeWith(in.Int(0, kStageCount - 1));
@@ -85,7 +85,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             case 4: {
                 StagePlanes cells{};
                 in.Fill(&cells, 64);  // a few columns of any codes, repaired on the way in
-                d.PutStage(cells);
+                d.ReplaceCurrentStage(cells);
                 break;
             }
             case 5: {
@@ -110,7 +110,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 typing = true;
                 break;
             case 8:
-                d.ShowStage(in.Int(0, kStageCount - 1));
+                d.SetCurrentStage(in.Int(0, kStageCount - 1));
                 step = false;
                 break;
             case 9:

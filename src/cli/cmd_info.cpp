@@ -40,7 +40,7 @@ void PrintCounts(const StageDocument& doc, int stage, const std::string& label) 
 
 int InfoStageFile(const fs::path& path) {
     WorkingDocument document;
-    document.PutStage(ReadStageFile(path));
+    document.ReplaceCurrentStage(ReadStageFile(path));
     const StageDocument& doc = document.Record();
     std::cout << "kind: single stage file\n";
     PrintCounts(doc, 0, "blocks");

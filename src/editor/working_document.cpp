@@ -107,7 +107,7 @@ void WorkingDocument::RecordStep(const char* name, std::vector<int> stages, Chan
     Tell(&DocumentObserver::HistoryChanged);
 }
 
-void WorkingDocument::ShowStage(int stage) {
+void WorkingDocument::SetCurrentStage(int stage) {
     if (!IsStageIndex(stage)) return;
     EndStroke();
     currentStage_ = stage;
@@ -200,12 +200,12 @@ bool WorkingDocument::DrawLine(const Brush& brush, CellPoint from, CellPoint to,
     return PlaceAll(kLineStep, brush, LinePlacements(brush.shape, from, to), symmetry);
 }
 
-bool WorkingDocument::FillArea(const Brush& brush, CellPoint seed, Symmetry symmetry) {
+bool WorkingDocument::FillFrom(const Brush& brush, CellPoint seed, Symmetry symmetry) {
     return PlaceAll(kFillStep, brush, FillPlacements(record_, currentStage_, brush.shape, seed),
                     symmetry);
 }
 
-Pick WorkingDocument::PickAt(int column, int row) const {
+Pick WorkingDocument::PickCell(int column, int row) const {
     return picoran::PickAt(record_, currentStage_, column, row);
 }
 
@@ -213,26 +213,20 @@ StageRegion WorkingDocument::TakeRegion(int column0, int row0, int column1, int 
     return ExtractRegion(record_, currentStage_, column0, row0, column1, row1);
 }
 
-void WorkingDocument::CutRegion(const StageRegion& region) {
-    RecordStep(kCutStep, {currentStage_},
+void WorkingDocument::ClearCells(const StageRegion& region, ClearingStep step) {
+    RecordStep(step == ClearingStep::Cut ? kCutStep : kDeleteStep, {currentStage_},
                [&] { ClearRegion(record_, currentStage_, region, TellWritten()); });
     Tell(&DocumentObserver::StageEdited);
 }
 
-void WorkingDocument::DeleteRegion(const StageRegion& region) {
-    RecordStep(kDeleteStep, {currentStage_},
-               [&] { ClearRegion(record_, currentStage_, region, TellWritten()); });
-    Tell(&DocumentObserver::StageEdited);
-}
-
-void WorkingDocument::PasteRegion(const StageRegion& region, int column, int row) {
+void WorkingDocument::PasteCells(const StageRegion& region, int column, int row) {
     RecordStep(kPasteStep, {currentStage_}, [&] {
         picoran::PasteRegion(record_, currentStage_, region, column, row, TellWritten());
     });
     Tell(&DocumentObserver::StageEdited);
 }
 
-void WorkingDocument::MoveRegion(const StageRegion& region, int column, int row) {
+void WorkingDocument::MoveCells(const StageRegion& region, int column, int row) {
     RecordStep(kMoveStep, {currentStage_}, [&] {
         picoran::MoveRegion(record_, currentStage_, region, column, row, TellWritten());
     });
@@ -245,7 +239,7 @@ void WorkingDocument::Apply(const StageOperationEntry& operation) {
     Tell(&DocumentObserver::StageEdited);
 }
 
-void WorkingDocument::ClearStage() {
+void WorkingDocument::ClearCurrentStage() {
     RecordStep(kClearStep, {currentStage_},
                [&] { picoran::ClearStage(record_, currentStage_, TellWritten()); });
     Tell(&DocumentObserver::StageEdited);
@@ -259,7 +253,7 @@ void WorkingDocument::ExchangeWith(int otherStage) {
     Tell(&DocumentObserver::StageShown);
 }
 
-void WorkingDocument::MoveStage(int from, int to) {
+void WorkingDocument::ReorderStage(int from, int to) {
     if (!IsStageIndex(from) || !IsStageIndex(to) || from == to) return;
     // The moved stage first: redo shows its new place, undo its old one.
     std::vector<int> stages{to};
@@ -272,20 +266,20 @@ void WorkingDocument::MoveStage(int from, int to) {
     Tell(&DocumentObserver::StageShown);
 }
 
-void WorkingDocument::PutStage(const StagePlanes& cells) {
+void WorkingDocument::ReplaceCurrentStage(const StagePlanes& cells) {
     RecordStep(kStageFileStep, {currentStage_},
                [&] { picoran::PutStage(record_, currentStage_, cells); });
     Tell(&DocumentObserver::StageShown);
 }
 
-void WorkingDocument::RestoreStage(int stage, const StagePlanes& cells) {
+void WorkingDocument::SetStageCells(int stage, const StagePlanes& cells) {
     if (!IsStageIndex(stage)) return;
     EndStroke();
     picoran::RestoreStage(record_, stage, cells);
     if (stage == currentStage_) Tell(&DocumentObserver::StageShown);
 }
 
-StagePlanes WorkingDocument::CopyStage(int stage) const {
+StagePlanes WorkingDocument::StageCells(int stage) const {
     return picoran::CopyStage(record_, stage);
 }
 
@@ -436,7 +430,7 @@ void WorkingDocument::Restore(const RecoverySnapshot& snapshot) {
     Tell(&DocumentObserver::DocumentReplaced);
 }
 
-void WorkingDocument::FillHeader() {
+void WorkingDocument::StoreEditedValues() {
     picoran::FillHeader(record_, authorName_, themeName_, stageCount_ - 1);
 }
 
@@ -462,7 +456,7 @@ void WorkingDocument::Save() {
 
 void WorkingDocument::SaveAs(const std::filesystem::path& path) {
     EndStroke();
-    FillHeader();
+    StoreEditedValues();
     WriteWorkFile(path, record_);
     const bool moved = path != filePath_;
     filePath_ = path;
@@ -474,7 +468,7 @@ void WorkingDocument::SaveAs(const std::filesystem::path& path) {
 
 void WorkingDocument::ExportTheme(const std::filesystem::path& path) {
     EndStroke();
-    FillHeader();
+    StoreEditedValues();
     WriteThemeFile(path, record_);
 }
 

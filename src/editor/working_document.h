@@ -16,8 +16,8 @@
 #include "editor/recovery_copy.h"
 #include "formats/file_stamp.h"
 #include "model/bitmap_match.h"
+#include "model/brush_placements.h"
 #include "model/document.h"
-#include "model/drawing_tools.h"
 #include "model/placement.h"
 #include "model/stage_operation_table.h"
 #include "model/stage_region.h"
@@ -82,7 +82,7 @@ class WorkingDocument {
     const EditHistory& History() const { return history_; }
 
     // ---- The stage shown (0..15; others are ignored).
-    void ShowStage(int stage);
+    void SetCurrentStage(int stage);
 
     // ---- Edits at one cell of the stage shown, by the model's placement rules.
     // The edits between BeginStroke and EndStroke (a press and a release on
@@ -94,41 +94,43 @@ class WorkingDocument {
     bool Place(const Brush& brush, int column, int row, Symmetry symmetry = Symmetry::Off);
     bool MakeZeroPoint(int column, int row, Symmetry symmetry = Symmetry::Off);
     bool MakeOnePoint(int column, int row, Symmetry symmetry = Symmetry::Off);
-    Pick PickAt(int column, int row) const;
+    // What a right-click pick takes from the cell.
+    Pick PickCell(int column, int row) const;
 
     // ---- The drawing tools at the stage shown; each is one step, and none when
     // it changed nothing. Returns whether a block was placed.
     bool DrawRectangle(const Brush& brush, CellPoint start, CellPoint end, bool outlineOnly,
                        Symmetry symmetry);
     bool DrawLine(const Brush& brush, CellPoint from, CellPoint to, Symmetry symmetry);
-    bool FillArea(const Brush& brush, CellPoint seed, Symmetry symmetry);
+    // Fills the area of like cells around the seed.
+    bool FillFrom(const Brush& brush, CellPoint seed, Symmetry symmetry);
 
     // ---- The select tool on the stage shown. A region is taken by the model's
     // rules (long blocks whole); each edit is one step.
     StageRegion TakeRegion(int column0, int row0, int column1, int row1) const;
-    // Empties the region where it was taken: a cut, or a delete.
-    void CutRegion(const StageRegion& region);
-    void DeleteRegion(const StageRegion& region);
+    // Empties the region where it was taken, as the step of a cut or a delete.
+    enum class ClearingStep { Cut, Delete };
+    void ClearCells(const StageRegion& region, ClearingStep step);
     // Puts the region's blocks with its top-left at (column, row).
-    void PasteRegion(const StageRegion& region, int column, int row);
+    void PasteCells(const StageRegion& region, int column, int row);
     // Lifts the region from where it was taken and puts it down at (column, row).
-    void MoveRegion(const StageRegion& region, int column, int row);
+    void MoveCells(const StageRegion& region, int column, int row);
 
     // ---- Edits of the whole stage shown; each is a step even when no cell changes.
     void Apply(const StageOperationEntry& operation);
-    void ClearStage();
+    void ClearCurrentStage();
     // Swaps the stage shown with another stage: one step that restores both.
     void ExchangeWith(int otherStage);
     // Moves a stage to another place, the stages between closing the gap, and
     // shows it there: one step, none when the places are the same. The names
     // and the stage count stay.
-    void MoveStage(int from, int to);
+    void ReorderStage(int from, int to);
     // Replaces the stage shown by the cells of a stage file, repaired.
-    void PutStage(const StagePlanes& cells);
+    void ReplaceCurrentStage(const StagePlanes& cells);
     // Puts cells into a stage exactly as given, without repair, outside the
     // history: for arranging a document, not for the user's edits.
-    void RestoreStage(int stage, const StagePlanes& cells);
-    StagePlanes CopyStage(int stage) const;
+    void SetStageCells(int stage, const StagePlanes& cells);
+    StagePlanes StageCells(int stage) const;
     // Converts a picture into mini blocks on the stage shown.
     void ImportPicture(const PixelGrid& picture, int startX, int startY,
                        const ImportOptions& options);
@@ -181,7 +183,8 @@ class WorkingDocument {
     // A document read from a file takes the place of this one, unmodified.
     void Replace(const StageDocument& read, std::filesystem::path filePath,
                  std::optional<FileStamp> stamp);
-    void FillHeader();
+    // The header takes the edited values, as a save or an export writes them.
+    void StoreEditedValues();
     template <class Event>
     void Tell(Event event);
     CellWritten TellWritten();

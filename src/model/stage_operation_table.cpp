@@ -9,8 +9,6 @@ namespace picoran {
 
 namespace {
 
-enum SubmenuIndex { kTidy, kPoints, kMirror, kFlip, kPosition };
-
 constexpr StageSubmenu kSubmenus[] = {
     {"整頓", "ブロックの整頓。"},
     {"ポイント", "ブロックのポイントをまとめて変更。"},
@@ -19,36 +17,37 @@ constexpr StageSubmenu kSubmenus[] = {
     {"位置", "ブロックの位置をまとめて変更する。"},
 };
 
+using enum StageSubmenuIndex;
+
 // The name is spelled from the function itself so the two cannot drift apart.
 #define PICORAN_OPERATION(function) function, #function
 
 constexpr StageOperationEntry kOperations[] = {
-    {PICORAN_OPERATION(TidyIntoYoko), kTidy, "横ブロック(&H)",
+    {PICORAN_OPERATION(TidyIntoYoko), Tidy, "横ブロック(&H)",
      "横に同色、同じ明るさのミニブロックがあったら、横長ブロックにまとめる。", "Ctrl+H",
      "横ブロックに整頓"},
-    {PICORAN_OPERATION(TidyIntoTate), kTidy, "縦ブロック(&V)",
+    {PICORAN_OPERATION(TidyIntoTate), Tidy, "縦ブロック(&V)",
      "縦に同色、同じ明るさのミニブロックがあったら、縦長ブロックにまとめる。", "Ctrl+V",
      "縦ブロックに整頓"},
-    {PICORAN_OPERATION(MakeAllMini), kTidy, "ミニブロック(&M)",
+    {PICORAN_OPERATION(MakeAllMini), Tidy, "ミニブロック(&M)",
      "全てのブロックをミニブロックにする。", "Ctrl+M", "ミニブロック化"},
-    {PICORAN_OPERATION(SetAllZeroPoint), kPoints, "すべて0にする",
-     "すべて0ポイントブロックにする。", "", "すべて0ポイント"},
-    {PICORAN_OPERATION(SetAllOnePoint), kPoints, "すべて1にする", "すべて1ポイントブロックにする。",
+    {PICORAN_OPERATION(SetAllZeroPoint), Points, "すべて0にする", "すべて0ポイントブロックにする。",
+     "", "すべて0ポイント"},
+    {PICORAN_OPERATION(SetAllOnePoint), Points, "すべて1にする", "すべて1ポイントブロックにする。",
      "", "すべて1ポイント"},
-    {PICORAN_OPERATION(MirrorTopToBottom), kMirror, "上を下に(&T)",
+    {PICORAN_OPERATION(MirrorTopToBottom), Mirror, "上を下に(&T)",
      "中心から上部分を下側に鏡写しにする。", "", "ミラー（上を下に）"},
-    {PICORAN_OPERATION(MirrorBottomToTop), kMirror, "下を上に(&B)",
+    {PICORAN_OPERATION(MirrorBottomToTop), Mirror, "下を上に(&B)",
      "中心から下部分を上側に鏡写しにする。", "", "ミラー（下を上に）"},
-    {PICORAN_OPERATION(MirrorLeftToRight), kMirror, "左を右に(&L)",
+    {PICORAN_OPERATION(MirrorLeftToRight), Mirror, "左を右に(&L)",
      "中心から左部分を右側に鏡写しにする。", "", "ミラー（左を右に）"},
-    {PICORAN_OPERATION(MirrorRightToLeft), kMirror, "右を左に(&R)",
+    {PICORAN_OPERATION(MirrorRightToLeft), Mirror, "右を左に(&R)",
      "中心から右部分を左側に鏡写しにする。", "", "ミラー（右を左に）"},
-    {PICORAN_OPERATION(FlipVertical), kFlip, "上下反転(&V)", "上下を反転させます。", "",
-     "上下反転"},
-    {PICORAN_OPERATION(FlipHorizontal), kFlip, "左右反転(&H)", "左右を反転させます。", "",
+    {PICORAN_OPERATION(FlipVertical), Flip, "上下反転(&V)", "上下を反転させます。", "", "上下反転"},
+    {PICORAN_OPERATION(FlipHorizontal), Flip, "左右反転(&H)", "左右を反転させます。", "",
      "左右反転"},
-    {PICORAN_OPERATION(ShiftUp), kPosition, "1段上げる", "", "", "1段上げる"},
-    {PICORAN_OPERATION(ShiftDown), kPosition, "1段下げる", "", "", "1段下げる"},
+    {PICORAN_OPERATION(ShiftUp), Position, "1段上げる", "", "", "1段上げる"},
+    {PICORAN_OPERATION(ShiftDown), Position, "1段下げる", "", "", "1段下げる"},
 };
 
 #undef PICORAN_OPERATION
@@ -59,10 +58,11 @@ constexpr StageOperationEntry kOperations[] = {
 constexpr bool EntriesInMenuOrder() {
     int previous = 0;
     for (const StageOperationEntry& entry : kOperations) {
-        if (entry.submenu < previous || entry.submenu >= std::ssize(kSubmenus)) return false;
+        const int submenu = static_cast<int>(entry.submenu);
+        if (submenu < previous || submenu >= std::ssize(kSubmenus)) return false;
         if (std::string_view(entry.caption).empty()) return false;
         if (std::string_view(entry.stepName).empty()) return false;
-        previous = entry.submenu;
+        previous = submenu;
     }
     return true;
 }

@@ -18,10 +18,13 @@ struct StageSubmenu {
     const char* hint;     // UTF-8 status hint, e.g. "ブロックの整頓。"
 };
 
+// The place of a submenu in StageSubmenus().
+enum class StageSubmenuIndex { Tidy, Points, Mirror, Flip, Position };
+
 struct StageOperationEntry {
     StageOperation apply;
-    const char* name;      // the operation's name in code, e.g. "MirrorBottomToTop"
-    int submenu;           // index into StageSubmenus()
+    const char* name;  // the operation's name in code, e.g. "MirrorBottomToTop"
+    StageSubmenuIndex submenu;
     const char* caption;   // UTF-8 menu caption, e.g. "下を上に(&B)"
     const char* hint;      // UTF-8 status hint; "" for none
     const char* shortcut;  // portable key text as QKeySequence reads it, e.g. "Ctrl+H"; "" for none

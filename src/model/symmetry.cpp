@@ -11,8 +11,8 @@ std::vector<CellPoint> SymmetricAnchors(Symmetry symmetry, BlockShape shape, Cel
     // The mirrored footprint starts where the original ends, seen from the other side.
     const int mirroredColumn = kGridSize - anchor.column - footprint.columns;
     const int mirroredRow = kGridSize - anchor.row - footprint.rows;
-    const bool leftRight = symmetry == Symmetry::LeftRight || symmetry == Symmetry::Both;
-    const bool topBottom = symmetry == Symmetry::TopBottom || symmetry == Symmetry::Both;
+    const bool leftRight = MirrorsLeftRight(symmetry);
+    const bool topBottom = MirrorsTopBottom(symmetry);
     std::vector<CellPoint> anchors{anchor};
     const auto add = [&anchors](CellPoint place) {
         if (std::find(anchors.begin(), anchors.end(), place) == anchors.end())

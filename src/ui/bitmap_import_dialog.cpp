@@ -86,9 +86,10 @@ void BitmapImportDialog::EnsureControls() {
     pictureView_->setGeometry(kPictureLeft, kPictureTop, 0, 0);
     SetHint(pictureView_,
             QStringLiteral("変換元のビットマップ（クリックすると透過色を変更します）"));
-    pictureView_->onMouseDown = [this](Qt::MouseButton, int x, int y) {
-        RunGuarded(platform_, [&] { PickTransparentColor(x / kImportZoom, y / kImportZoom); });
-    };
+    connect(pictureView_, &PictureView::mousePressed, this, [this](Qt::MouseButton, QPoint point) {
+        RunGuarded(platform_,
+                   [&] { PickTransparentColor(point.x() / kImportZoom, point.y() / kImportZoom); });
+    });
 
     overwriteBox_ =
         MakeCheckBox(this, "overwriteBox", {8, 88, 81, 17}, QStringLiteral("上書きする"),

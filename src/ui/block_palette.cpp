@@ -91,15 +91,17 @@ BlockPalette::BlockPalette(Platform& platform, QWidget* owner)
                               kShortTile * kShownScale)},
     };
     for (const auto& [shape, view] : sheetViews) {
-        view->onMouseMove = [this, shape = shape](int x, int y) { HoverTile(shape, x, y); };
+        connect(view, &PictureView::mouseMoved, this,
+                [this, shape = shape](QPoint point) { HoverTile(shape, point.x(), point.y()); });
         // A click takes the tile of the last mouse move; a release reports its
         // position first, so the tile is the one under the pointer.
-        view->onMouseUp = [this, shape = shape](Qt::MouseButton, int x, int y) {
-            HoverTile(shape, x, y);
-        };
-        view->onClick = [this, shape = shape] {
+        connect(view, &PictureView::mouseReleased, this,
+                [this, shape = shape](Qt::MouseButton, QPoint point) {
+                    HoverTile(shape, point.x(), point.y());
+                });
+        connect(view, &PictureView::clicked, this, [this, shape = shape] {
             RunGuarded(platform_, [&] { ChooseHoveredTile(shape); });
-        };
+        });
     }
     auto* otherTab = new QWidget;
     eraserButton_ = new QPushButton(QStringLiteral("消しゴム(&E)"), otherTab);
@@ -110,7 +112,7 @@ BlockPalette::BlockPalette(Platform& platform, QWidget* owner)
     tabs_->setCurrentIndex(0);
 
     const auto eraser = [this] { RunGuarded(platform_, [&] { ChooseEraser(); }); };
-    swatchView_->onClick = eraser;
+    connect(swatchView_, &PictureView::clicked, this, eraser);
     connect(eraserButton_, &QPushButton::clicked, this, eraser);
     connect(tabs_, &QTabWidget::currentChanged, this,
             [this] { RunGuarded(platform_, [&] { FitTab(); }); });

@@ -2,44 +2,43 @@
 // the first document, and leaving.
 #include "ui/main_window.h"
 
-#include <QAbstractSpinBox>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDir>
 #include <QGuiApplication>
-#include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
 #include <QShowEvent>
 #include <QTimer>
 
-#include "render/stage_picture.h"
 #include "ui/about_box.h"
 #include "ui/arrow_spin_box.h"
 #include "ui/bitmap_import_dialog.h"
+#include "ui/block_counters.h"
 #include "ui/block_palette.h"
 #include "ui/editor_font.h"
 #include "ui/file_names.h"
 #include "ui/hint_filter.h"
-#include "ui/picture_view.h"
+#include "ui/menu_key_filter.h"
 #include "ui/recovery_writer.h"
 #include "ui/shell_launcher.h"
 #include "ui/shown_text.h"
 #include "ui/stage_overview.h"
+#include "ui/stage_view.h"
 #include "ui/status_bar.h"
 
 namespace picoran {
 
-MainWindow::MainWindow(Platform& platform, QWidget* parent)
+MainWindow::MainWindow(Platform& platform, QString programFolder, QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                               Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                               Qt::WindowCloseButtonHint),
       platform_(platform),
-      programFolder_(QCoreApplication::applicationDirPath()),
-      stagePicture_(render::kStagePictureSize, render::kStagePictureSize) {
+      programFolder_(std::move(programFolder)) {
     setWindowTitle(kEditorTitle);
     setFont(EditorFont());
+    keyFilter_ = new MenuKeyFilter(this);
     CreateControls();
     CreateFileDialogs();
     CreateMenu();
@@ -58,31 +57,40 @@ MainWindow::MainWindow(Platform& platform, QWidget* parent)
     recovery_ = std::make_unique<RecoveryWriter>(
         document_, RecoveryStore::DefaultFolder(), [this](bool failing, const QString& why) {
             // The hint says why once; the panel stays until the work is kept again.
-            if (failing) ShowHint(kRecoveryFailingText + QStringLiteral("：") + ShownText(why));
-            statusBar_->SetPanelText(kRecoveryPanel, failing ? kRecoveryFailingText : QString());
+            if (failing) WriteHint(kRecoveryFailingText + QStringLiteral("：") + ShownText(why));
+            WritePanel(StatusPanel::Recovery, failing ? kRecoveryFailingText : QString());
         });
 
-    auto* hints = new HintFilter(this, [this](const QString& hint) { ShowHint(hint); });
+    auto* hints = new HintFilter(this, [this](const QString& hint) { WriteHint(hint); });
     QCoreApplication::instance()->installEventFilter(hints);
 
     // The palette is visible from the start: it appears right after this window.
     palette_ = new BlockPalette(platform_, this);
     connect(palette_, &BlockPalette::brushChosen, this,
             [this](const Brush& brush) { ChooseBrush(brush); });
+    ConnectStageView();
     GiveToolKeys({stageView_, stageSpin_, stageCountSpin_, exchangeTargetSpin_, palette_});
-    menuBar()->installEventFilter(this);
-    for (QMenu* menu : menuBar()->findChildren<QMenu*>()) menu->installEventFilter(this);
+    menuBar()->installEventFilter(keyFilter_);
+    for (QMenu* menu : menuBar()->findChildren<QMenu*>()) menu->installEventFilter(keyFilter_);
     bitmapDialog_ = new BitmapImportDialog(platform_, this);
     aboutBox_ = new AboutBox(this);
     RecallSettings();
 }
 
 MainWindow::~MainWindow() {
-    // The overview watches the document, which goes before this window's children.
-    if (stageOverview_) stageOverview_->onHidden = nullptr;
+    // The view and the overview watch the document, which goes before this
+    // window's children; the overview, hidden as it goes, tells nobody.
+    delete stageView_;
+    if (stageOverview_) disconnect(stageOverview_, nullptr, this, nullptr);
     delete stageOverview_;
     document_.RemoveObserver(this);
 }
+
+void MainWindow::WritePanel(StatusPanel panel, const QString& text) {
+    statusBar_->SetPanelText(static_cast<int>(panel), text);
+}
+
+void MainWindow::TogglePalette() { palette_->setVisible(!palette_->isVisible()); }
 
 ShellLauncher& MainWindow::Launcher() {
     if (!launcher_) launcher_ = new ShellLauncher(this);
@@ -93,7 +101,7 @@ void MainWindow::SetTitle(const QString& name) {
     setWindowTitle(kEditorTitle + QStringLiteral(" [") + name + QStringLiteral("]"));
 }
 
-void MainWindow::ShowFileInTitle() {
+void MainWindow::UpdateTitle() {
     const std::filesystem::path& path = document_.FilePath();
     SetTitle(path.empty() ? QStringLiteral("新規ファイル") : ShownText(PathText(path)));
 }
@@ -120,58 +128,6 @@ void MainWindow::showEvent(QShowEvent* event) {
         palette_->show();
         PlacePaletteAsBefore();
     });
-}
-
-namespace {
-
-bool IsUndoOrRedoKey(const QKeyEvent* key) {
-    const QKeyCombination combination = key->keyCombination();
-    return combination == QKeyCombination(Qt::CTRL, Qt::Key_Z) ||
-           combination == QKeyCombination(Qt::CTRL, Qt::Key_Y) ||
-           combination == QKeyCombination(Qt::CTRL | Qt::SHIFT, Qt::Key_Z);
-}
-
-// A spin box's read-only text, or a part of it.
-bool InSpinBox(const QObject* object) {
-    return qobject_cast<const QAbstractSpinBox*>(object) ||
-           (object && qobject_cast<const QAbstractSpinBox*>(object->parent()));
-}
-
-// A key that a menu takes as an item's access letter: a letter or a digit,
-// Shift at the most.
-bool IsAccessLetter(const QKeyEvent* key) {
-    const QString text = key->text();
-    return (key->modifiers() & ~Qt::ShiftModifier) == Qt::NoModifier && text.size() == 1 &&
-           text[0].isLetterOrNumber();
-}
-
-}  // namespace
-
-bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
-    const QEvent::Type type = event->type();
-    // With a menu open (or the menu bar taking keys after Alt), a letter is
-    // the menu's: no tool key of a window below takes it.
-    if (type == QEvent::ShortcutOverride &&
-        (qobject_cast<QMenu*>(watched) || qobject_cast<QMenuBar*>(watched)) &&
-        IsAccessLetter(static_cast<QKeyEvent*>(event))) {
-        event->accept();
-        return true;
-    }
-    if (type == QEvent::ShortcutOverride || type == QEvent::KeyPress) {
-        const auto* key = static_cast<QKeyEvent*>(event);
-        // Undo and redo always go to the editor's history, never to a field's
-        // own; a spin box's read-only text takes no menu shortcut (Ctrl+C, the
-        // tools' single keys).
-        const bool menuKey =
-            IsUndoOrRedoKey(key) ||
-            (InSpinBox(watched) &&
-             (key->modifiers().testFlag(Qt::ControlModifier) || type == QEvent::ShortcutOverride));
-        if (menuKey) {
-            event->ignore();
-            return true;
-        }
-    }
-    return QMainWindow::eventFilter(watched, event);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

@@ -1,9 +1,11 @@
 // What the main window shows of the document's state: the stage controls, the
-// names, the modified mark, the title and the version of the file read.
+// block counters, the names, the modified mark, the title and the version of
+// the file read.
 #include <QLabel>
 #include <QLineEdit>
 
 #include "ui/arrow_spin_box.h"
+#include "ui/block_counters.h"
 #include "ui/main_window.h"
 #include "ui/name_text.h"
 #include "ui/status_bar.h"
@@ -13,7 +15,7 @@ namespace picoran {
 namespace {
 
 // Sets a control's value from the document without reporting it back as an edit.
-void ShowName(QLineEdit* edit, const std::string& bytes) {
+void SetNameField(QLineEdit* edit, const std::string& bytes) {
     const QString text = NameText(bytes);
     if (edit->text() == text) return;
     const QSignalBlocker quiet(edit);
@@ -23,14 +25,25 @@ void ShowName(QLineEdit* edit, const std::string& bytes) {
 }  // namespace
 
 void MainWindow::DocumentReplaced() {
-    LeaveSelection();
     NamesChanged();
     StageCountChanged();
     StageShown();
-    ShowExchangeTarget();
+    RenderExchangePreview();
     ModifiedChanged();
     FileChanged();
     HistoryChanged();
+}
+
+void MainWindow::StageEdited() {
+    counters_->Count(document_.Record(), document_.CurrentStage());
+    WriteCellPanel();
+}
+
+void MainWindow::StageShown() {
+    const QSignalBlocker quiet(stageSpin_);
+    stageSpin_->setValue(document_.CurrentStage() + 1);
+    counters_->Count(document_.Record(), document_.CurrentStage());
+    WriteCellPanel();
 }
 
 void MainWindow::HistoryChanged() {
@@ -46,13 +59,13 @@ void MainWindow::HistoryChanged() {
 }
 
 void MainWindow::ModifiedChanged() {
-    statusBar_->SetPanelText(kModifiedPanel,
-                             document_.IsModified() ? QStringLiteral("変更あり") : QString());
+    WritePanel(StatusPanel::Modified,
+               document_.IsModified() ? QStringLiteral("変更あり") : QString());
 }
 
 void MainWindow::NamesChanged() {
-    ShowName(themeNameEdit_, document_.ThemeName());
-    ShowName(authorNameEdit_, document_.AuthorName());
+    SetNameField(themeNameEdit_, document_.ThemeName());
+    SetNameField(authorNameEdit_, document_.AuthorName());
 }
 
 void MainWindow::StageCountChanged() {
@@ -62,7 +75,7 @@ void MainWindow::StageCountChanged() {
 
 void MainWindow::FileChanged() {
     LockWorkFile();
-    ShowFileInTitle();
+    UpdateTitle();
     const std::optional<std::int32_t> version = document_.VersionRead();
     versionLabel_->setText(version ? QString::number(*version) : QStringLiteral("---"));
     versionLabel_->adjustSize();

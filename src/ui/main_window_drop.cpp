@@ -10,7 +10,7 @@
 #include "ui/file_names.h"
 #include "ui/main_window.h"
 #include "ui/picture_formats.h"
-#include "ui/picture_view.h"
+#include "ui/stage_view.h"
 
 namespace picoran {
 

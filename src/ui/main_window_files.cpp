@@ -96,7 +96,7 @@ void MainWindow::ReadDocument(const std::filesystem::path& path, FileKind kind) 
                 const StagePlanes cells = picoran::ReadStageFile(path);
                 exchangeTargetSpin_->setValue(1);
                 document_.New();
-                document_.PutStage(cells);
+                document_.ReplaceCurrentStage(cells);
                 openStageFileDialog_.initialDir = FolderOf(fileName);
                 return;
             }
@@ -152,7 +152,7 @@ bool MainWindow::SaveWorkFileAs() {
 void MainWindow::SaveStageFile() {
     if (!platform_.ChooseSaveFile(saveStageFileDialog_)) return;
     WriteStageFile(LocalPath(saveStageFileDialog_.fileName),
-                   document_.CopyStage(document_.CurrentStage()));
+                   document_.StageCells(document_.CurrentStage()));
     openStageFileDialog_.initialDir = saveStageFileDialog_.initialDir;
 }
 
@@ -163,7 +163,7 @@ void MainWindow::OpenStageFile() {
 
 void MainWindow::ReadStageFile(const QString& fileName) {
     // Read whole before the stage is touched, so a short file changes nothing.
-    document_.PutStage(picoran::ReadStageFile(LocalPath(fileName)));
+    document_.ReplaceCurrentStage(picoran::ReadStageFile(LocalPath(fileName)));
     saveStageFileDialog_.fileName = fileName;
     openStageFileDialog_.initialDir = FolderOf(fileName);
     saveStageFileDialog_.initialDir = openStageFileDialog_.initialDir;

@@ -14,6 +14,7 @@
 #include "ui/main_window.h"
 #include "ui/name_text.h"
 #include "ui/shell_launcher.h"
+#include "ui/stage_view.h"
 
 namespace picoran {
 
@@ -42,11 +43,11 @@ void MainWindow::WriteStagePictures() {
     const std::string theme = NameText(ReadName(record.ThemeName)).toStdString();
     const QDir folder = QDir::current();
     for (int number = 1; number <= lastStage + 1; ++number) {
-        document_.ShowStage(number - 1);
+        document_.SetCurrentStage(number - 1);
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         const QString name = QString::fromStdString(render::StagePictureFileName(theme, number));
         WriteFileAtomic(std::filesystem::path(folder.absoluteFilePath(name).toStdU16String()),
-                        render::EncodeBmp(stagePicture_));
+                        render::EncodeBmp(stageView_->CleanPicture()));
     }
 }
 

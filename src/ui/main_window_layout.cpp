@@ -7,12 +7,15 @@
 #include <QPushButton>
 
 #include "ui/arrow_spin_box.h"
+#include "ui/block_counters.h"
 #include "ui/hints.h"
 #include "ui/label_place.h"
 #include "ui/main_window.h"
+#include "ui/menu_key_filter.h"
 #include "ui/name_text.h"
 #include "ui/picture_formats.h"
 #include "ui/picture_view.h"
+#include "ui/stage_view.h"
 #include "ui/status_bar.h"
 
 namespace picoran {
@@ -22,13 +25,6 @@ namespace {
 constexpr int kStatusBarTop = 415;
 constexpr int kStatusBarHeight = 38;  // two rows: the hints above, the cell below
 constexpr int kStageViewSize = 384;   // the 192 x 192 picture shown at twice its size
-constexpr int kCountersLeft = 16;
-constexpr int kCountersTop = 122;
-constexpr int kCountersPerRow = 3;
-constexpr int kCounterPitchX = 68;
-constexpr int kCounterPitchY = 15;
-constexpr int kCounterWidth = 64;
-constexpr int kCounterHeight = 14;
 
 QPushButton* MakeButton(QWidget* parent, const char* name, const QRect& place,
                         const QString& caption, const QString& hint) {
@@ -57,21 +53,6 @@ QLineEdit* MakeNameEdit(QWidget* parent, const char* name, int x, int y, const Q
     return edit;
 }
 
-// A block counter: an opaque label in the colour it counts.
-QLabel* MakeCounter(QWidget* parent, int color, int x, int y, const QString& caption,
-                    QColor background, QColor text) {
-    auto* label = new QLabel(caption, parent);
-    label->setObjectName(QStringLiteral("counter%1").arg(color));
-    label->setGeometry(x, y, kCounterWidth, kCounterHeight);
-    label->setAutoFillBackground(true);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    QPalette colors = label->palette();
-    colors.setColor(QPalette::Window, background);
-    colors.setColor(QPalette::WindowText, text);
-    label->setPalette(colors);
-    return label;
-}
-
 }  // namespace
 
 void MainWindow::CreateControls() {
@@ -79,14 +60,8 @@ void MainWindow::CreateControls() {
     client->setFixedSize(kClientWidth, kClientHeight);
     setCentralWidget(client);
 
-    stageView_ = new PictureView(client);
-    stageView_->setObjectName(QStringLiteral("stageView"));
+    stageView_ = new StageView(document_, platform_, client);
     stageView_->setGeometry(240, 0, kStageViewSize, kStageViewSize);
-    stageView_->SetStretch(true);
-    stageView_->setCursor(Qt::PointingHandCursor);
-    // A click gives it the keys: the tools' single keys act there.
-    stageView_->setFocusPolicy(Qt::ClickFocus);
-    SetHint(stageView_, kPlacingHint);
 
     MakeLabel(client, "clearCaption", 408, 394, QStringLiteral("作成中のステージを消去"));
     clearButton_ = MakeButton(client, "clearButton", {544, 388, 75, 25}, QStringLiteral("Clear"),
@@ -98,7 +73,7 @@ void MainWindow::CreateControls() {
     statusBar_ = new PanelStatusBar({{kClientWidth}, {50, 200, 60, 60, 0}}, client);
     statusBar_->setObjectName(QStringLiteral("statusBar"));
     statusBar_->setGeometry(0, kStatusBarTop, kClientWidth, kStatusBarHeight);
-    statusBar_->SetPanelText(kModePanel, QStringLiteral("通常"));
+    WritePanel(StatusPanel::Mode, QStringLiteral("通常"));
 
     auto* panel = new QFrame(client);
     panel->setGeometry(0, 0, 233, 415);
@@ -117,33 +92,7 @@ void MainWindow::CreateControls() {
     authorNameEdit_ = MakeNameEdit(panel, "authorNameEdit", 16, 96,
                                    QStringLiteral("作者名(Theme Select時に表示されます)"));
 
-    struct CounterLook {
-        const char* caption;
-        QColor background, text;
-    };
-    const QColor black(0, 0, 0), white(255, 255, 255), plain = palette().color(QPalette::Window);
-    const std::array<CounterLook, kColorCount> looks = {{
-        {"赤 : 0", QColor(255, 0, 0), black},
-        {"緑 : 0", QColor(0, 255, 0), black},
-        {"青 : 0", QColor(0, 0, 255), white},
-        {"紫 : 0", QColor(255, 0, 255), black},
-        {"水 : 0", QColor(0, 255, 255), black},
-        {"灰 : 0", QColor(128, 128, 128), white},
-        {"金 : 0", QColor(255, 255, 0), black},
-        {"橙 : 0", QColor(255, 128, 0), white},
-        {"青 : 0", QColor(0, 128, 255), white},
-        {"黒 : 0", plain, black},
-    }};
-    // Three to a row, in the colours' order, each wide enough for "576/1152".
-    for (int color = 0; color < kColorCount; ++color) {
-        const CounterLook& look = looks[static_cast<std::size_t>(color)];
-        const int x = kCountersLeft + (color % kCountersPerRow) * kCounterPitchX;
-        const int y = kCountersTop + (color / kCountersPerRow) * kCounterPitchY;
-        counters_[static_cast<std::size_t>(color)] = MakeCounter(
-            panel, color, x, y, QString::fromUtf8(look.caption), look.background, look.text);
-    }
-    // Black blocks are never counted.
-    counters_[kBlack]->setVisible(false);
+    counters_ = std::make_unique<BlockCounters>(panel, QPoint(16, 122));
 
     exchangePreview_ = new PictureView(panel);
     exchangePreview_->setObjectName(QStringLiteral("exchangePreview"));
@@ -191,19 +140,11 @@ void MainWindow::CreateFileDialogs() {
 }
 
 void MainWindow::ConnectControls() {
-    stageView_->onMouseMove = [this](int x, int y) { Guard([&] { StageViewMouseMove(x, y); }); };
-    stageView_->onMouseDown = [this](Qt::MouseButton button, int x, int y) {
-        Guard([&] { StageViewMousePress(button, x, y); });
-    };
-    stageView_->onMouseUp = [this](Qt::MouseButton, int, int) {
-        Guard([&] { StageViewMouseRelease(); });
-    };
-    stageView_->onPaintOver = [this](QPainter& painter) { PaintSymmetryAxes(painter); };
     const auto guarded = [this](void (MainWindow::*command)()) {
         return [this, command] { Guard([&] { (this->*command)(); }); };
     };
     connect(stageSpin_, &QSpinBox::valueChanged, this,
-            [this](int value) { Guard([&] { document_.ShowStage(value - 1); }); });
+            [this](int value) { Guard([&] { document_.SetCurrentStage(value - 1); }); });
     connect(stageCountSpin_, &QSpinBox::valueChanged, this,
             [this](int value) { Guard([&] { document_.SetStageCount(value); }); });
     connect(themeNameEdit_, &QLineEdit::textChanged, this, [this](const QString& text) {
@@ -214,7 +155,7 @@ void MainWindow::ConnectControls() {
             [&] { document_.SetAuthorName(NameBytesForText(text, document_.AuthorNameAsRead())); });
     });
     connect(exchangeTargetSpin_, &QSpinBox::valueChanged, this,
-            guarded(&MainWindow::ShowExchangeTarget));
+            guarded(&MainWindow::RenderExchangePreview));
     connect(exchangeButton_, &QPushButton::clicked, this, guarded(&MainWindow::ExchangeStages));
     connect(clearButton_, &QPushButton::clicked, this, guarded(&MainWindow::ClearStage));
     connect(paletteButton_, &QPushButton::clicked, this, guarded(&MainWindow::TogglePalette));
@@ -222,9 +163,9 @@ void MainWindow::ConnectControls() {
     // The name fields and the spins' text fields would take undo, redo and (the
     // spins) the menu's Ctrl shortcuts for themselves.
     for (QLineEdit* edit : centralWidget()->findChildren<QLineEdit*>())
-        edit->installEventFilter(this);
+        edit->installEventFilter(keyFilter_);
     for (QWidget* spin : {stageSpin_, stageCountSpin_, exchangeTargetSpin_})
-        spin->installEventFilter(this);
+        spin->installEventFilter(keyFilter_);
 }
 
 }  // namespace picoran

@@ -1,17 +1,18 @@
 // The main window's menu tree: captions, shortcuts, hints, the radio groups of
-// the edit modes and the drawing tools, the whole-stage operations from the
-// model's table, and the hidden image output item.
+// the edit modes, the drawing tools from their table and the symmetries, the
+// whole-stage operations from the model's table, and the hidden image output
+// item.
 #include <QAction>
 #include <QActionGroup>
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
-#include <QShortcut>
 #include <vector>
 
 #include "model/stage_operation_table.h"
 #include "ui/hints.h"
 #include "ui/main_window.h"
+#include "ui/stage_view.h"
 
 namespace picoran {
 
@@ -101,7 +102,7 @@ void MainWindow::CreateMenu() {
     recentMenu_ =
         AddSubmenu(fileMenu, QStringLiteral("recentMenu"), QStringLiteral("最近使ったファイル(&R)"),
                    QStringLiteral("最近開いたり保存したりした作業ファイル"));
-    ShowRecentFiles();
+    RebuildRecentMenu();
     fileMenu->addSeparator();
     ConnectItem(AddItem(fileMenu, "exitAction", QStringLiteral("終了(&X)"),
                         QStringLiteral("エディタを終了する。")),
@@ -123,7 +124,7 @@ void MainWindow::CreateMenu() {
                                                        {zeroPointModeAction_, EditMode::ZeroPoint},
                                                        {onePointModeAction_, EditMode::OnePoint}};
     for (const auto& [item, mode] : modeItems)
-        ConnectRadioItem(modes, item, &MainWindow::SetEditMode, mode);
+        ConnectRadioItem(modes, item, [this, mode = mode] { stageView_->SetEditMode(mode); });
     placeModeAction_->setChecked(true);
 
     CreateToolMenu(bar->addMenu(QStringLiteral("ツール(&T)")));
@@ -155,10 +156,8 @@ void MainWindow::CreateMenu() {
         AddItem(editMenu, "deleteAction", QStringLiteral("削除(&D)"),
                 QStringLiteral("選択した範囲のブロックを消す。"), QKeySequence(Qt::Key_Delete));
     ConnectItem(deleteAction_, &MainWindow::DeleteSelection);
-    escapeShortcut_ = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    connect(escapeShortcut_, &QShortcut::activated, this,
-            [this] { Guard([&] { EscapeSelection(); }); });
-    UpdateSelectionItems();
+    for (QAction* item : {cutAction_, copyAction_, deleteAction_})
+        item->setEnabled(stageView_->HasSelection());
     editMenu->addSeparator();
     std::vector<QMenu*> submenus;
     for (const StageSubmenu& submenu : StageSubmenus())
@@ -200,38 +199,19 @@ void MainWindow::CreateMenu() {
 
 void MainWindow::CreateToolMenu(QMenu* toolMenu) {
     toolMenu->setObjectName(QStringLiteral("toolMenu"));
-    const struct {
-        DrawingTool tool;
-        const char* name;
-        QString caption;
-        QString hint;
-        Qt::Key key;
-    } toolItems[] = {
-        {DrawingTool::Pen, "penToolAction", QStringLiteral("ペン(&P)"),
-         QStringLiteral("クリックやドラッグで1つずつ置きます。"), Qt::Key_P},
-        {DrawingTool::Rectangle, "rectangleToolAction", QStringLiteral("矩形(&R)"),
-         QStringLiteral("ドラッグした四角形をブロックで埋めます。Shiftを押して離すと外周だけ。"),
-         Qt::Key_R},
-        {DrawingTool::Line, "lineToolAction", QStringLiteral("直線(&L)"),
-         QStringLiteral("ドラッグした直線の上にブロックを置きます。"), Qt::Key_L},
-        {DrawingTool::Fill, "fillToolAction", QStringLiteral("塗りつぶし(&F)"),
-         QStringLiteral("クリックした所とつながる同じブロックの範囲を塗りつぶします。"), Qt::Key_F},
-        {DrawingTool::Select, "selectToolAction", QStringLiteral("選択(&S)"),
-         QStringLiteral("ドラッグした範囲を選択します。選択の中をドラッグすると移動します。"),
-         Qt::Key_S},
-    };
     auto* tools = new QActionGroup(this);
     tools->setExclusive(true);
-    for (const auto& entry : toolItems) {
-        QAction* item = AddItem(toolMenu, entry.name, entry.caption, entry.hint, entry.key);
+    for (const StageToolEntry& entry : StageTools()) {
+        QAction* item = AddItem(toolMenu, entry.name, QString::fromUtf8(entry.caption),
+                                QString::fromUtf8(entry.hint), entry.key);
         // A single key belongs to the controls that own it (GiveToolKeys), never
         // to the whole application: with a menu open, a letter chooses the item
         // that has it as its access letter.
         item->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-        toolActions_[static_cast<std::size_t>(entry.tool)] = item;
-        ConnectRadioItem(tools, item, &MainWindow::SetTool, entry.tool);
+        toolActions_.push_back(item);
+        ConnectRadioItem(tools, item, [this, tool = entry.id] { stageView_->ChooseTool(tool); });
     }
-    toolActions_[static_cast<std::size_t>(DrawingTool::Pen)]->setChecked(true);
+    toolActions_[static_cast<std::size_t>(stageView_->CurrentTool())]->setChecked(true);
 
     toolMenu->addSeparator();
     QMenu* symmetryMenu =
@@ -256,10 +236,10 @@ void MainWindow::CreateToolMenu(QMenu* toolMenu) {
     symmetries->setExclusive(true);
     for (const auto& entry : symmetryItems) {
         QAction* item = AddItem(symmetryMenu, entry.name, entry.caption, entry.hint);
-        symmetryActions_[static_cast<std::size_t>(entry.symmetry)] = item;
-        ConnectRadioItem(symmetries, item, &MainWindow::SetSymmetry, entry.symmetry);
+        ConnectRadioItem(symmetries, item,
+                         [this, symmetry = entry.symmetry] { stageView_->SetSymmetry(symmetry); });
+        item->setChecked(entry.symmetry == stageView_->CurrentSymmetry());
     }
-    symmetryActions_[static_cast<std::size_t>(Symmetry::Off)]->setChecked(true);
 }
 
 void MainWindow::GiveToolKeys(const std::vector<QWidget*>& owners) {
@@ -272,13 +252,11 @@ void MainWindow::ConnectItem(QAction* item, Result (MainWindow::*command)()) {
             [this, command] { Guard([&] { (this->*command)(); }); });
 }
 
-template <class Value>
-void MainWindow::ConnectRadioItem(QActionGroup* group, QAction* item,
-                                  void (MainWindow::*command)(Value), Value value) {
+template <class Command>
+void MainWindow::ConnectRadioItem(QActionGroup* group, QAction* item, Command command) {
     item->setCheckable(true);
     group->addAction(item);
-    connect(item, &QAction::triggered, this,
-            [this, command, value] { Guard([&] { (this->*command)(value); }); });
+    connect(item, &QAction::triggered, this, [this, command] { Guard(command); });
 }
 
 }  // namespace picoran

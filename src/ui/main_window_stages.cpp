@@ -15,7 +15,7 @@
 
 namespace picoran {
 
-void MainWindow::ShowExchangeTarget() {
+void MainWindow::RenderExchangePreview() {
     // No debug colouring here: empty cells are always grey.
     exchangePreview_->SetPicture(
         ToQImage(render::RenderStage(document_.Record(), exchangeTargetSpin_->value() - 1)));
@@ -23,36 +23,25 @@ void MainWindow::ShowExchangeTarget() {
 
 void MainWindow::ExchangeStages() {
     document_.ExchangeWith(exchangeTargetSpin_->value() - 1);
-    ShowExchangeTarget();
+    RenderExchangePreview();
 }
 
 // No question: undo brings the stage back. The exchange preview is not redrawn.
-void MainWindow::ClearStage() { document_.ClearStage(); }
-
-// A step may have changed the stage the preview shows.
-void MainWindow::UndoStep() {
-    document_.Undo();
-    ShowExchangeTarget();
-}
-
-void MainWindow::RedoStep() {
-    document_.Redo();
-    ShowExchangeTarget();
-}
+void MainWindow::ClearStage() { document_.ClearCurrentStage(); }
 
 StageOverview& MainWindow::Overview() {
     if (!stageOverview_) {
         stageOverview_ = new StageOverview(document_, this);
-        StageThumbnails& thumbnails = stageOverview_->Thumbnails();
-        thumbnails.onStageClicked = [this](int stage) {
-            Guard([&] { document_.ShowStage(stage); });
-        };
-        thumbnails.onStageMoved = [this](int from, int to) { Guard([&] { MoveStage(from, to); }); };
-        stageOverview_->onHidden = [this] {
+        StageThumbnails* thumbnails = &stageOverview_->Thumbnails();
+        connect(thumbnails, &StageThumbnails::stageClicked, this,
+                [this](int stage) { Guard([&] { document_.SetCurrentStage(stage); }); });
+        connect(thumbnails, &StageThumbnails::stageMoved, this,
+                [this](int from, int to) { Guard([&] { MoveStage(from, to); }); });
+        connect(stageOverview_, &StageOverview::hidden, this, [this] {
             stageOverviewAction_->setChecked(false);
             // Nothing else gives the keys back where no window manager runs.
             activateWindow();
-        };
+        });
         PlaceStageOverview();
     }
     return *stageOverview_;
@@ -91,8 +80,8 @@ void MainWindow::ToggleStageOverview() {
 }
 
 void MainWindow::MoveStage(int from, int to) {
-    document_.MoveStage(from, to);
-    ShowExchangeTarget();
+    document_.ReorderStage(from, to);
+    RenderExchangePreview();
 }
 
 }  // namespace picoran

@@ -1,13 +1,10 @@
 #include "ui/picture_view.h"
 
-#include <QMouseEvent>
 #include <QPainter>
 
-namespace picoran {
+#include "ui/mouse_point.h"
 
-namespace {
-QPoint Position(const QMouseEvent* event) { return event->position().toPoint(); }
-}  // namespace
+namespace picoran {
 
 PictureView::PictureView(QWidget* parent) : QWidget(parent) {
     setMouseTracking(true);
@@ -38,27 +35,23 @@ void PictureView::paintEvent(QPaintEvent*) {
         painter.fillRect(rect(), palette().window());
         painter.drawImage(QPoint(0, 0), picture_);
     }
-    if (onPaintOver) onPaintOver(painter);
+    PaintOver(painter);
 }
 
 void PictureView::mousePressEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton) leftPressedInside_ = true;
-    const QPoint p = Position(event);
-    if (onMouseDown) onMouseDown(event->button(), p.x(), p.y());
+    emit mousePressed(event->button(), MousePoint(event));
 }
 
-void PictureView::mouseMoveEvent(QMouseEvent* event) {
-    const QPoint p = Position(event);
-    if (onMouseMove) onMouseMove(p.x(), p.y());
-}
+void PictureView::mouseMoveEvent(QMouseEvent* event) { emit mouseMoved(MousePoint(event)); }
 
 void PictureView::mouseReleaseEvent(QMouseEvent* event) {
-    const QPoint p = Position(event);
-    if (onMouseUp) onMouseUp(event->button(), p.x(), p.y());
+    const QPoint point = MousePoint(event);
+    emit mouseReleased(event->button(), point);
     if (event->button() != Qt::LeftButton) return;
-    const bool click = leftPressedInside_ && rect().contains(p);
+    const bool click = leftPressedInside_ && rect().contains(point);
     leftPressedInside_ = false;
-    if (click && onClick) onClick();
+    if (click) emit clicked();
 }
 
 }  // namespace picoran

@@ -1,22 +1,19 @@
 // A picture control: shows a picture at its own size or stretched to the
-// control without smoothing, and hands its mouse events to the window.
+// control without smoothing, and reports its mouse events by signals.
 #pragma once
 
 #include <QImage>
+#include <QPoint>
 #include <QWidget>
-#include <functional>
 
 class QPainter;
 
 namespace picoran {
 
 class PictureView : public QWidget {
-  public:
-    using MouseHandler = std::function<void(Qt::MouseButton button, int x, int y)>;
-    using MoveHandler = std::function<void(int x, int y)>;
-    using ClickHandler = std::function<void()>;
-    using PaintHandler = std::function<void(QPainter& painter)>;
+    Q_OBJECT
 
+  public:
     explicit PictureView(QWidget* parent = nullptr);
 
     const QImage& Picture() const { return picture_; }
@@ -26,20 +23,21 @@ class PictureView : public QWidget {
     // Stretched to the control's size, or at the picture's own size.
     void SetStretch(bool stretch);
 
-    MouseHandler onMouseDown;
-    MoveHandler onMouseMove;
-    MouseHandler onMouseUp;
+  signals:
+    void mousePressed(Qt::MouseButton button, QPoint point);
+    void mouseMoved(QPoint point);
+    void mouseReleased(Qt::MouseButton button, QPoint point);
     // A left press and release both inside the control.
-    ClickHandler onClick;
-    // Draws over the shown picture, in the control's coordinates, leaving the
-    // picture itself as it is.
-    PaintHandler onPaintOver;
+    void clicked();
 
   protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    // Draws over the shown picture, in the control's coordinates, leaving the
+    // picture itself as it is.
+    virtual void PaintOver(QPainter& /*painter*/) {}
 
   private:
     QImage picture_;

@@ -43,9 +43,9 @@ StageOverview::StageOverview(WorkingDocument& document, QWidget* parent)
     const int margin = style()->pixelMetric(QStyle::PM_LayoutLeftMargin);
     buttons->setContentsMargins(margin, margin / 2, margin, margin);
     layout->addWidget(buttons);
-    thumbnails_->onDragMoved = [this](QPoint point) {
+    connect(thumbnails_, &StageThumbnails::dragMoved, this, [this](QPoint point) {
         scrollArea_->ensureVisible(point.x(), point.y(), kFollowMargin, kFollowMargin);
-    };
+    });
 
     // Four columns and all rows when the screen has room; else as many as fit.
     resize(SizeFor(kStageColumns));
@@ -68,7 +68,7 @@ StageOverview::~StageOverview() { document_.RemoveObserver(this); }
 void StageOverview::hideEvent(QHideEvent* event) {
     place_ = pos();
     QWidget::hideEvent(event);
-    if (!event->spontaneous() && onHidden) onHidden();
+    if (!event->spontaneous()) emit hidden();
 }
 
 void StageOverview::keyPressEvent(QKeyEvent* event) {

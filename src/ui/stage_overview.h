@@ -7,7 +7,6 @@
 
 #include <QPoint>
 #include <QWidget>
-#include <functional>
 #include <optional>
 
 #include "editor/document_observer.h"
@@ -20,6 +19,8 @@ namespace picoran {
 class WorkingDocument;
 
 class StageOverview : public QWidget, private DocumentObserver {
+    Q_OBJECT
+
   public:
     // A tool window of `parent`, watching the document until it goes.
     StageOverview(WorkingDocument& document, QWidget* parent);
@@ -30,8 +31,9 @@ class StageOverview : public QWidget, private DocumentObserver {
     // where the screen has room.
     QSize SizeFor(int columns) const;
 
+  signals:
     // The window was hidden, by any way of closing it.
-    std::function<void()> onHidden;
+    void hidden();
 
   protected:
     // A window shown again goes back where it was.

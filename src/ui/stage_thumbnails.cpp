@@ -10,6 +10,7 @@
 
 #include "editor/working_document.h"
 #include "render/stage_picture.h"
+#include "ui/mouse_point.h"
 #include "ui/rgb_picture.h"
 
 namespace picoran {
@@ -24,8 +25,6 @@ constexpr qreal kLeftPlaceOpacity = 0.3;  // the place a carried stage leaves
 constexpr qreal kCarriedOpacity = 0.8;    // the carried stage under the mouse, half size
 constexpr int kCarriedScale = 2;
 const QColor kDropTargetColor(255, 128, 0);
-
-QPoint Position(const QMouseEvent* event) { return event->position().toPoint(); }
 
 }  // namespace
 
@@ -131,13 +130,13 @@ void StageThumbnails::paintEvent(QPaintEvent* event) {
 
 void StageThumbnails::mousePressEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton) return;
-    pressed_ = StageAt(Position(event));
-    pressPoint_ = mousePoint_ = Position(event);
+    pressed_ = StageAt(MousePoint(event));
+    pressPoint_ = mousePoint_ = MousePoint(event);
 }
 
 void StageThumbnails::mouseMoveEvent(QMouseEvent* event) {
     if (pressed_ < 0) return;
-    mousePoint_ = Position(event);
+    mousePoint_ = MousePoint(event);
     if (!dragging_ &&
         (mousePoint_ - pressPoint_).manhattanLength() >= QApplication::startDragDistance()) {
         dragging_ = true;
@@ -145,18 +144,18 @@ void StageThumbnails::mouseMoveEvent(QMouseEvent* event) {
     }
     if (!dragging_) return;
     update();
-    if (onDragMoved) onDragMoved(mousePoint_);
+    emit dragMoved(mousePoint_);
 }
 
 void StageThumbnails::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton || pressed_ < 0) return;
     const int from = pressed_;
-    const int to = StageAt(Position(event));
+    const int to = StageAt(MousePoint(event));
     const bool dragged = dragging_;
     EndDrag();
     if (to < 0) return;
-    if (!dragged && to == from && onStageClicked) onStageClicked(from);
-    if (dragged && to != from && onStageMoved) onStageMoved(from, to);
+    if (!dragged && to == from) emit stageClicked(from);
+    if (dragged && to != from) emit stageMoved(from, to);
 }
 
 void StageThumbnails::keyPressEvent(QKeyEvent* event) {

@@ -6,18 +6,15 @@
 #pragma once
 
 #include <QWidget>
-#include <functional>
 
 namespace picoran {
 
 class WorkingDocument;
 
 class StageThumbnails : public QWidget {
-  public:
-    using StageHandler = std::function<void(int stage)>;
-    using MoveHandler = std::function<void(int from, int to)>;
-    using PointHandler = std::function<void(QPoint point)>;
+    Q_OBJECT
 
+  public:
     explicit StageThumbnails(const WorkingDocument& document, QWidget* parent = nullptr);
 
     // Where a stage's picture lies in this widget.
@@ -34,14 +31,15 @@ class StageThumbnails : public QWidget {
     // Repaints one cell of the stage shown.
     void UpdateCell(int column, int row);
 
-    // A left press and release on the same stage, without a drag.
-    StageHandler onStageClicked;
-    // A stage dragged and let go over another's place.
-    MoveHandler onStageMoved;
-    // The mouse moved while carrying a stage, so the view can follow it.
-    PointHandler onDragMoved;
-
     QSize sizeHint() const override;
+
+  signals:
+    // A left press and release on the same stage, without a drag.
+    void stageClicked(int stage);
+    // A stage dragged and let go over another's place.
+    void stageMoved(int from, int to);
+    // The mouse moved while carrying a stage, so the view can follow it.
+    void dragMoved(QPoint point);
 
   protected:
     void paintEvent(QPaintEvent* event) override;

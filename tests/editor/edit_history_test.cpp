@@ -73,15 +73,15 @@ class RandomEditor {
                 return Expect::NewStep;
             }
             case 2:
-                d.ClearStage();
+                d.ClearCurrentStage();
                 return Expect::NewStep;
             case 3:  // the stage itself included
                 d.ExchangeWith(Below(kStageCount));
                 return Expect::NewStep;
             case 4: {
-                StagePlanes cells = d.CopyStage(Below(kStageCount));
+                StagePlanes cells = d.StageCells(Below(kStageCount));
                 cells.Kinds[Below(24)][Below(24)] = ckYokoLeft;  // a lone half, repaired
-                d.PutStage(cells);
+                d.ReplaceCurrentStage(cells);
                 return Expect::NewStep;
             }
             case 5: {
@@ -113,12 +113,12 @@ class RandomEditor {
             }
             case 10: {  // a step unless the places are the same
                 const int from = Below(kStageCount), to = Below(kStageCount);
-                d.MoveStage(from, to);
+                d.ReorderStage(from, to);
                 return StepIf(from != to);
             }
             case 9:  // not steps
-                d.ShowStage(Below(kStageCount));
-                d.PickAt(Below(24), Below(24));
+                d.SetCurrentStage(Below(kStageCount));
+                d.PickCell(Below(24), Below(24));
                 return Expect::NoStep;
             default:  // a placement outside any stroke: a step when it changed something
                 d.Place(RandomBrush(), Below(24), Below(24));
@@ -192,15 +192,15 @@ TEST(EditHistory, UndoAndRedoRestoreEveryStateAndTheMarkFollowsTheSave) {
 // Undo shows the stage the step changed and says which step it takes.
 TEST(EditHistory, UndoShowsTheChangedStageAndNamesTheStep) {
     WorkingDocument d;
-    d.ShowStage(3);
+    d.SetCurrentStage(3);
     ASSERT_TRUE(d.Place({shMini, 2, 0}, 1, 1));
     d.ExchangeWith(7);
-    d.ShowStage(0);
+    d.SetCurrentStage(0);
     EXPECT_STREQ(d.UndoName(), "ステージ交換");
     d.Undo();
     EXPECT_EQ(d.CurrentStage(), 3);
-    EXPECT_EQ(d.CopyStage(3).Colors[1][1], 2);
-    EXPECT_EQ(d.CopyStage(7).Colors[1][1], NoColor);
+    EXPECT_EQ(d.StageCells(3).Colors[1][1], 2);
+    EXPECT_EQ(d.StageCells(7).Colors[1][1], NoColor);
     EXPECT_STREQ(d.UndoName(), "ブロック配置");
     EXPECT_STREQ(d.RedoName(), "ステージ交換");
     d.Apply(StageOperations().front());
@@ -240,7 +240,7 @@ TEST(EditHistory, TypingInOneFieldIsOneStep) {
 TEST(EditHistory, NewAndOpenStartAfreshAndAFailedSaveKeepsIt) {
     TempDir dir;
     WorkingDocument d;
-    d.ClearStage();
+    d.ClearCurrentStage();
     d.SaveAs(dir / "a.wr2");
     d.SetStageCount(4);
     EXPECT_THROW(d.SaveAs(dir / "missing" / "b.wr2"), std::exception);
@@ -251,7 +251,7 @@ TEST(EditHistory, NewAndOpenStartAfreshAndAFailedSaveKeepsIt) {
     d.Open(dir / "a.wr2");
     EXPECT_FALSE(d.CanUndo());
     EXPECT_FALSE(d.CanRedo());
-    d.ClearStage();
+    d.ClearCurrentStage();
     d.New();
     EXPECT_FALSE(d.CanUndo());
 }

@@ -37,7 +37,7 @@ class RecoveryCopyTest : public ::testing::Test {
         written.LastStage = 4;
         WriteBytes(dir.path() / "テーマ.wr2", ImageOf(written));
         edited.Open(dir.path() / "テーマ.wr2");
-        edited.ShowStage(2);
+        edited.SetCurrentStage(2);
         edited.Place(Brush{shYoko, 3, 1}, 5, 6);
         edited.SetAuthorName("typed");
         edited.SetStageCount(9);

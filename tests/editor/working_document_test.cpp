@@ -74,7 +74,7 @@ TEST_F(WorkingDocumentTest, StartsAsAnEmptyUnmodifiedDocumentShowingStageOne) {
 // Cells are told as they are written, then the modified mark and the end of
 // the edit; the step is recorded when the stroke ends.
 TEST_F(WorkingDocumentTest, PlacingTellsEachCellThenTheEditAndMarksOnce) {
-    document.ShowStage(2);
+    document.SetCurrentStage(2);
     recorder.Take();
     document.BeginStroke();
     ASSERT_TRUE(document.Place({shYoko, 3, 1}, 5, 7));
@@ -107,11 +107,13 @@ TEST_F(WorkingDocumentTest, EachEditMarksTheDocumentAndAStrokeOnlyWhenItChangedS
          "edited"},
         // The same stage still counts as an exchange.
         {"exchange", [](WorkingDocument& d) { d.ExchangeWith(d.CurrentStage()); }, true, "shown"},
-        {"clear", [](WorkingDocument& d) { d.ClearStage(); }, true, "edited"},
-        {"move", [](WorkingDocument& d) { d.MoveStage(2, 5); }, true, "shown"},
-        {"move in place", [](WorkingDocument& d) { d.MoveStage(4, 4); }, false, nullptr},
-        {"stage file", [](WorkingDocument& d) { d.PutStage(d.CopyStage(5)); }, true, "shown"},
-        {"restore", [](WorkingDocument& d) { d.RestoreStage(0, d.CopyStage(5)); }, false, "shown"},
+        {"clear", [](WorkingDocument& d) { d.ClearCurrentStage(); }, true, "edited"},
+        {"move", [](WorkingDocument& d) { d.ReorderStage(2, 5); }, true, "shown"},
+        {"move in place", [](WorkingDocument& d) { d.ReorderStage(4, 4); }, false, nullptr},
+        {"stage file", [](WorkingDocument& d) { d.ReplaceCurrentStage(d.StageCells(5)); }, true,
+         "shown"},
+        {"restore", [](WorkingDocument& d) { d.SetStageCells(0, d.StageCells(5)); }, false,
+         "shown"},
         {"picture",
          [](WorkingDocument& d) {
              d.ImportPicture({1, 1, {Rgb{255, 0, 0}}}, 0, 0, {});
@@ -154,14 +156,14 @@ TEST_F(WorkingDocumentTest, ExchangeSwapsTheStageShownWithTheOther) {
 // come back by undo and by the reverse move alike, names and count untouched.
 TEST_F(WorkingDocumentTest, MoveShowsTheStageInItsNewPlaceAndTheReverseMoveUndoesIt) {
     for (int stage = 0; stage < kStageCount; ++stage) {
-        document.ShowStage(stage);
+        document.SetCurrentStage(stage);
         ASSERT_TRUE(document.Place({shMini, stage % 9, 0}, stage, 0));
     }
     document.SetThemeName("theme");
     document.SetStageCount(6);
     const std::vector<std::uint8_t> start = ImageOf(document.Record());
 
-    document.MoveStage(11, 2);
+    document.ReorderStage(11, 2);
     EXPECT_EQ(document.CurrentStage(), 2);
     EXPECT_STREQ(document.UndoName(), "ステージ移動");
     EXPECT_TRUE(SameCell(CellAt(2, 11, 0), {11 % 9, 0, ckMini}));
@@ -177,26 +179,26 @@ TEST_F(WorkingDocumentTest, MoveShowsTheStageInItsNewPlaceAndTheReverseMoveUndoe
     EXPECT_EQ(document.CurrentStage(), 11);
     document.Redo();
     EXPECT_EQ(document.CurrentStage(), 2);
-    document.MoveStage(2, 11);
+    document.ReorderStage(2, 11);
     EXPECT_EQ(ImageOf(document.Record()), start);
     EXPECT_EQ(document.CurrentStage(), 11);
 }
 
 // A stage file is repaired as it comes in; a restore puts cells back as given.
 TEST_F(WorkingDocumentTest, PutStageRepairsAndRestoreKeepsCellsAsGiven) {
-    StagePlanes lone = document.CopyStage(0);
+    StagePlanes lone = document.StageCells(0);
     lone.Colors[4][4] = 2;
     lone.Shades[4][4] = 1;
     lone.Kinds[4][4] = ckYokoLeft;  // its right half is missing
-    document.RestoreStage(0, lone);
+    document.SetStageCells(0, lone);
     EXPECT_TRUE(SameCell(CellAt(0, 4, 4), {2, 1, ckYokoLeft}));
-    document.PutStage(lone);
+    document.ReplaceCurrentStage(lone);
     EXPECT_TRUE(SameCell(CellAt(0, 4, 4), {2, 1, ckMini}));
 }
 
 TEST_F(WorkingDocumentTest, StageShownAndCountStayInRange) {
-    document.ShowStage(16);
-    document.ShowStage(-1);
+    document.SetCurrentStage(16);
+    document.SetCurrentStage(-1);
     EXPECT_EQ(document.CurrentStage(), 0);
     EXPECT_TRUE(recorder.Take().empty());
     document.SetStageCount(0);
@@ -208,7 +210,7 @@ TEST_F(WorkingDocumentTest, StageShownAndCountStayInRange) {
 // The select tool's edits on a stage of a few blocks: each is one step named
 // for the menu, undo gives the bytes before and redo the bytes after.
 TEST_F(WorkingDocumentTest, RegionEditsAreOneStepEachThatUndoAndRedoExactly) {
-    document.ShowStage(2);
+    document.SetCurrentStage(2);
     document.Place({shYoko, 1, 2}, 3, 3);
     document.Place({shTate, 4, 7}, 5, 2);
     document.Place({shMini, 6, 0}, 4, 4);
@@ -220,10 +222,16 @@ TEST_F(WorkingDocumentTest, RegionEditsAreOneStepEachThatUndoAndRedoExactly) {
         void (*edit)(WorkingDocument&, const StageRegion&);
     };
     const Case cases[] = {
-        {"切り取り", [](WorkingDocument& d, const StageRegion& r) { d.CutRegion(r); }},
-        {"削除", [](WorkingDocument& d, const StageRegion& r) { d.DeleteRegion(r); }},
-        {"貼り付け", [](WorkingDocument& d, const StageRegion& r) { d.PasteRegion(r, 4, 2); }},
-        {"移動", [](WorkingDocument& d, const StageRegion& r) { d.MoveRegion(r, 20, 21); }},
+        {"切り取り",
+         [](WorkingDocument& d, const StageRegion& r) {
+             d.ClearCells(r, WorkingDocument::ClearingStep::Cut);
+         }},
+        {"削除",
+         [](WorkingDocument& d, const StageRegion& r) {
+             d.ClearCells(r, WorkingDocument::ClearingStep::Delete);
+         }},
+        {"貼り付け", [](WorkingDocument& d, const StageRegion& r) { d.PasteCells(r, 4, 2); }},
+        {"移動", [](WorkingDocument& d, const StageRegion& r) { d.MoveCells(r, 20, 21); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.step);
@@ -252,9 +260,9 @@ TEST_F(WorkingDocumentTest, AMoveIsACutAndAPasteInOneStep) {
     const StageRegion region = document.TakeRegion(3, 3, 4, 5);
     const auto before = ImageOf(document.Record());
     const std::size_t steps = document.History().StepCount();
-    document.MoveRegion(region, 4, 4);
-    apart.CutRegion(region);
-    apart.PasteRegion(region, 4, 4);
+    document.MoveCells(region, 4, 4);
+    apart.ClearCells(region, WorkingDocument::ClearingStep::Cut);
+    apart.PasteCells(region, 4, 4);
     EXPECT_EQ(ImageOf(document.Record()), ImageOf(apart.Record()));
     EXPECT_EQ(document.History().StepCount(), steps + 1);
     document.Undo();
@@ -280,7 +288,7 @@ TEST_F(WorkingDocumentFileTest, OpenThenSaveKeepsNameBytesAndWritesTheHeader) {
     written.Shades[3][1][2] = 2;
     WriteBytes(dir / "a.wr2", ImageOf(written));
 
-    document.ShowStage(3);
+    document.SetCurrentStage(3);
     recorder.Take();
     document.Open(dir / "a.wr2");
     EXPECT_EQ(recorder.Take(), std::vector<std::string>{"replaced"});
@@ -371,7 +379,7 @@ TEST_F(WorkingDocumentFileTest, NewForgetsTheFileAndTheNames) {
     WriteBytes(dir / "a.wr2", ImageOf(document.Record()));
     document.Open(dir / "a.wr2");
     document.SetThemeName("t");
-    document.ShowStage(4);
+    document.SetCurrentStage(4);
     document.New();
     EXPECT_TRUE(document.FilePath().empty());
     EXPECT_EQ(document.ThemeName(), "");
@@ -391,7 +399,7 @@ TEST_F(WorkingDocumentFileTest, ThemeFileOpensAsAnUnnamedDocument) {
     document.SaveAs(dir / "t.wr2");
 
     WorkingDocument read;
-    read.ShowStage(2);
+    read.SetCurrentStage(2);
     read.OpenTheme(dir / "t.bt2");
     // The header and the blocks as saved; the theme writes its empty cells'
     // shades its own way.

@@ -515,7 +515,7 @@ TEST_F(BitmapImportTest, OnePixelOverABlockBecomesOneMiniBlockAndIsDrawn) {
     EXPECT_EQ(CellAt(4, 4).color, kBlack);
     EXPECT_EQ(CellAt(4, 4).shade, 9);
     EXPECT_EQ(CellAt(4, 4).kind, ckMini);
-    EXPECT_EQ(window->StagePicture().copy(32, 32, 8, 8),
+    EXPECT_EQ(CleanPicture().copy(32, 32, 8, 8),
               ToQImage(render::StandardTileSheets().mini).copy(9 * 8, 9 * 8, 8, 8));
 }
 

@@ -2,8 +2,6 @@
 // main window and the palette (never from a name field), how the tools and the
 // edit modes go together; the rectangle, line and fill tools with the mouse, and
 // the live symmetry.
-#include "model/drawing_tools.h"
-
 #include <QAction>
 #include <QLineEdit>
 #include <QMenu>
@@ -22,6 +20,7 @@
 #include "model/stage_planes.h"
 #include "support/temp_dir.h"
 #include "ui/arrow_spin_box.h"
+#include "ui/stage_tool_table.h"
 
 namespace picoran::test {
 namespace {
@@ -62,7 +61,7 @@ TEST_F(DrawingToolsTest, ToolMenuFollowsTheModesWithOneRadioItemPerTool) {
         EXPECT_TRUE(item->isCheckable());
         EXPECT_EQ(item->isChecked(), expected.tool == DrawingTool::Pen) << expected.item;
     }
-    EXPECT_EQ(window->CurrentTool(), DrawingTool::Pen);
+    EXPECT_EQ(StageView()->CurrentTool(), DrawingTool::Pen);
 }
 
 // Each key chooses its tool and checks its item, from the stage view, the
@@ -90,7 +89,7 @@ TEST_F(DrawingToolsTest, SingleKeysChooseTheToolFromTheStageViewThePaletteAndThe
         for (const auto& expected : kToolItems) {
             QWindow* target = from();
             QTest::keyClick(target, expected.key);
-            EXPECT_EQ(window->CurrentTool(), expected.tool) << expected.item;
+            EXPECT_EQ(StageView()->CurrentTool(), expected.tool) << expected.item;
             for (const auto& other : kToolItems)
                 EXPECT_EQ(Action(other.item)->isChecked(), other.tool == expected.tool);
         }
@@ -174,7 +173,7 @@ TEST_F(DrawingToolsTest, LettersInAnOpenMenuChooseItsItems) {
         c.press();
         EXPECT_TRUE(QTest::qWaitFor(c.done, 1000));
         EXPECT_EQ(popup(), nullptr) << "the menu closed";
-        EXPECT_EQ(window->CurrentTool(), DrawingTool::Pen);
+        EXPECT_EQ(StageView()->CurrentTool(), DrawingTool::Pen);
         EXPECT_TRUE(platform.Errors.empty());
     }
     ASSERT_FALSE(platform.Messages.empty());
@@ -189,18 +188,18 @@ TEST_F(DrawingToolsTest, KeysTypedInANameFieldAreText) {
     name->setFocus();
     for (const auto& item : kToolItems) QTest::keyClick(window->windowHandle(), item.key);
     EXPECT_EQ(name->text(), QStringLiteral("prlfs"));
-    EXPECT_EQ(window->CurrentTool(), DrawingTool::Pen);
+    EXPECT_EQ(StageView()->CurrentTool(), DrawingTool::Pen);
 }
 
 // The point modes are the pen's; the other drawing tools place the brush.
 TEST_F(DrawingToolsTest, PointModesBelongToThePen) {
     Action("lineToolAction")->trigger();
     Action("zeroPointModeAction")->trigger();
-    EXPECT_EQ(window->CurrentTool(), DrawingTool::Pen);
+    EXPECT_EQ(StageView()->CurrentTool(), DrawingTool::Pen);
     EXPECT_TRUE(Action("penToolAction")->isChecked());
     Action("fillToolAction")->trigger();
     EXPECT_TRUE(Action("placeModeAction")->isChecked());
-    EXPECT_EQ(window->CurrentTool(), DrawingTool::Fill);
+    EXPECT_EQ(StageView()->CurrentTool(), DrawingTool::Fill);
 }
 
 // A tool chosen in the middle of a drag ends the drag first: the pen's stroke
@@ -231,7 +230,7 @@ class DragToolTest : public EditorTest {
         const Cell cell = CellAt(column, row);
         return cell.color == color && cell.shade == shade;
     }
-    StagePlanes Stage() { return Document().CopyStage(CurrentStage()); }
+    StagePlanes Stage() { return Document().StageCells(CurrentStage()); }
     static constexpr QRgb kPreview = qRgb(0, 255, 255);
 };
 
@@ -253,7 +252,7 @@ TEST_F(DragToolTest, RectangleFillsOnReleaseAsOneStep) {
     EXPECT_EQ(CellAt(2, 3), (Cell{7, 7, ckMini}));
     EXPECT_EQ(CellAt(7, 4), kEmptyCell);
     EXPECT_EQ(Action("undoAction")->text(), QStringLiteral("元に戻す(&U): 矩形"));
-    EXPECT_EQ(window->StagePicture(), ExpectedStagePicture());
+    EXPECT_EQ(CleanPicture(), ExpectedStagePicture());
     Action("undoAction")->trigger();
     EXPECT_TRUE(Stage() == before);
     EXPECT_FALSE(Action("undoAction")->isEnabled());
@@ -291,7 +290,7 @@ TEST_F(DragToolTest, DraggingShowsAPreviewAndChangesNothing) {
         Release(Qt::LeftButton, CellPoint(3, 2));
         EXPECT_TRUE(Painted(2, 2, 2, 4) && Painted(3, 2, 2, 4)) << tool;
         EXPECT_FALSE(Painted(7, 4, 2, 4)) << tool;
-        Document().ClearStage();
+        Document().ClearCurrentStage();
     }
 }
 
@@ -307,7 +306,7 @@ TEST_F(DragToolTest, LinePlacesTheBrushAtEachOfItsCells) {
         for (int row = 0; row < kGridSize; ++row) painted += Painted(column, row, 8, 1);
     EXPECT_EQ(painted, 6);
     for (const GridCell cell : line) EXPECT_TRUE(Painted(cell.column, cell.row, 8, 1));
-    Document().ClearStage();
+    Document().ClearCurrentStage();
     MoveToCell(20, 3);
     Press(Qt::LeftButton, CellPoint(20, 3));
     MoveTo(CellPoint(25, 3));  // right of the view

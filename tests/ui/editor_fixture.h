@@ -22,6 +22,7 @@
 #include "ui/main_window.h"
 #include "ui/picture_view.h"
 #include "ui/rgb_picture.h"
+#include "ui/stage_view.h"
 #include "ui/status_bar.h"
 
 namespace picoran {
@@ -51,7 +52,7 @@ inline QLabel* CounterLabel(const MainWindow* window, int color) {
 class EditorTest : public ::testing::Test {
   public:
     void SetUp() override {
-        window_ = std::make_unique<MainWindow>(platform);
+        window_ = std::make_unique<MainWindow>(platform, programFolder);
         window = window_.get();
         palette = &window->Palette();
         window->show();
@@ -65,7 +66,7 @@ class EditorTest : public ::testing::Test {
     const StageDocument& Record() const { return window->Document().Record(); }
     int CurrentStage() const { return window->Document().CurrentStage(); }
     QAction* Action(const char* name) const { return Find<QAction>(window, name); }
-    PictureView* StageView() const { return Find<PictureView>(window, "stageView"); }
+    picoran::StageView* StageView() const { return Find<picoran::StageView>(window, "stageView"); }
 
     // ---- The stage view: a cell is 16 x 16 screen pixels.
     static QPoint CellPoint(int column, int row) {
@@ -94,11 +95,11 @@ class EditorTest : public ::testing::Test {
     // Writes a cell straight into the current stage, as it is, without marking
     // the document modified; the stage is shown again.
     void Put(int column, int row, int color, int shade, int kind) {
-        StagePlanes cells = Document().CopyStage(CurrentStage());
+        StagePlanes cells = Document().StageCells(CurrentStage());
         cells.Colors[column][row] = static_cast<std::int8_t>(color);
         cells.Shades[column][row] = static_cast<std::int8_t>(shade);
         cells.Kinds[column][row] = static_cast<std::int8_t>(kind);
-        Document().RestoreStage(CurrentStage(), cells);
+        Document().SetStageCells(CurrentStage(), cells);
     }
     void PutYoko(int column, int row, int color, int shade) {
         Put(column, row, color, shade, ckYokoLeft);
@@ -109,7 +110,7 @@ class EditorTest : public ::testing::Test {
         Put(column, row + 1, color, shade, ckTateBottom);
     }
     // Shows the current stage again, as selecting it does.
-    void Redraw() { Document().ShowStage(CurrentStage()); }
+    void Redraw() { Document().SetCurrentStage(CurrentStage()); }
 
     // ---- The brush, through the palette's real controls.
     void ChooseTile(BlockShape shape, int color, int shade) {
@@ -126,12 +127,15 @@ class EditorTest : public ::testing::Test {
         QTest::mouseMove(sheet, point);
         QTest::mouseClick(sheet, Qt::LeftButton, {}, point);
     }
-    Brush CurrentBrush() const { return window->CurrentBrush(); }
+    Brush CurrentBrush() const { return StageView()->CurrentBrush(); }
 
     // ---- What is shown.
     QString Panel(int panel) const {
         return Find<PanelStatusBar>(window, "statusBar")->PanelText(panel);
     }
+    QString Panel(StatusPanel panel) const { return Panel(static_cast<int>(panel)); }
+    // The clean picture of the stage shown, without outlines.
+    QImage CleanPicture() const { return ToQImage(StageView()->CleanPicture()); }
     // A pixel of the view's own picture (192 x 192).
     QRgb ViewPixel(int x, int y) const { return StageView()->Picture().pixel(x, y); }
     // The clean stage picture as the tile sheets make it, for comparison.
@@ -141,6 +145,8 @@ class EditorTest : public ::testing::Test {
     }
 
     ScriptedPlatform platform;
+    // Where the help looks for the manual; a test may set it before SetUp.
+    QString programFolder = QCoreApplication::applicationDirPath();
     MainWindow* window = nullptr;
     BlockPalette* palette = nullptr;
 

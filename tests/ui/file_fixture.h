@@ -76,7 +76,7 @@ class FileTest : public EditorTest {
 
     // Puts the cells of the given stages into the document as they are.
     void RestoreFrom(const StageDocument& doc, std::initializer_list<int> stages) {
-        for (const int stage : stages) Document().RestoreStage(stage, CopyStage(doc, stage));
+        for (const int stage : stages) Document().SetStageCells(stage, CopyStage(doc, stage));
     }
 
     // What the next dialog of a menu item offers; the dialog is cancelled.

@@ -34,9 +34,9 @@ class HelpTest : public EditorTest {
     // The program as if installed in dir/usr/bin, its manual in
     // dir/usr/share/doc/picoran, the current folder dir/work.
     void SetUp() override {
+        programFolder = Q(dir / "usr/bin");
         EditorTest::SetUp();
         std::filesystem::create_directories(dir / "work");
-        window->ProgramFolder() = Q(dir / "usr/bin");
     }
 
     // Records what would be started instead of starting it.

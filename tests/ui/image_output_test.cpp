@@ -44,7 +44,7 @@ class ImageOutputTest : public FileTest {
             SetCell(doc, stage, 6, 5, {static_cast<std::int8_t>(stage), 1, ckYokoRight});
             SetCell(doc, stage, 9, 9, {kBlack, 9, ckTateTop});
             SetCell(doc, stage, 9, 10, {kBlack, 9, ckTateBottom});
-            Document().RestoreStage(stage, CopyStage(doc, stage));
+            Document().SetStageCells(stage, CopyStage(doc, stage));
         }
     }
 
@@ -99,9 +99,9 @@ TEST_F(ImageOutputTest, TheHoverOutlineStaysOutOfThePicture) {
     OpenWithHeader("", 0);
     MoveToCell(5, 5);
     MoveToCell(6, 6);
-    ASSERT_NE(StageView()->Picture(), window->StagePicture()) << "the outline is shown";
+    ASSERT_NE(StageView()->Picture(), CleanPicture()) << "the outline is shown";
     Action("writeStagePicturesAction")->trigger();
-    EXPECT_EQ(Load("1.bmp").convertToFormat(QImage::Format_RGB32), window->StagePicture());
+    EXPECT_EQ(Load("1.bmp").convertToFormat(QImage::Format_RGB32), CleanPicture());
 }
 
 TEST_F(ImageOutputTest, ThemeNamesAreMadeSafeFileNames) {

@@ -63,7 +63,7 @@ class RecoveryTest : public FileTest {
     RecoverySnapshot EditedSnapshot() {
         WorkingDocument other;
         other.Open(WriteWork("left.wr2", SampleDocument()));
-        other.ShowStage(4);
+        other.SetCurrentStage(4);
         other.Place(Brush{shMini, 5, 2}, 7, 7);
         other.SetThemeName("recovered");
         return other.Snapshot();
@@ -301,16 +301,16 @@ TEST_F(RecoveryTest, FailedWriteIsShownUntilAWriteSucceeds) {
     blocker.close();
     EditSomething();
     ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return Panel(kHintPanel).contains(QStringLiteral("復元用のコピー")); }, 2000));
-    EXPECT_EQ(Panel(kRecoveryPanel), kRecoveryFailingText);
+        [&] { return Panel(StatusPanel::Hint).contains(QStringLiteral("復元用のコピー")); }, 2000));
+    EXPECT_EQ(Panel(StatusPanel::Recovery), kRecoveryFailingText);
     MoveToCell(3, 3);  // the hint panel moves on
     window->Recovery().WriteNow();
-    EXPECT_FALSE(Panel(kHintPanel).contains(QStringLiteral("復元用のコピー")));
-    EXPECT_EQ(Panel(kRecoveryPanel), kRecoveryFailingText) << "still failing, still shown";
+    EXPECT_FALSE(Panel(StatusPanel::Hint).contains(QStringLiteral("復元用のコピー")));
+    EXPECT_EQ(Panel(StatusPanel::Recovery), kRecoveryFailingText) << "still failing, still shown";
     QFile::remove(folder);
     // The retry finds the folder free.
     EXPECT_TRUE(QTest::qWaitFor([&] { return QFile::exists(OwnCopy()); }, 5000));
-    EXPECT_TRUE(Panel(kRecoveryPanel).isEmpty());
+    EXPECT_TRUE(Panel(StatusPanel::Recovery).isEmpty());
 }
 
 // The copy is written as every file is: a link put in its place is replaced,
@@ -327,7 +327,7 @@ TEST_F(RecoveryTest, LinkInPlaceOfTheCopyIsReplacedNotWrittenThrough) {
     const auto copy = ReadCopy(OwnCopy());
     ASSERT_TRUE(copy);
     EXPECT_EQ(copy->themeName, "typed again");
-    EXPECT_TRUE(Panel(kRecoveryPanel).isEmpty());
+    EXPECT_TRUE(Panel(StatusPanel::Recovery).isEmpty());
 }
 
 }  // namespace

@@ -22,7 +22,7 @@ class SelectionToolTest : public EditorTest {
         Put(4, 4, 5, 6, ckMini);
         Put(9, 9, 6, 1, ckMini);  // outside
         QTest::keyClick(StageView(), Qt::Key_S);
-        ASSERT_EQ(window->CurrentTool(), DrawingTool::Select);
+        ASSERT_EQ(StageView()->CurrentTool(), DrawingTool::Select);
     }
 
     // Presses on one cell, drags over the cells between and releases on the other.
@@ -234,7 +234,7 @@ TEST_F(SelectionToolTest, CellsCopiedInOneStagePasteIntoAnother) {
     Drag({4, 4}, {7, 7});
     Key(Qt::Key_Insert, Qt::ControlModifier);
     const StageRegion copied = ClipboardRegion();
-    const auto firstStage = Document().CopyStage(0);
+    const auto firstStage = Document().StageCells(0);
 
     Find<ArrowSpinBox>(window, "stageSpin")->setValue(3);
     ASSERT_EQ(CurrentStage(), 2);
@@ -243,7 +243,7 @@ TEST_F(SelectionToolTest, CellsCopiedInOneStagePasteIntoAnother) {
     EXPECT_EQ(CellAt(0, 0), copied.At(0, 0));
     EXPECT_EQ(CellAt(0, 0), (Cell{5, 6, ckMini}));
     EXPECT_EQ(CellAt(4, 1), (Cell{1, 2, ckYokoRight}));
-    EXPECT_EQ(Document().CopyStage(0), firstStage);
+    EXPECT_EQ(Document().StageCells(0), firstStage);
 }
 
 }  // namespace

@@ -83,8 +83,8 @@ TEST_P(StageCommand, RewritesTheCurrentStageRedrawsMarksAndRecounts) {
 
     Item()->trigger();
     EXPECT_EQ(std::memcmp(&expected, &Record(), kDocumentSize), 0) << entry.name;
-    EXPECT_EQ(window->StagePicture(), ExpectedStagePicture()) << entry.name;
-    EXPECT_EQ(StageView()->Picture(), window->StagePicture()) << entry.name;
+    EXPECT_EQ(CleanPicture(), ExpectedStagePicture()) << entry.name;
+    EXPECT_EQ(StageView()->Picture(), CleanPicture()) << entry.name;
     EXPECT_EQ(Panel(3), QStringLiteral("変更あり")) << entry.name;
     const BlockCounts counts = CountBlocks(Record(), 2);
     for (int color = 0; color < kColorCount; ++color)
@@ -98,7 +98,7 @@ TEST_P(StageCommand, RewritesTheCurrentStageRedrawsMarksAndRecounts) {
 TEST_P(StageCommand, MarksTheDocumentEvenOnAnEmptyStage) {
     Item()->trigger();
     EXPECT_EQ(Panel(3), QStringLiteral("変更あり")) << Entry(GetParam()).name;
-    EXPECT_EQ(window->StagePicture().pixel(100, 100), kGrey);
+    EXPECT_EQ(CleanPicture().pixel(100, 100), kGrey);
 }
 
 INSTANTIATE_TEST_SUITE_P(Menu, StageCommand,

@@ -88,7 +88,7 @@ TEST_F(StageManagement, ClearEmptiesTheStageAndUndoBringsItBack) {
     Spin("exchangeTargetSpin")->setValue(2);
     const QImage preview = Find<PictureView>(window, "exchangePreview")->Picture();
     ASSERT_NE(preview.pixel(4 * 8 + 4, 4 * 8 + 4), kGrey) << "the preview shows stage 2";
-    const QImage before = window->StagePicture();
+    const QImage before = CleanPicture();
     ASSERT_FALSE(Document().IsModified());
 
     ClickButton("clearButton");
@@ -111,7 +111,7 @@ TEST_F(StageManagement, ClearEmptiesTheStageAndUndoBringsItBack) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(window));
     QTest::keyClick(window, Qt::Key_Z, Qt::ControlModifier);
     EXPECT_TRUE(SameStage(Record(), 1, cells, 1));
-    EXPECT_EQ(window->StagePicture(), before);
+    EXPECT_EQ(CleanPicture(), before);
     EXPECT_EQ(Counter(0)->text(), QString::fromStdString(CounterText(CountBlocks(cells, 1), 0)));
     EXPECT_FALSE(Document().IsModified()) << "back at the state of the new document";
     EXPECT_EQ(Panel(3), QString());

@@ -26,11 +26,11 @@ class StageOverviewTest : public FileTest {
         // A mini block in every stage, in the stage's own column, so that each
         // stage differs from every other.
         for (int stage = 0; stage < kStageCount; ++stage) {
-            StagePlanes cells = Document().CopyStage(stage);
+            StagePlanes cells = Document().StageCells(stage);
             cells.Colors[stage][0] = static_cast<std::int8_t>(stage % 9);
             cells.Shades[stage][0] = 2;
             cells.Kinds[stage][0] = ckMini;
-            Document().RestoreStage(stage, cells);
+            Document().SetStageCells(stage, cells);
         }
         QTest::keyClick(window, Qt::Key_L, Qt::ControlModifier);
         overview = &window->Overview();
@@ -121,7 +121,7 @@ TEST_F(StageOverviewTest, FollowsEveryEditOnScreen) {
          2},
         {"undo", [this] { Action("undoAction")->trigger(); }, 2},
         {"a whole-stage operation", [this] { Action("flipVerticalAction")->trigger(); }, 0},
-        {"a move", [this] { Document().MoveStage(0, 5); }, 4},
+        {"a move", [this] { Document().ReorderStage(0, 5); }, 4},
     };
     ChooseTile(shMini, 3, 1);
     for (const auto& c : cases) {
@@ -175,19 +175,19 @@ TEST_F(StageOverviewTest, DragMovesTheStageAndShiftsTheOnesBetween) {
 
 // Undo shows the moved stage where it went back to, redo where it went.
 TEST_F(StageOverviewTest, UndoOfAMoveShowsTheMovedStage) {
-    Document().ShowStage(9);
+    Document().SetCurrentStage(9);
     Drag(1, 3);
-    const StagePlanes moved = Document().CopyStage(3);
+    const StagePlanes moved = Document().StageCells(3);
     window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window));
     QTest::keyClick(window, Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(CurrentStage(), 1);
     EXPECT_EQ(Find<ArrowSpinBox>(window, "stageSpin")->value(), 2);
-    EXPECT_EQ(Document().CopyStage(1), moved);
-    EXPECT_EQ(window->StagePicture(), ExpectedStagePicture()) << "the view shows it";
+    EXPECT_EQ(Document().StageCells(1), moved);
+    EXPECT_EQ(CleanPicture(), ExpectedStagePicture()) << "the view shows it";
     QTest::keyClick(window, Qt::Key_Y, Qt::ControlModifier);
     EXPECT_EQ(CurrentStage(), 3);
-    EXPECT_EQ(Document().CopyStage(3), moved);
+    EXPECT_EQ(Document().StageCells(3), moved);
 }
 
 // Esc, Ctrl+L again and its own 閉じる button close the overview, each giving

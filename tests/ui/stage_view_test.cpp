@@ -123,7 +123,7 @@ TEST_P(PlaceOverLongBlocks, CutsTheHalvesItCovers) {
     EXPECT_EQ(Panel(3), QStringLiteral("変更あり"));
     EXPECT_EQ(Panel(2), QStringLiteral("[色：赤/明暗：普通]"));
     // Every written cell is drawn: the clean picture matches the document.
-    EXPECT_EQ(window->StagePicture(), ExpectedStagePicture()) << c.name;
+    EXPECT_EQ(CleanPicture(), ExpectedStagePicture()) << c.name;
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, PlaceOverLongBlocks,
@@ -144,8 +144,8 @@ TEST_F(StageViewTest, EraserCoversItsShapeAndKeepsTheKinds) {
     EXPECT_EQ(CellAt(0, 0), (Cell{NoColor, -1, ckTateTop}));
     EXPECT_EQ(CellAt(0, 1), (Cell{NoColor, -1, ckTateBottom}));
     EXPECT_EQ(CellAt(1, 1), (Cell{3, 3, ckMini}));
-    EXPECT_EQ(window->StagePicture().pixel(3, 3), kGrey);
-    EXPECT_EQ(window->StagePicture().pixel(3, 11), kGrey);
+    EXPECT_EQ(CleanPicture().pixel(3, 3), kGrey);
+    EXPECT_EQ(CleanPicture().pixel(3, 11), kGrey);
     EXPECT_EQ(Panel(2), QStringLiteral("[色：----/明暗：----]"));
 }
 
@@ -191,8 +191,8 @@ TEST_F(StageViewTest, PickOfACellThePaletteCannotOfferChangesNothing) {
         EXPECT_TRUE(Action("onePointModeAction")->isChecked()) << i;
     }
     // Out-of-range codes draw as an empty grey cell and count nowhere.
-    EXPECT_EQ(window->StagePicture().pixel(2 * 8 + 3, 2 * 8 + 3), kGrey);
-    EXPECT_EQ(window->StagePicture().pixel(3 * 8 + 3, 3 * 8 + 3), kGrey);
+    EXPECT_EQ(CleanPicture().pixel(2 * 8 + 3, 2 * 8 + 3), kGrey);
+    EXPECT_EQ(CleanPicture().pixel(3 * 8 + 3, 3 * 8 + 3), kGrey);
     EXPECT_EQ(Counter(window, 1), QStringLiteral("0/0"));
 }
 
@@ -247,7 +247,7 @@ TEST_F(StageViewTest, DragLeavingTheViewKeepsPaintingOnlyInsideTheGrid) {
     // The mouse is off the view: the last cell in reach stays on show, and the
     // outline of the release falls outside the picture.
     EXPECT_EQ(Panel(1), QStringLiteral("(23,3)"));
-    EXPECT_EQ(StageView()->Picture(), window->StagePicture());
+    EXPECT_EQ(StageView()->Picture(), CleanPicture());
     MoveToCell(20, 3);
     EXPECT_EQ(CellAt(20, 3), kEmptyCell);
 }
@@ -257,12 +257,12 @@ TEST_F(StageViewTest, DragLeavingTheViewKeepsPaintingOnlyInsideTheGrid) {
 TEST_F(StageViewTest, OutlineOfAnEarlierBrushIsRemovedWhole) {
     ChooseTile(shTate, 2, 1);
     MoveToCell(5, 5);
-    ASSERT_NE(StageView()->Picture(), window->StagePicture()) << "the hover outline shows";
+    ASSERT_NE(StageView()->Picture(), CleanPicture()) << "the hover outline shows";
     ChooseTile(shMini, 3, 1);
     MoveToCell(12, 12);
     MoveToCell(12, 13);  // off every outline drawn so far, the last one included
     QImage view = StageView()->Picture();
-    const QImage clean = window->StagePicture();
+    const QImage clean = CleanPicture();
     for (int y = 5 * 8; y < 7 * 8; ++y)
         for (int x = 5 * 8; x < 6 * 8; ++x)
             ASSERT_EQ(view.pixel(x, y), clean.pixel(x, y)) << x << "," << y;
@@ -276,7 +276,7 @@ TEST_F(StageViewTest, YokoBrushDoesNotReachColumn23) {
     MoveToCell(23, 5);
     EXPECT_EQ(Panel(1), position);  // no status update out of reach
     // No outline: the view shows exactly the clean picture.
-    EXPECT_EQ(StageView()->Picture(), window->StagePicture());
+    EXPECT_EQ(StageView()->Picture(), CleanPicture());
     Press(Qt::LeftButton, CellPoint(23, 5));
     EXPECT_EQ(CellAt(23, 5), kEmptyCell);
     EXPECT_EQ(CellAt(22, 5), kEmptyCell);
@@ -311,7 +311,7 @@ TEST_F(StageViewTest, HoverAndPlacementOutlinesAreHatchedAndRemovable) {
         for (int x = 25; x < 39; ++x) (ViewPixel(x, y) == qRgb(255, 255, 255) ? hatch : seen)++;
     EXPECT_GT(hatch, 0);
     EXPECT_GT(seen, 0);
-    EXPECT_EQ(window->StagePicture().pixel(24, 24), kGrey);
+    EXPECT_EQ(CleanPicture().pixel(24, 24), kGrey);
 
     MoveToCell(10, 10);
     EXPECT_EQ(ViewPixel(24, 24), kGrey);  // removed from the previous cell
@@ -321,7 +321,7 @@ TEST_F(StageViewTest, HoverAndPlacementOutlinesAreHatchedAndRemovable) {
     Release(Qt::LeftButton, CellPoint(10, 10));
     EXPECT_EQ(ViewPixel(80, 80), qRgb(255, 255, 255));
     MoveToCell(0, 20);
-    QImage clean = window->StagePicture();
+    QImage clean = CleanPicture();
     QImage view = StageView()->Picture();
     EXPECT_EQ(view.copy(64, 64, 64, 64), clean.copy(64, 64, 64, 64));
 }
@@ -360,7 +360,7 @@ TEST_F(StageViewTest, ZeroPointModeTurnsTheWholeBlockEitherHalfClicked) {
     EXPECT_EQ(CellAt(3, 2).shade, 6);
     EXPECT_EQ(CellAt(2, 4).shade, 6);
     EXPECT_EQ(CellAt(3, 4).shade, 6);
-    EXPECT_EQ(window->StagePicture(), ExpectedStagePicture());
+    EXPECT_EQ(CleanPicture(), ExpectedStagePicture());
     // The panel shows the cell under the mouse as it is now: zero-point.
     EXPECT_EQ(Panel(2), QStringLiteral("[色：緑/明暗：やや暗い(0p)]"));
     EXPECT_EQ(Counter(window, 1), QStringLiteral("0/2"));
@@ -417,19 +417,19 @@ TEST_F(StageViewTest, DebugViewShowsOnlyAfterARedraw) {
     ClickCell(8, 8);
     Action("debugViewAction")->trigger();
     MoveToCell(20, 20);
-    EXPECT_EQ(window->StagePicture().pixel(4 * 8 + 2, 4 * 8 + 2), kGrey);
+    EXPECT_EQ(CleanPicture().pixel(4 * 8 + 2, 4 * 8 + 2), kGrey);
 
     Find<ArrowSpinBox>(window, "stageSpin")->setValue(2);
     Find<ArrowSpinBox>(window, "stageSpin")->setValue(1);
-    EXPECT_EQ(window->StagePicture().pixel(4 * 8 + 2, 4 * 8 + 2), qRgb(0, 255, 255));
-    EXPECT_EQ(window->StagePicture().pixel(5 * 8 + 2, 4 * 8 + 2), qRgb(0, 127, 127));
-    EXPECT_EQ(window->StagePicture().pixel(0, 0), kGrey);
-    EXPECT_EQ(window->StagePicture(), ExpectedStagePicture(true));
+    EXPECT_EQ(CleanPicture().pixel(4 * 8 + 2, 4 * 8 + 2), qRgb(0, 255, 255));
+    EXPECT_EQ(CleanPicture().pixel(5 * 8 + 2, 4 * 8 + 2), qRgb(0, 127, 127));
+    EXPECT_EQ(CleanPicture().pixel(0, 0), kGrey);
+    EXPECT_EQ(CleanPicture(), ExpectedStagePicture(true));
 
     Action("debugViewAction")->trigger();
     Action("debugViewAction")->trigger();
     Redraw();
-    EXPECT_EQ(window->StagePicture(), ExpectedStagePicture(true));
+    EXPECT_EQ(CleanPicture(), ExpectedStagePicture(true));
 }
 
 TEST_F(StageViewTest, TheViewShowsEachCellAsACrisp16PixelSquare) {
@@ -450,7 +450,7 @@ TEST_F(StageViewTest, CellsComeFromTheirTilePieces) {
     PutTate(5, 0, 3, 7);
     Redraw();
     const auto piece = [](const QImage& picture, int x, int y) { return picture.copy(x, y, 8, 8); };
-    const QImage stage = window->StagePicture();
+    const QImage stage = CleanPicture();
     const render::TileSheets& sheets = render::StandardTileSheets();
     const QImage yoko = ToQImage(sheets.yoko);
     const QImage tate = ToQImage(sheets.tate);
@@ -467,17 +467,17 @@ TEST_F(StageViewTest, CellsComeFromTheirTilePieces) {
 }
 
 TEST_F(StageViewTest, ChangingTheStageRedrawsAndRecountsIt) {
-    StagePlanes cells = Document().CopyStage(4);
+    StagePlanes cells = Document().StageCells(4);
     cells.Colors[0][0] = 0;
     cells.Shades[0][0] = 2;
     cells.Kinds[0][0] = ckMini;
-    Document().RestoreStage(4, cells);
+    Document().SetStageCells(4, cells);
     ArrowSpinBox* stageSpin = Find<ArrowSpinBox>(window, "stageSpin");
     stageSpin->setValue(5);
     EXPECT_EQ(CurrentStage(), 4);
     EXPECT_EQ(Counter(window, 0), QStringLiteral("1/2"));
-    EXPECT_EQ(window->StagePicture(), ExpectedStagePicture());
-    EXPECT_EQ(StageView()->Picture(), window->StagePicture());
+    EXPECT_EQ(CleanPicture(), ExpectedStagePicture());
+    EXPECT_EQ(StageView()->Picture(), CleanPicture());
     EXPECT_FALSE(Document().IsModified());
     // The spin takes no typing, and setting the same value fires nothing: the
     // hover outline stays on the view, which a redraw would clear.

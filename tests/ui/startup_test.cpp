@@ -136,11 +136,11 @@ TEST_F(StartupTest, CaptionsSitOnTheirLayoutLines) {
 TEST_F(StartupTest, FileDialogsStartInTheCurrentFolder) {
     // The theme export shows its dialog only when no stage in use is empty.
     for (int stage = 0; stage < kStageCount; ++stage) {
-        StagePlanes cells = Document().CopyStage(stage);
+        StagePlanes cells = Document().StageCells(stage);
         cells.Colors[0][0] = 0;
         cells.Shades[0][0] = 2;
         cells.Kinds[0][0] = ckMini;
-        Document().RestoreStage(stage, cells);
+        Document().SetStageCells(stage, cells);
     }
     ASSERT_FALSE(Document().IsModified());
     platform.Answers.push_back(true);  // export as a theme file

@@ -66,14 +66,14 @@ INSTANTIATE_TEST_SUITE_P(Cases, CounterPanelText,
 // counter is as wide as its text; at that width none may overlap another
 // counter or control.
 TEST_F(StatusTest, CountersHoldTheWidestCountWithoutOverlapping) {
-    StagePlanes cells = Document().CopyStage(CurrentStage());
+    StagePlanes cells = Document().StageCells(CurrentStage());
     for (int column = 0; column < kGridSize; ++column)
         for (int row = 0; row < kGridSize; ++row) {
             cells.Colors[column][row] = 0;
             cells.Shades[column][row] = 2;
             cells.Kinds[column][row] = ckMini;
         }
-    Document().RestoreStage(CurrentStage(), cells);
+    Document().SetStageCells(CurrentStage(), cells);
     const QLabel* full = CounterLabel(window, 0);
     ASSERT_EQ(full->text(), QStringLiteral("576/1152"));
     const int widest = full->fontMetrics().horizontalAdvance(full->text());
@@ -146,7 +146,7 @@ TEST_F(StatusTest, SubmenuItemKeepsItsHintWhileItsSubmenuIsOpen) {
     QTest::mouseMove(fileMenu, fileMenu->actionGeometry(workFileMenu->menuAction()).center());
     ASSERT_TRUE(QTest::qWaitFor([&] { return workFileMenu->isVisible(); }));
     QTest::qWait(50);
-    EXPECT_EQ(Panel(kHintPanel), hint);
+    EXPECT_EQ(Panel(StatusPanel::Hint), hint);
     fileMenu->close();
 }
 
@@ -156,22 +156,22 @@ TEST_F(StatusTest, CellPanelFollowsTheCellUnderTheMouse) {
     const QString empty = QStringLiteral("[色：----/明暗：----]");
     ChooseTile(shMini, 1, 2);
     MoveToCell(5, 5);
-    ASSERT_EQ(Panel(kCellPanel), empty);
+    ASSERT_EQ(Panel(StatusPanel::Cell), empty);
     Action("fillToolAction")->trigger();
     Press(Qt::LeftButton, CellPoint(5, 5));
     Release(Qt::LeftButton, CellPoint(5, 5));
-    const QString placed = Panel(kCellPanel);
+    const QString placed = Panel(StatusPanel::Cell);
     EXPECT_NE(placed, empty) << "after the fill";
     EXPECT_EQ(CellAt(5, 5).color, 1);
     Action("undoAction")->trigger();
-    EXPECT_EQ(Panel(kCellPanel), empty) << "after the undo";
+    EXPECT_EQ(Panel(StatusPanel::Cell), empty) << "after the undo";
     Action("redoAction")->trigger();
-    EXPECT_EQ(Panel(kCellPanel), placed) << "after the redo";
+    EXPECT_EQ(Panel(StatusPanel::Cell), placed) << "after the redo";
 
     // A paste put down over the cell, the mouse not moving on.
     Action("selectToolAction")->trigger();
     Action("undoAction")->trigger();
-    ASSERT_EQ(Panel(kCellPanel), empty);
+    ASSERT_EQ(Panel(StatusPanel::Cell), empty);
     Put(0, 0, 1, 2, ckMini);
     Redraw();
     MoveToCell(0, 0);
@@ -183,7 +183,7 @@ TEST_F(StatusTest, CellPanelFollowsTheCellUnderTheMouse) {
     Press(Qt::LeftButton, CellPoint(5, 5));
     Release(Qt::LeftButton, CellPoint(5, 5));
     EXPECT_EQ(CellAt(5, 5).color, 1);
-    EXPECT_EQ(Panel(kCellPanel), placed) << "after the paste";
+    EXPECT_EQ(Panel(StatusPanel::Cell), placed) << "after the paste";
 }
 
 TEST_F(StatusTest, ModifiedMarkFollowsTheDocument) {
@@ -216,9 +216,10 @@ TEST_F(StatusTest, EditModesAreRadioItemsThatThePaletteResets) {
 TEST_F(StatusTest, EveryStatusTextFitsItsPanelWhole) {
     const auto* bar = Find<PanelStatusBar>(window, "statusBar");
     const QFontMetrics metrics = bar->fontMetrics();
-    const auto expectFits = [&](int panel, const QString& text) {
-        EXPECT_LE(metrics.horizontalAdvance(text), bar->PanelTextWidth(panel))
-            << "panel " << panel << " cuts " << text.toStdString();
+    const auto expectFits = [&](StatusPanel panel, const QString& text) {
+        const int index = static_cast<int>(panel);
+        EXPECT_LE(metrics.horizontalAdvance(text), bar->PanelTextWidth(index))
+            << "panel " << index << " cuts " << text.toStdString();
     };
     QStringList hints;
     for (const QObject* owner : std::initializer_list<const QObject*>{window, palette}) {
@@ -226,18 +227,18 @@ TEST_F(StatusTest, EveryStatusTextFitsItsPanelWhole) {
             hints << control->statusTip();
         for (const QAction* action : owner->findChildren<QAction*>()) hints << action->statusTip();
     }
-    for (const QString& hint : hints) expectFits(kHintPanel, hint);
-    expectFits(kPositionPanel, QStringLiteral("(23,23)"));
+    for (const QString& hint : hints) expectFits(StatusPanel::Hint, hint);
+    expectFits(StatusPanel::Position, QStringLiteral("(23,23)"));
     for (int color = -1; color < kColorCount; ++color)
         for (int shade = -1; shade < kShadeCount; ++shade) {
             Put(0, 0, color, shade, ckMini);
             MoveToCell(1, 1);
             MoveToCell(0, 0);
-            expectFits(kCellPanel, Panel(kCellPanel));
+            expectFits(StatusPanel::Cell, Panel(StatusPanel::Cell));
         }
-    expectFits(kModifiedPanel, QStringLiteral("変更あり"));
+    expectFits(StatusPanel::Modified, QStringLiteral("変更あり"));
     for (const char* mode : {"通常", "0Point", "1Point"})
-        expectFits(kModePanel, QString::fromUtf8(mode));
+        expectFits(StatusPanel::Mode, QString::fromUtf8(mode));
 }
 
 }  // namespace

@@ -39,20 +39,20 @@ TEST_F(UndoTest, NothingToUndoOrRedoAtTheStart) {
 
 // A drag is one step: Ctrl+Z takes all of it back, Ctrl+Y and Ctrl+Shift+Z redo it.
 TEST_F(UndoTest, ADragIsOneStep) {
-    const QImage empty = window->StagePicture();
+    const QImage empty = CleanPicture();
     ChooseTile(shYoko, 2, 1);
     MoveToCell(2, 2);
     Press(Qt::LeftButton, CellPoint(2, 2));
     MoveToCell(5, 2);
     MoveToCell(8, 2);
     Release(Qt::LeftButton, CellPoint(8, 2));
-    const QImage drawn = window->StagePicture();
+    const QImage drawn = CleanPicture();
     ASSERT_EQ(CellAt(5, 2).kind, ckYokoLeft);
     EXPECT_EQ(UndoText(), QStringLiteral("元に戻す(&U): ブロック配置"));
     EXPECT_TRUE(Action("undoAction")->isEnabled());
 
     Key(window, Qt::Key_Z);
-    EXPECT_EQ(window->StagePicture(), empty);
+    EXPECT_EQ(CleanPicture(), empty);
     EXPECT_EQ(StageView()->Picture(), empty);
     EXPECT_EQ(CellAt(2, 2), kEmptyCell);
     EXPECT_EQ(Find<QLabel>(window, "counter2")->text(), QStringLiteral("0/0"));
@@ -61,11 +61,11 @@ TEST_F(UndoTest, ADragIsOneStep) {
     EXPECT_EQ(RedoText(), QStringLiteral("やり直し(&R): ブロック配置"));
 
     Key(window, Qt::Key_Y);
-    EXPECT_EQ(window->StagePicture(), drawn);
+    EXPECT_EQ(CleanPicture(), drawn);
     EXPECT_EQ(Panel(3), QStringLiteral("変更あり"));
     Key(window, Qt::Key_Z);
     Key(window, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
-    EXPECT_EQ(window->StagePicture(), drawn);
+    EXPECT_EQ(CleanPicture(), drawn);
 }
 
 // The conversion without overwrite empties the stage first; undo brings back
@@ -73,7 +73,7 @@ TEST_F(UndoTest, ADragIsOneStep) {
 TEST_F(UndoTest, ABitmapConversionIsUndone) {
     PutYoko(10, 10, 4, 2);
     Redraw();
-    const StagePlanes before = Document().CopyStage(0);
+    const StagePlanes before = Document().StageCells(0);
     QImage picture(2, 2, QImage::Format_RGB32);
     picture.fill(qRgb(255, 0, 0));
     platform.Clipboard = picture;
@@ -83,8 +83,8 @@ TEST_F(UndoTest, ABitmapConversionIsUndone) {
     EXPECT_EQ(UndoText(), QStringLiteral("元に戻す(&U): ビットマップ変換"));
 
     Key(window, Qt::Key_Z);
-    EXPECT_TRUE(Document().CopyStage(0) == before);
-    EXPECT_EQ(window->StagePicture(), ExpectedStagePicture());
+    EXPECT_TRUE(Document().StageCells(0) == before);
+    EXPECT_EQ(CleanPicture(), ExpectedStagePicture());
 }
 
 // Undo goes back to the stage the step changed, and the exchange preview

@@ -1,55 +1,16 @@
-// The recent work files and the settings the editor keeps between runs.
-#include <QAction>
-#include <QDir>
-#include <QFileInfo>
-#include <QGuiApplication>
-#include <QMenu>
+// What the editor keeps between runs: the folders of the file dialogs, the
+// palette's tab and place, the overview's place, and the bitmap conversion's
+// options.
 #include <QScreen>
 #include <QTabWidget>
 
 #include "ui/bitmap_import_dialog.h"
 #include "ui/block_palette.h"
-#include "ui/file_names.h"
-#include "ui/hints.h"
 #include "ui/main_window.h"
-#include "ui/shown_text.h"
 #include "ui/stage_overview.h"
 #include "ui/window_place.h"
 
 namespace picoran {
-
-void MainWindow::AddRecentFile(const std::filesystem::path& path) {
-    settings_.AddRecentFile(PathText(path));
-    ShowRecentFiles();
-}
-
-void MainWindow::ShowRecentFiles() {
-    recentMenu_->clear();
-    const QStringList files = settings_.RecentFiles();
-    int number = 0;
-    for (const QString& file : files) {
-        ++number;
-        QAction* item = recentMenu_->addAction(
-            QStringLiteral("&%1 %2").arg(number).arg(ShownText(QFileInfo(file).fileName())));
-        item->setObjectName(QStringLiteral("recentFile%1").arg(number));
-        SetHint(item, ShownText(QDir::toNativeSeparators(file)));
-        connect(item, &QAction::triggered, this,
-                [this, file] { Guard([&] { OpenRecentFile(file); }); });
-    }
-    recentMenu_->setEnabled(!files.isEmpty());
-}
-
-void MainWindow::OpenRecentFile(const QString& fileName) {
-    if (!QFileInfo::exists(fileName)) {
-        settings_.RemoveRecentFile(fileName);
-        ShowRecentFiles();
-        platform_.ShowMessage(QStringLiteral("ファイルが見つかりません。一覧から外しました。\n%1")
-                                  .arg(ShownText(QDir::toNativeSeparators(fileName))));
-        return;
-    }
-    if (!ChangesMayGo(true)) return;
-    ReadDocument(LocalPath(fileName), FileKind::Work);
-}
 
 std::vector<std::pair<QString, FileDialogSpec*>> MainWindow::NamedFileDialogs() {
     return {{QStringLiteral("openWork"), &openWorkFileDialog_},

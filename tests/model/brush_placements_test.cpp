@@ -1,4 +1,4 @@
-#include "model/drawing_tools.h"
+#include "model/brush_placements.h"
 
 #include <gtest/gtest.h>
 

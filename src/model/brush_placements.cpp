@@ -1,4 +1,4 @@
-#include "model/drawing_tools.h"
+#include "model/brush_placements.h"
 
 #include <algorithm>
 #include <array>
@@ -13,8 +13,6 @@ namespace {
 
 // Which cells of the grid a tool covers, [column][row].
 using CellMask = std::array<std::array<bool, kGridSize>, kGridSize>;
-
-int Clamped(int index) { return std::clamp(index, 0, kGridSize - 1); }
 
 // The marked cells as blocks of the shape. Long blocks pair each unpaired cell
 // with the next marked cell along their direction, walking from the side given
@@ -136,8 +134,8 @@ std::vector<Placement> LinePlacements(BlockShape shape, CellPoint from, CellPoin
 
 std::vector<Placement> RectanglePlacements(BlockShape shape, CellPoint start, CellPoint end,
                                            bool outlineOnly) {
-    start = {Clamped(start.column), Clamped(start.row)};
-    end = {Clamped(end.column), Clamped(end.row)};
+    start = ClampedToGrid(start);
+    end = ClampedToGrid(end);
     const int left = std::min(start.column, end.column);
     const int right = std::max(start.column, end.column);
     const int top = std::min(start.row, end.row);

@@ -1,5 +1,5 @@
-// The drawing tools of the stage view as placements of the brush: a rectangle,
-// its outline, a line and the fill of an area. Each is placed by the placement
+// The placements of the brush that the drawing tools make: a rectangle, its
+// outline, a line and the fill of an area. Each is placed by the placement
 // rules, so a block it covers half of is cut and no lone half is left.
 #pragma once
 

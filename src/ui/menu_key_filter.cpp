@@ -1,0 +1,62 @@
+#include "ui/menu_key_filter.h"
+
+#include <QAbstractSpinBox>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMenuBar>
+
+namespace picoran {
+
+namespace {
+
+bool IsUndoOrRedoKey(const QKeyEvent* key) {
+    const QKeyCombination combination = key->keyCombination();
+    return combination == QKeyCombination(Qt::CTRL, Qt::Key_Z) ||
+           combination == QKeyCombination(Qt::CTRL, Qt::Key_Y) ||
+           combination == QKeyCombination(Qt::CTRL | Qt::SHIFT, Qt::Key_Z);
+}
+
+// A spin box's read-only text, or a part of it.
+bool InSpinBox(const QObject* object) {
+    return qobject_cast<const QAbstractSpinBox*>(object) ||
+           (object && qobject_cast<const QAbstractSpinBox*>(object->parent()));
+}
+
+// A key that a menu takes as an item's access letter: a letter or a digit,
+// Shift at the most.
+bool IsAccessLetter(const QKeyEvent* key) {
+    const QString text = key->text();
+    return (key->modifiers() & ~Qt::ShiftModifier) == Qt::NoModifier && text.size() == 1 &&
+           text[0].isLetterOrNumber();
+}
+
+}  // namespace
+
+bool MenuKeyFilter::eventFilter(QObject* watched, QEvent* event) {
+    const QEvent::Type type = event->type();
+    // With a menu open (or the menu bar taking keys after Alt), a letter is
+    // the menu's: no tool key of a window below takes it.
+    if (type == QEvent::ShortcutOverride &&
+        (qobject_cast<QMenu*>(watched) || qobject_cast<QMenuBar*>(watched)) &&
+        IsAccessLetter(static_cast<QKeyEvent*>(event))) {
+        event->accept();
+        return true;
+    }
+    if (type == QEvent::ShortcutOverride || type == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        // Undo and redo always go to the editor's history, never to a field's
+        // own; a spin box's read-only text takes no menu shortcut (Ctrl+C, the
+        // tools' single keys).
+        const bool menuKey =
+            IsUndoOrRedoKey(key) ||
+            (InSpinBox(watched) &&
+             (key->modifiers().testFlag(Qt::ControlModifier) || type == QEvent::ShortcutOverride));
+        if (menuKey) {
+            event->ignore();
+            return true;
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+}  // namespace picoran

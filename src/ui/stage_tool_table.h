@@ -1,0 +1,31 @@
+// The stage view's drawing tools in one table, which the ツール menu and the
+// view both loop over: a tool is one class, one value here and one row.
+#pragma once
+
+#include <qnamespace.h>
+
+#include <memory>
+#include <span>
+
+namespace picoran {
+
+class StageTool;
+class StageView;
+
+// In menu order.
+enum class DrawingTool { Pen, Rectangle, Line, Fill, Select };
+inline constexpr int kDrawingToolCount = 5;
+
+struct StageToolEntry {
+    DrawingTool id;
+    const char* name;     // the menu item's objectName, e.g. "penToolAction"
+    const char* caption;  // UTF-8, e.g. "ペン(&P)"
+    const char* hint;     // UTF-8, for the status bar
+    Qt::Key key;          // the single key that chooses the tool
+    std::unique_ptr<StageTool> (*make)(StageView& view);
+};
+
+// Every tool, in the order of DrawingTool.
+std::span<const StageToolEntry> StageTools();
+
+}  // namespace picoran

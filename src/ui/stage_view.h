@@ -1,0 +1,134 @@
+// The stage view: the stage shown at twice its size, edited with the mouse. It
+// draws what the working document reports, keeps the brush, the symmetry and
+// the drawing tools, and hands each mouse event to the tool chosen; it reports
+// to the window by signals what the status bar and the menus show.
+#pragma once
+
+#include <QImage>
+#include <QRect>
+#include <QRgb>
+#include <memory>
+#include <vector>
+
+#include "editor/working_document.h"
+#include "model/placement.h"
+#include "model/stage_region.h"
+#include "model/symmetry.h"
+#include "render/rgb_image.h"
+#include "ui/pen_tool.h"
+#include "ui/picture_view.h"
+#include "ui/stage_tool_table.h"
+
+class QShortcut;
+
+namespace picoran {
+
+class Platform;
+class SelectTool;
+class StageTool;
+
+inline constexpr int kScreenCellPixels = 16;  // a cell in the stage view on screen
+
+class StageView : public PictureView, private DocumentObserver {
+    Q_OBJECT
+
+  public:
+    StageView(WorkingDocument& document, Platform& platform, QWidget* parent = nullptr);
+    ~StageView() override;
+
+    // The clean picture of the stage shown (192 x 192), without outlines.
+    const render::RgbImage& CleanPicture() const { return stagePicture_; }
+
+    const Brush& CurrentBrush() const { return brush_; }
+    void SetBrush(const Brush& brush) { brush_ = brush; }
+    Symmetry CurrentSymmetry() const { return symmetry_; }
+    void SetSymmetry(Symmetry symmetry);
+    // Empty cells drawn in the colour of their kind; they show the new look
+    // when next drawn.
+    void ToggleDebugView() { debugView_ = !debugView_; }
+
+    DrawingTool CurrentTool() const { return toolId_; }
+    // A drag going on ends as a release would, then the tool changes.
+    void ChooseTool(DrawingTool tool);
+    // The pen's edit mode; a point mode chooses the pen.
+    void SetEditMode(EditMode mode);
+    // The selected cells as the stage holds them now; an empty region without
+    // a selection.
+    StageRegion SelectedRegion() const;
+    bool HasSelection() const;
+    // Chooses the select tool with the cells following the mouse until a
+    // click puts them down.
+    void FloatCells(StageRegion cells);
+
+    // ---- What the tools use.
+    WorkingDocument& Document() { return document_; }
+    // The cell under the mouse, or where it went while a button is held; it
+    // may lie outside the grid.
+    CellPoint CursorCell() const { return cursor_; }
+    void ReportCursorCell() { emit cursorCellShown(cursor_.column, cursor_.row); }
+    // Draws over the view's copy of the picture, never into the clean one: the
+    // outline of a rectangle of cells, hatched inside or not; or anything, on
+    // the picture returned, within the rectangle of cells given. RemoveOutlines
+    // takes all of it away.
+    void DrawOutline(const QRect& cells, QRgb penColor, bool hatched);
+    QImage& DrawOver(const QRect& cells);
+    void RemoveOutlines();
+
+  signals:
+    // The cursor's cell to show in the status bar.
+    void cursorCellShown(int column, int row);
+    // What the left button does now, when it changes while the mouse is over the view.
+    void hintChanged(const QString& hint);
+    void selectionChanged(bool selected);
+    void toolChosen(picoran::DrawingTool tool);
+    void editModeChanged(picoran::EditMode mode);
+    // A right click took the brush from a cell.
+    void brushPicked(const picoran::Brush& brush);
+
+  protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    // The axes of the symmetry, faintly over the picture.
+    void PaintOver(QPainter& painter) override;
+
+  private:
+    void CellWritten(int column, int row) override;
+    void StageEdited() override;
+    void StageShown() override;
+    void DocumentReplaced() override;
+
+    template <class Work>
+    void Guard(Work&& work);
+    // Paints a cell of the stage shown into the clean picture only.
+    void PaintCell(int column, int row);
+    void RedrawStage();
+    // The mouse at a point of the view: reacts only when the cell changes.
+    void MoveCursorTo(QPoint point);
+    void EndDrag();
+    void PickAtCursor();
+    // Tells the window what the tools' state now means for it.
+    void ReportToolState();
+
+    WorkingDocument& document_;
+    Platform& platform_;
+    render::RgbImage stagePicture_;
+    QRect outlined_;  // the part of the view's picture that outlines cover
+    Brush brush_;
+    Symmetry symmetry_ = Symmetry::Off;
+    bool debugView_ = false;
+    CellPoint cursor_;
+    bool dragging_ = false;
+
+    std::vector<std::unique_ptr<StageTool>> tools_;  // in the table's order
+    DrawingTool toolId_ = DrawingTool::Pen;
+    StageTool* tool_ = nullptr;
+    PenTool* pen_ = nullptr;
+    SelectTool* select_ = nullptr;
+    QShortcut* escapeShortcut_ = nullptr;
+    // What the window was last told.
+    bool selected_ = false;
+    EditMode editMode_ = EditMode::Place;
+};
+
+}  // namespace picoran
