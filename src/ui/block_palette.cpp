@@ -68,7 +68,8 @@ BlockPalette::BlockPalette(Platform& platform, QWidget* owner)
     swatchView_->SetStretch(true);
     swatchView_->SetPicture(swatch_);
     texts_.Keep([this] { SetHint(swatchView_, tr("クリックすると消しゴムモードになります。")); });
-    shapeLabel_ = MakeLabel(panel, "shapeLabel", 48, 5, QString());
+    // Placed by the caption it starts with, as every label is.
+    shapeLabel_ = MakeLabel(panel, "shapeLabel", 48, 5, ShapeName(brush_.shape));
     colorLabel_ = MakeLabel(panel, "colorLabel", 80, 5, QStringLiteral("----"));
     shadeLabel_ = MakeLabel(panel, "shadeLabel", 80, 24, QStringLiteral("----"));
 

@@ -30,7 +30,7 @@ void MainWindow::RetranslateStateTexts() {
     WriteCellPanel();
     // The other modes are named in Latin letters in every language.
     if (placeModeAction_->isChecked()) MarkEditMode(EditMode::Place);
-    WritePanel(StatusPanel::Recovery, recovery_->IsFailing() ? RecoveryFailingText() : QString());
+    if (recovery_->IsFailing()) WritePanel(StatusPanel::Recovery, RecoveryFailingText());
     // The hint shown was of the language before; the next one comes in the new one.
     WriteHint(QString());
 }

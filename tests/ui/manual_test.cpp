@@ -1,6 +1,7 @@
 // The user manuals (Japanese and English) against the real menus: each one's
 // table of shortcuts holds exactly the shortcuts the menus have, and each names
-// every menu and menu item as the menus show it.
+// every menu and menu item as the Japanese menus show it, the English one also
+// as the English menus show it.
 #include <QFile>
 #include <QMenu>
 #include <QMenuBar>
@@ -92,6 +93,26 @@ TEST_P(ManualTest, NamesEveryMenuAndMenuItem) {
 
 INSTANTIATE_TEST_SUITE_P(Manuals, ManualTest,
                          ::testing::Values("edithelp.html", "edithelp.en.html"));
+
+// The English manual's tables of menu items also name each item by the
+// caption the English editor shows.
+class EnglishManualTest : public ManualTest {
+  public:
+    void SetUp() override {
+        ShowInLanguage(Language::English);
+        ManualTest::SetUp();
+    }
+    void TearDown() override { ShowSourceTexts(); }
+};
+
+TEST_P(EnglishManualTest, NamesEveryMenuItemInEnglish) {
+    for (const MenuItem& item : Items()) {
+        const QString caption = item.path.section(QStringLiteral(" → "), -1);
+        EXPECT_TRUE(manual.contains(caption)) << item.path.toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Manuals, EnglishManualTest, ::testing::Values("edithelp.en.html"));
 
 }  // namespace
 }  // namespace picoran::test
