@@ -85,6 +85,29 @@
     </message>
 </context>
 <context>
+    <name>FileError</name>
+    <message>
+        <source>ファイルの終わりを越えて読み込もうとしました (%1 バイト必要、%2 バイトしかありません)</source>
+        <translation>the file ends too early (%1 bytes needed, only %2 there)</translation>
+    </message>
+    <message>
+        <source>%1としては大きすぎます (%2 バイトまで)</source>
+        <translation>too large for a %1 (at most %2 bytes)</translation>
+    </message>
+    <message>
+        <source>単体ステージファイル</source>
+        <translation>stage file</translation>
+    </message>
+    <message>
+        <source>画像ファイル</source>
+        <translation>picture file</translation>
+    </message>
+    <message>
+        <source>復元用のコピー</source>
+        <translation>recovery copy</translation>
+    </message>
+</context>
+<context>
     <name>PictureFormats</name>
     <message>
         <source>画像ファイル (%1)|%1|ビットマップ (*.bmp)|*.bmp</source>

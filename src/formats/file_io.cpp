@@ -184,17 +184,33 @@ std::vector<std::uint8_t> ReadFilePrefix(const fs::path& path, std::size_t maxBy
     return file.TakeBytes();
 }
 
+std::string FilledReason(const char* reason, const std::vector<std::string>& values) {
+    std::string text = reason;
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        const std::string mark = "%" + std::to_string(i + 1);
+        if (const std::size_t at = text.find(mark); at != std::string::npos)
+            text.replace(at, mark.size(), values[i]);
+    }
+    return text;
+}
+
+namespace {
+
+[[noreturn]] void ThrowWithReason(FileErrorKind kind, const fs::path& path, const char* reason,
+                                  std::vector<std::string> values) {
+    const std::string message = DescribeFileProblem(path, FilledReason(reason, values));
+    throw FileError(kind, message, reason, std::move(values));
+}
+
+}  // namespace
+
 void ThrowTooShort(const fs::path& path, std::size_t need, std::size_t have) {
-    throw FileError(FileErrorKind::TooShort,
-                    DescribeFileProblem(path, "ファイルの終わりを越えて読み込もうとしました (" +
-                                                  std::to_string(need) + " バイト必要、" +
-                                                  std::to_string(have) + " バイトしかありません)"));
+    ThrowWithReason(FileErrorKind::TooShort, path, kPastEndReason,
+                    {std::to_string(need), std::to_string(have)});
 }
 
 void ThrowTooLarge(const fs::path& path, std::size_t limit, const std::string& what) {
-    throw FileError(FileErrorKind::TooLarge,
-                    DescribeFileProblem(path, what + "としては大きすぎます (" +
-                                                  std::to_string(limit) + " バイトまで)"));
+    ThrowWithReason(FileErrorKind::TooLarge, path, kTooLargeReason, {what, std::to_string(limit)});
 }
 
 std::vector<std::uint8_t> ReadFileWithin(const fs::path& path, std::size_t maxBytes,

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "formats/temporary_files.h"
+#include "model/translatable.h"
 
 namespace picoran {
 
@@ -23,19 +24,45 @@ enum class FileErrorKind {
     TooLarge,  // larger than its format allows
 };
 
+// The reasons of the programs' own that hold values, "%1" and "%2" standing
+// for them; the editor translates them, and the kinds of file named in them,
+// in the context kFileErrorTexts.
+inline constexpr const char* kFileErrorTexts = "FileError";
+inline constexpr const char* kPastEndReason = PICORAN_TRANSLATABLE(
+    "FileError",
+    "ファイルの終わりを越えて読み込もうとしました (%1 バイト必要、%2 バイトしかありません)");
+inline constexpr const char* kTooLargeReason =
+    PICORAN_TRANSLATABLE("FileError", "%1としては大きすぎます (%2 バイトまで)");
+
+// The reason with its values put in for "%1", "%2", ... in order.
+std::string FilledReason(const char* reason, const std::vector<std::string>& values);
+
 class FileError : public std::runtime_error {
   public:
     // A failure the system reported ends its message in SystemReason(systemError),
     // so that a program may say it in words of its own.
     FileError(FileErrorKind kind, const std::string& message, int systemError = 0)
         : std::runtime_error(message), kind_(kind), systemError_(systemError) {}
+    // A finding whose message ends in FilledReason(reason, values).
+    FileError(FileErrorKind kind, const std::string& message, const char* reason,
+              std::vector<std::string> values)
+        : std::runtime_error(message),
+          kind_(kind),
+          systemError_(0),
+          reason_(reason),
+          values_(std::move(values)) {}
     FileErrorKind kind() const { return kind_; }
     // The errno value of a failure the system reported; 0 for one of this program's findings.
     int systemError() const { return systemError_; }
+    // The reason with values that the message ends in; nullptr for others.
+    const char* reason() const { return reason_; }
+    const std::vector<std::string>& values() const { return values_; }
 
   private:
     FileErrorKind kind_;
     int systemError_;
+    const char* reason_ = nullptr;
+    std::vector<std::string> values_;
 };
 
 inline constexpr const char* kUnknownFormatMessage = "形式が異なります！";

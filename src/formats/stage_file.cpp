@@ -8,7 +8,8 @@
 namespace picoran {
 
 StagePlanes ReadStageFile(const std::filesystem::path& path) {
-    const auto bytes = ReadFileExactly(path, kStageFileSize, "単体ステージファイル");
+    const auto bytes = ReadFileExactly(path, kStageFileSize,
+                                       PICORAN_TRANSLATABLE("FileError", "単体ステージファイル"));
     StagePlanes planes;
     std::memcpy(&planes, bytes.data(), kStageFileSize);
     return planes;

@@ -10,6 +10,7 @@
 #include "formats/file_io.h"
 #include "ui/file_names.h"
 #include "ui/shown_text.h"
+#include "ui/translated_texts.h"
 
 namespace picoran {
 
@@ -60,6 +61,13 @@ std::optional<QString> Reworded(const std::string& message, const std::string& r
 
 std::optional<QString> FileErrorText(const FileError& error) {
     const std::string message = error.what();
+    if (const char* reason = error.reason()) {
+        // Its values are numbers and kinds of file, which are translated too.
+        QString words = Translated(kFileErrorTexts, reason);
+        for (const std::string& value : error.values())
+            words = words.arg(Translated(kFileErrorTexts, value.c_str()));
+        return Reworded(message, FilledReason(reason, error.values()), words);
+    }
     if (const int system = error.systemError()) {
         const std::string systemText = SystemReason(system);
         return Reworded(

@@ -89,7 +89,7 @@ DecodedPicture CheckedPicture(const QImage& picture) {
 }
 
 DecodedPicture ReadPictureFile(const std::filesystem::path& path) {
-    static const std::string kWhat = "画像ファイル";
+    static const std::string kWhat = QT_TRANSLATE_NOOP("FileError", "画像ファイル");
     InputFile file(path);
     if (file.StatedSize() > kLargestPictureFile) {
         // A large photograph is told as one that does not fit, as a small one is.

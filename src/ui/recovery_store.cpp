@@ -33,7 +33,8 @@ std::unique_ptr<QLockFile> MakeLock(const QString& copyPath) {
 // The copy's state, nothing for one that is not sound. Throws FileError for
 // one that cannot be read.
 std::optional<RecoverySnapshot> ReadCopy(const QString& path) {
-    return DecodeRecoveryCopy(ReadFileWithin(LocalPath(path), kLargestCopy, "復元用のコピー"));
+    return DecodeRecoveryCopy(ReadFileWithin(LocalPath(path), kLargestCopy,
+                                             QT_TRANSLATE_NOOP("FileError", "復元用のコピー")));
 }
 
 // Renames a damaged copy so that it is neither offered again nor lost; a link

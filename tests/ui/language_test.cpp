@@ -8,9 +8,14 @@
 #include <QMenu>
 #include <QTabBar>
 #include <QTreeWidget>
+#include <functional>
 
 #include "editor_fixture.h"
+#include "formats/file_io.h"
+#include "formats/stage_file.h"
+#include "support/temp_dir.h"
 #include "ui/editor_settings.h"
+#include "ui/error_text.h"
 #include "ui/recovery_dialog.h"
 #include "ui/stage_overview.h"
 
@@ -198,6 +203,37 @@ TEST_F(LanguageTest, AboutNoticesStayInsideTheBevelInEnglish) {
         EXPECT_GE(label->width(), label->fontMetrics().horizontalAdvance(label->text()))
             << notice.name;
     }
+}
+
+// The reasons the file layer gives with values (a file too short, too large)
+// read in English with their values; in Japanese they are the layer's own words.
+TEST(FileErrorsInEnglish, SayTheReasonAndItsValues) {
+    TempDir dir;
+    const std::filesystem::path shortFile = dir / "short.sd2";
+    WriteFileAtomic(shortFile, std::vector<std::uint8_t>(3, 0));
+    const QString path = QString::fromStdString(shortFile.string());
+    const struct {
+        std::function<void()> fail;
+        QString english;
+    } cases[] = {
+        {[&] { ReadStageFile(shortFile); },
+         path + QStringLiteral(": the file ends too early (%1 bytes needed, only 3 there)")
+                    .arg(kStageFileSize)},
+        {[&] { ThrowTooLarge(shortFile, 2, "単体ステージファイル"); },
+         path + QStringLiteral(": too large for a stage file (at most 2 bytes)")},
+    };
+    for (const auto& c : cases)
+        for (const Language language : {Language::Japanese, Language::English}) {
+            ShowInLanguage(language);
+            try {
+                c.fail();
+                ADD_FAILURE() << "no error";
+            } catch (const FileError& error) {
+                EXPECT_EQ(ErrorText(error).toStdString(),
+                          language == Language::English ? c.english.toStdString() : error.what());
+            }
+        }
+    ShowSourceTexts();
 }
 
 // The recovery dialog, made at start before any menu, in English.
