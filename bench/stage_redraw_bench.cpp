@@ -56,8 +56,8 @@ struct Editor {
 
     // A press and release of the left button on the stage view, as the mouse sends them.
     void Click(int column, int row) {
-        const QPointF at(column * kScreenCellPixels + kScreenCellPixels / 2,
-                         row * kScreenCellPixels + kScreenCellPixels / 2);
+        const int cell = stageView->CellPixels();
+        const QPointF at(column * cell + cell / 2, row * cell + cell / 2);
         for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
             QMouseEvent event(type, at, stageView->mapToGlobal(at), Qt::LeftButton,
                               type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,

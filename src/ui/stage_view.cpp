@@ -1,5 +1,6 @@
 #include "ui/stage_view.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QShortcut>
@@ -16,6 +17,26 @@ namespace picoran {
 namespace {
 
 const QColor kAxisColor(255, 255, 255, 96);
+const QColor kGridColor(0, 0, 0, 96);  // shows on the grey of empty cells
+constexpr int kFocusFrameWidth = 2;
+constexpr int kDefaultCellPixels = 16;
+constexpr int kLongKeyStep = 4;  // cells that Ctrl with an arrow moves the cursor
+
+// The cells an arrow key moves the cursor by, or none for another key.
+std::optional<QPoint> ArrowStep(int key) {
+    switch (key) {
+        case Qt::Key_Left:
+            return QPoint(-1, 0);
+        case Qt::Key_Right:
+            return QPoint(1, 0);
+        case Qt::Key_Up:
+            return QPoint(0, -1);
+        case Qt::Key_Down:
+            return QPoint(0, 1);
+        default:
+            return std::nullopt;
+    }
+}
 
 QRect PixelsOf(const QRect& cells) {
     return QRect(cells.x() * render::kCellPixels, cells.y() * render::kCellPixels,
@@ -32,8 +53,10 @@ StageView::StageView(WorkingDocument& document, Platform& platform, QWidget* par
     setObjectName(QStringLiteral("stageView"));
     SetStretch(true);
     setCursor(Qt::PointingHandCursor);
-    // A click gives it the keys: the tools' single keys act there.
-    setFocusPolicy(Qt::ClickFocus);
+    // A click or Tab gives it the keys: the tools' single keys, the cell
+    // cursor and Space act there.
+    setFocusPolicy(Qt::StrongFocus);
+    SetCellPixels(kDefaultCellPixels);
     for (const StageToolEntry& entry : StageTools()) tools_.push_back(entry.make(*this));
     tool_ = tools_.front().get();
     // The window reaches these two through the view: the pen's edit mode, and
@@ -42,8 +65,7 @@ StageView::StageView(WorkingDocument& document, Platform& platform, QWidget* par
     select_ = static_cast<SelectTool*>(tools_[static_cast<std::size_t>(DrawingTool::Select)].get());
     // Esc is taken only while a tool has something to give up.
     escapeShortcut_ = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    connect(escapeShortcut_, &QShortcut::activated, this,
-            [this] { Guard([&] { tool_->Escape(); }); });
+    connect(escapeShortcut_, &QShortcut::activated, this, [this] { Guard([&] { Escape(); }); });
     ReportToolState();
     RedrawStage();
     document_.AddObserver(this);
@@ -64,8 +86,20 @@ void StageView::SetSymmetry(Symmetry symmetry) {
     update();
 }
 
+void StageView::SetCellPixels(int cellPixels) {
+    cellPixels_ = cellPixels;
+    resize(kGridSize * cellPixels, kGridSize * cellPixels);
+    update();
+}
+
+void StageView::SetGridShown(bool shown) {
+    gridShown_ = shown;
+    update();
+}
+
 void StageView::ChooseTool(DrawingTool tool) {
     EndDrag();
+    keyAnchor_.reset();
     if (tool != toolId_) {
         tool_->Deactivate();
         toolId_ = tool;
@@ -153,8 +187,11 @@ void StageView::DocumentReplaced() {
 }
 
 void StageView::MoveCursorTo(QPoint point) {
-    // Truncating division: -5 is still column 0, -16 is column -1.
-    const CellPoint cell{point.x() / kScreenCellPixels, point.y() / kScreenCellPixels};
+    // Truncating division: -5 is still column 0, -16 is column -1 (at 16 pixels a cell).
+    MoveCursorToCell({point.x() / cellPixels_, point.y() / cellPixels_});
+}
+
+void StageView::MoveCursorToCell(CellPoint cell) {
     if (cell == cursor_) return;
     cursor_ = cell;
     if (dragging_) {
@@ -166,7 +203,61 @@ void StageView::MoveCursorTo(QPoint point) {
     }
 }
 
+void StageView::MoveCursorByKey(QPoint cells, bool extendSelection) {
+    const CellPoint from = ClampedToGrid(cursor_);
+    if (!extendSelection)
+        keyAnchor_.reset();
+    else if (!keyAnchor_)
+        keyAnchor_ = from;
+    const CellPoint to = ClampedToGrid({from.column + cells.x(), from.row + cells.y()});
+    const bool moved = to != cursor_;
+    cursor_ = to;
+    if (dragging_) {
+        if (moved) {
+            RemoveOutlines();
+            update();
+            tool_->Drag();
+        }
+    } else {
+        tool_->ShowKeyCursor();
+        if (keyAnchor_) select_->SelectBetween(*keyAnchor_, to);
+    }
+    ReportCursorCell();
+    emit cursorMovedByKey(
+        QRect(to.column * cellPixels_, to.row * cellPixels_, cellPixels_, cellPixels_));
+}
+
+void StageView::ClickByKey() {
+    keyAnchor_.reset();
+    cursor_ = ClampedToGrid(cursor_);
+    if (keyDrag_) {
+        EndDrag();
+    } else {
+        dragging_ = true;
+        tool_->Press();
+        keyDrag_ = tool_->TakesTwoKeyClicks();
+        if (keyDrag_) return;
+        EndDrag();
+    }
+    tool_->Settle();
+    update();
+}
+
+void StageView::Escape() {
+    if (!keyDrag_) {
+        tool_->Escape();
+        return;
+    }
+    // The shape is given up: no release reaches the tool.
+    keyDrag_ = false;
+    dragging_ = false;
+    RemoveOutlines();
+    tool_->Settle();
+    update();
+}
+
 void StageView::EndDrag() {
+    keyDrag_ = false;
     if (!dragging_) return;
     dragging_ = false;
     tool_->Release();
@@ -184,7 +275,7 @@ void StageView::ReportToolState() {
         SetHint(this, hint);
         if (underMouse()) emit hintChanged(hint);
     }
-    escapeShortcut_->setEnabled(tool_->CanEscape());
+    escapeShortcut_->setEnabled(keyDrag_ || tool_->CanEscape());
     if (const bool selected = select_->HasSelection(); selected != selected_) {
         selected_ = selected;
         emit selectionChanged(selected);
@@ -201,7 +292,10 @@ void StageView::mousePressEvent(QMouseEvent* event) {
         // A press acts on the cell of the last mouse move; where no move
         // reported the pressed cell yet, it is reported first.
         MoveCursorTo(event->position().toPoint());
+        keyAnchor_.reset();
         if (event->button() == Qt::LeftButton) {
+            // A shape started by a key starts again where the mouse pressed.
+            keyDrag_ = false;
             dragging_ = true;
             tool_->Press();
         } else if (event->button() == Qt::RightButton) {
@@ -225,12 +319,59 @@ void StageView::mouseReleaseEvent(QMouseEvent* event) {
     });
 }
 
+void StageView::keyPressEvent(QKeyEvent* event) {
+    const Qt::KeyboardModifiers modifiers = event->modifiers();
+    if (const std::optional<QPoint> step = ArrowStep(event->key())) {
+        const int cells = modifiers & Qt::ControlModifier ? kLongKeyStep : 1;
+        const bool extend = modifiers & Qt::ShiftModifier && toolId_ == DrawingTool::Select;
+        Guard([&] { MoveCursorByKey(*step * cells, extend); });
+        return;
+    }
+    if (event->key() == Qt::Key_Space && !(modifiers & (Qt::ControlModifier | Qt::AltModifier))) {
+        // Held down, the key clicks once.
+        if (!event->isAutoRepeat())
+            Guard([&] {
+                if (modifiers & Qt::ShiftModifier)
+                    PickAtCursor();
+                else
+                    ClickByKey();
+            });
+        return;
+    }
+    PictureView::keyPressEvent(event);
+}
+
+void StageView::focusInEvent(QFocusEvent* event) {
+    PictureView::focusInEvent(event);
+    update();
+}
+
+void StageView::focusOutEvent(QFocusEvent* event) {
+    PictureView::focusOutEvent(event);
+    update();
+}
+
 void StageView::PaintOver(QPainter& painter) {
+    if (gridShown_) {
+        // One screen pixel on the first column and row of each cell but the first.
+        for (int line = 1; line < kGridSize; ++line) {
+            painter.fillRect(QRect(line * cellPixels_, 0, 1, height()), kGridColor);
+            painter.fillRect(QRect(0, line * cellPixels_, width(), 1), kGridColor);
+        }
+    }
     // Two screen pixels wide, one on each side of the middle.
     if (MirrorsLeftRight(symmetry_))
         painter.fillRect(QRect(width() / 2 - 1, 0, 2, height()), kAxisColor);
     if (MirrorsTopBottom(symmetry_))
         painter.fillRect(QRect(0, height() / 2 - 1, width(), 2), kAxisColor);
+    // Along the part of the view that is shown, which the scroll bars move.
+    if (hasFocus()) {
+        painter.setPen(QPen(palette().highlight(), kFocusFrameWidth));
+        painter.setBrush(Qt::NoBrush);
+        const QRect shown = visibleRegion().boundingRect();
+        painter.drawRect(shown.adjusted(kFocusFrameWidth / 2, kFocusFrameWidth / 2,
+                                        -kFocusFrameWidth / 2, -kFocusFrameWidth / 2));
+    }
 }
 
 }  // namespace picoran
