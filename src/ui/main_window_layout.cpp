@@ -68,9 +68,6 @@ void MainWindow::CreateControls() {
     client->resize(kClientWidth, kClientHeight);
     setCentralWidget(client);
 
-    stageView_ = new StageView(document_, platform_);
-    stageArea_ = new StageScrollArea(stageView_, client);
-
     // At their places for the first size; the caption keeps its offset from
     // the button, with which it moves.
     clearCaption_ =
@@ -86,10 +83,6 @@ void MainWindow::CreateControls() {
     statusBar_ = new PanelStatusBar({{kClientWidth}, {50, 200, 60, 60, 70, 0}}, client);
     statusBar_->setObjectName(QStringLiteral("statusBar"));
     WritePanel(StatusPanel::Mode, QStringLiteral("通常"));
-    connect(stageArea_, &StageScrollArea::placeChanged, this, &MainWindow::PlaceStageButtons);
-    connect(stageArea_, &StageScrollArea::zoomChanged, this, &MainWindow::WriteZoomPanel);
-    LayOutStageArea();
-    WriteZoomPanel(stageArea_->CellPixels());
 
     auto* panel = new QFrame(client);
     panel->setGeometry(0, 0, 233, 415);
@@ -125,6 +118,15 @@ void MainWindow::CreateControls() {
                 "バージョン識別|1.20β2で保存したのに121でなかったら、もう一度保存してください。"),
             true);
     MakeLabel(panel, "exchangeCaption", 96, 400, QStringLiteral("ステージ間で入れ替え"));
+
+    // Made last, the stage view comes last in the Tab order: the window opens
+    // with the focus on its first button rather than with the view's frame.
+    stageView_ = new StageView(document_, platform_);
+    stageArea_ = new StageScrollArea(stageView_, client);
+    connect(stageArea_, &StageScrollArea::placeChanged, this, &MainWindow::PlaceStageButtons);
+    connect(stageArea_, &StageScrollArea::zoomChanged, this, &MainWindow::WriteZoomPanel);
+    LayOutStageArea();
+    WriteZoomPanel(stageArea_->CellPixels());
 }
 
 void MainWindow::LayOutStageArea() {
