@@ -101,9 +101,9 @@ StageDocument SoundDocument() {
 // A theme file whose entry is changed at `at` (from the entry's start).
 ByteVec ThemeWith(std::size_t at, std::uint32_t value, std::size_t storedBytes = 0) {
     const ByteVec stored(storedBytes, 0);
+    const StageDocument doc = SoundDocument();
     const ArchiveMemberData member{
-        kThemeMemberName,
-        storedBytes ? std::span(stored) : std::span(Bytes(SoundDocument()), kDocumentSize)};
+        kThemeMemberName, storedBytes ? std::span(stored) : std::span(Bytes(doc), kDocumentSize)};
     ByteVec bytes = BuildArchive(std::span(&member, 1), false);
     for (int i = 0; i < 4; ++i)
         bytes[kArchiveHeaderSize + at + i] = static_cast<std::uint8_t>(value >> (8 * i));
