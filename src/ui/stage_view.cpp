@@ -2,6 +2,7 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QShortcut>
 #include <utility>
@@ -17,7 +18,9 @@ namespace picoran {
 namespace {
 
 const QColor kAxisColor(255, 255, 255, 96);
-const QColor kGridColor(0, 0, 0, 96);  // shows on the grey of empty cells
+// The grid darkens the pixels it covers, as black at 96 of 255 would: it shows
+// on the grey of empty cells.
+constexpr int kGridKeeps = 255 - 96;
 constexpr int kFocusFrameWidth = 2;
 constexpr int kDefaultCellPixels = 16;
 constexpr int kLongKeyStep = 4;  // cells that Ctrl with an arrow moves the cursor
@@ -43,6 +46,17 @@ QRect PixelsOf(const QRect& cells) {
                  cells.width() * render::kCellPixels, cells.height() * render::kCellPixels);
 }
 
+// The cells that hold any of the pixels, at the cell's size given.
+QRect CellsHolding(const QRect& pixels, int cellPixels) {
+    return QRect(QPoint(pixels.left() / cellPixels, pixels.top() / cellPixels),
+                 QPoint(pixels.right() / cellPixels, pixels.bottom() / cellPixels));
+}
+
+QRgb Darkened(QRgb pixel) {
+    return qRgb(qRed(pixel) * kGridKeeps / 255, qGreen(pixel) * kGridKeeps / 255,
+                qBlue(pixel) * kGridKeeps / 255);
+}
+
 }  // namespace
 
 StageView::StageView(WorkingDocument& document, Platform& platform, QWidget* parent)
@@ -51,7 +65,6 @@ StageView::StageView(WorkingDocument& document, Platform& platform, QWidget* par
       platform_(platform),
       stagePicture_(render::kStagePictureSize, render::kStagePictureSize) {
     setObjectName(QStringLiteral("stageView"));
-    SetStretch(true);
     setCursor(Qt::PointingHandCursor);
     // A click or Tab gives it the keys: the tools' single keys, the cell
     // cursor and Space act there.
@@ -89,11 +102,14 @@ void StageView::SetSymmetry(Symmetry symmetry) {
 void StageView::SetCellPixels(int cellPixels) {
     cellPixels_ = cellPixels;
     resize(kGridSize * cellPixels, kGridSize * cellPixels);
+    screenPicture_ = QImage(size(), QImage::Format_RGB32);
+    MarkStale(Picture().rect());
     update();
 }
 
 void StageView::SetGridShown(bool shown) {
     gridShown_ = shown;
+    MarkStale(Picture().rect());
     update();
 }
 
@@ -137,13 +153,46 @@ void StageView::DrawOutline(const QRect& cells, QRgb penColor, bool hatched) {
 }
 
 QImage& StageView::DrawOver(const QRect& cells) {
-    outlined_ |= PixelsOf(cells).intersected(Picture().rect());
+    const QRect pixels = PixelsOf(cells).intersected(Picture().rect());
+    outlined_ |= pixels;
+    MarkStale(pixels);
     return Picture();
 }
 
 void StageView::RemoveOutlines() {
     CopyPixels(stagePicture_, Picture(), outlined_);
+    MarkStale(outlined_);
     outlined_ = QRect();
+}
+
+void StageView::MarkStale(const QRect& pixels) {
+    if (!pixels.isEmpty()) staleCells_ += CellsHolding(pixels, render::kCellPixels);
+}
+
+void StageView::RefreshScreenPicture(const QRect& cells) {
+    // Nearest-neighbour: each pixel of the picture a crisp block. A row of
+    // cells at a time, so that the grid is drawn while its pixels are at hand.
+    QPainter painter(&screenPicture_);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    for (int row = cells.top(); row <= cells.bottom(); ++row) {
+        const QRect rowCells(cells.left(), row, cells.width(), 1);
+        const QRect target(rowCells.topLeft() * cellPixels_, rowCells.size() * cellPixels_);
+        painter.drawImage(target, Picture(), PixelsOf(rowCells));
+        if (gridShown_) DrawGrid(target);
+    }
+}
+
+void StageView::DrawGrid(const QRect& target) {
+    // One screen pixel on the first column and row of each cell but the first,
+    // darkened in place: far faster than painting thin translucent columns.
+    const int firstColumn = target.left() > 0 ? target.left() : cellPixels_;
+    for (int y = target.top(); y <= target.bottom(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(screenPicture_.scanLine(y));
+        const bool acrossRow = y % cellPixels_ == 0 && y > 0;
+        const int step = acrossRow ? 1 : cellPixels_;
+        for (int x = acrossRow ? target.left() : firstColumn; x <= target.right(); x += step)
+            line[x] = Darkened(line[x]);
+    }
 }
 
 void StageView::PaintCell(int column, int row) {
@@ -161,12 +210,15 @@ void StageView::RedrawStage() {
     // The view keeps a copy of its own, so outlines never reach the clean picture.
     SetPicture(ToQImage(stagePicture_));
     outlined_ = QRect();
+    MarkStale(Picture().rect());
 }
 
 void StageView::CellWritten(int column, int row) {
     if (!InGrid(column, row)) return;
     PaintCell(column, row);
-    CopyPixels(stagePicture_, Picture(), PixelsOf(QRect(column, row, 1, 1)));
+    const QRect pixels = PixelsOf(QRect(column, row, 1, 1));
+    CopyPixels(stagePicture_, Picture(), pixels);
+    MarkStale(pixels);
 }
 
 void StageView::StageEdited() {
@@ -228,8 +280,6 @@ void StageView::MoveCursorByKey(QPoint cells, bool extendSelection) {
 }
 
 void StageView::ClickByKey() {
-    keyAnchor_.reset();
-    cursor_ = ClampedToGrid(cursor_);
     if (keyDrag_) {
         EndDrag();
     } else {
@@ -331,6 +381,9 @@ void StageView::keyPressEvent(QKeyEvent* event) {
         // Held down, the key clicks once.
         if (!event->isAutoRepeat())
             Guard([&] {
+                // The keys' cursor is always on the grid, where the mouse may not be.
+                keyAnchor_.reset();
+                cursor_ = ClampedToGrid(cursor_);
                 if (modifiers & Qt::ShiftModifier)
                     PickAtCursor();
                 else
@@ -351,14 +404,13 @@ void StageView::focusOutEvent(QFocusEvent* event) {
     update();
 }
 
-void StageView::PaintOver(QPainter& painter) {
-    if (gridShown_) {
-        // One screen pixel on the first column and row of each cell but the first.
-        for (int line = 1; line < kGridSize; ++line) {
-            painter.fillRect(QRect(line * cellPixels_, 0, 1, height()), kGridColor);
-            painter.fillRect(QRect(0, line * cellPixels_, width(), 1), kGridColor);
-        }
-    }
+void StageView::paintEvent(QPaintEvent* event) {
+    const QRect exposed = event->rect();
+    const QRegion refresh = staleCells_ & CellsHolding(exposed, cellPixels_);
+    for (const QRect& cells : refresh) RefreshScreenPicture(cells);
+    staleCells_ -= refresh;
+    QPainter painter(this);
+    painter.drawImage(exposed.topLeft(), screenPicture_, exposed);
     // Two screen pixels wide, one on each side of the middle.
     if (MirrorsLeftRight(symmetry_))
         painter.fillRect(QRect(width() / 2 - 1, 0, 2, height()), kAxisColor);

@@ -8,6 +8,7 @@
 
 #include <QImage>
 #include <QRect>
+#include <QRegion>
 #include <QRgb>
 #include <memory>
 #include <optional>
@@ -104,9 +105,9 @@ class StageView : public PictureView, private DocumentObserver {
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
-    // The grid, the axes of the symmetry and, with the keys, the focus frame
-    // over the picture.
-    void PaintOver(QPainter& painter) override;
+    // The picture at the zoom with the grid, the axes of the symmetry and,
+    // with the keys, the focus frame.
+    void paintEvent(QPaintEvent* event) override;
 
   private:
     void CellWritten(int column, int row) override;
@@ -118,6 +119,14 @@ class StageView : public PictureView, private DocumentObserver {
     void Guard(Work&& work);
     // Paints a cell of the stage shown into the clean picture only.
     void PaintCell(int column, int row);
+    // The view's picture changed within the rectangle of its pixels: the
+    // screen picture is brought up to date there when next painted.
+    void MarkStale(const QRect& pixels);
+    // Scales the cells of the view's picture into the screen picture, and
+    // draws the grid over them.
+    void RefreshScreenPicture(const QRect& cells);
+    // The grid over a rectangle of the screen picture that holds whole cells.
+    void DrawGrid(const QRect& target);
     void RedrawStage();
     // The mouse at a point of the view, or the cursor at a cell: reacts only
     // when the cell changes.
@@ -143,6 +152,11 @@ class StageView : public PictureView, private DocumentObserver {
     bool debugView_ = false;
     int cellPixels_ = 0;
     bool gridShown_ = false;
+    // The view's picture at the zoom, with the grid, as the screen shows it;
+    // painted from without scaling. Where its cells are stale it is redrawn
+    // when they are exposed, so that an edit scales only the cells it changed.
+    QImage screenPicture_;
+    QRegion staleCells_;
     CellPoint cursor_;
     bool dragging_ = false;
     bool keyDrag_ = false;                // a shape's first corner was set by a key

@@ -139,6 +139,38 @@ TEST_F(StageZoomTest, ClicksAndDragsLandOnTheCellUnderTheMouseAtEveryZoom) {
     }
 }
 
+// The select tool's drag and move, and the symmetry's axes, at a small and a
+// scrolled large zoom.
+TEST_F(StageZoomTest, SelectionMovesAndAxesShowAtEveryZoom) {
+    for (const int zoom : {8, 40}) {
+        SCOPED_TRACE(zoom);
+        SetZoom(zoom);
+        Document().ClearCurrentStage();
+        Put(3, 3, 5, 1, ckMini);
+        Redraw();
+        QTest::keyClick(StageView(), Qt::Key_S);
+        ShowCell(2, 2);
+        MoveToCell(2, 2);
+        Press(Qt::LeftButton, CellPoint(2, 2));
+        MoveToCell(4, 4);
+        Release(Qt::LeftButton, CellPoint(4, 4));
+        MoveToCell(3, 3);
+        Press(Qt::LeftButton, CellPoint(3, 3));
+        MoveToCell(5, 3);
+        Release(Qt::LeftButton, CellPoint(5, 3));
+        EXPECT_EQ(CellAt(5, 3), (Cell{5, 1, ckMini}));
+        EXPECT_EQ(CellAt(3, 3), kEmptyCell);
+        QTest::keyClick(window, Qt::Key_Escape);
+
+        Action("symmetryLeftRightAction")->trigger();
+        ShowCell(12, 5);
+        const QImage shown = StageView()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const int middle = 12 * zoom;
+        EXPECT_NE(shown.pixel(middle, 5 * zoom + 1), shown.pixel(middle - 3, 5 * zoom + 1));
+        Action("symmetryOffAction")->trigger();
+    }
+}
+
 // Ctrl with the wheel zooms a step a notch and keeps the cell under the
 // mouse there; the wheel alone scrolls, and so does a drag with the middle button.
 TEST_F(StageZoomTest, CtrlWheelZoomsAboutTheMouseAndTheWheelScrolls) {
