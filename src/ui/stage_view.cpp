@@ -5,6 +5,8 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QShortcut>
+#include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "render/stage_picture.h"
@@ -102,8 +104,7 @@ void StageView::SetSymmetry(Symmetry symmetry) {
 void StageView::SetCellPixels(int cellPixels) {
     cellPixels_ = cellPixels;
     resize(kGridSize * cellPixels, kGridSize * cellPixels);
-    screenPicture_ = QImage(size(), QImage::Format_RGB32);
-    MarkStale(Picture().rect());
+    screenPicture_ = QImage();  // made anew at the next paint
     update();
 }
 
@@ -169,6 +170,22 @@ void StageView::MarkStale(const QRect& pixels) {
     if (!pixels.isEmpty()) staleCells_ += CellsHolding(pixels, render::kCellPixels);
 }
 
+void StageView::MakeScreenPicture() {
+    const qreal ratio = devicePixelRatioF();
+    screenRatio_ = ratio;
+    // A cell's edges on the device's pixels, and so the grid's lines.
+    edges_.clear();
+    for (int edge = 0; edge <= kGridSize; ++edge)
+        edges_.push_back(static_cast<int>(std::lround(edge * cellPixels_ * ratio)));
+    screenPicture_ = QImage(edges_.back(), edges_.back(), QImage::Format_RGB32);
+    staleCells_ = QRect(0, 0, kGridSize, kGridSize);
+}
+
+QRect StageView::DevicePixelsOf(const QRect& cells) const {
+    return QRect(QPoint(edges_[cells.left()], edges_[cells.top()]),
+                 QPoint(edges_[cells.right() + 1] - 1, edges_[cells.bottom() + 1] - 1));
+}
+
 void StageView::RefreshScreenPicture(const QRect& cells) {
     // Nearest-neighbour: each pixel of the picture a crisp block. A row of
     // cells at a time, so that the grid is drawn while its pixels are at hand.
@@ -176,22 +193,27 @@ void StageView::RefreshScreenPicture(const QRect& cells) {
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     for (int row = cells.top(); row <= cells.bottom(); ++row) {
         const QRect rowCells(cells.left(), row, cells.width(), 1);
-        const QRect target(rowCells.topLeft() * cellPixels_, rowCells.size() * cellPixels_);
+        const QRect target = DevicePixelsOf(rowCells);
         painter.drawImage(target, Picture(), PixelsOf(rowCells));
         if (gridShown_) DrawGrid(target);
     }
 }
 
 void StageView::DrawGrid(const QRect& target) {
-    // One screen pixel on the first column and row of each cell but the first,
-    // darkened in place: far faster than painting thin translucent columns.
-    const int firstColumn = target.left() > 0 ? target.left() : cellPixels_;
+    // One device pixel on the first column and row of each cell but the
+    // first, darkened in place: far faster than painting thin translucent
+    // columns.
+    const auto inner = edges_.begin() + 1;
+    const auto last = edges_.end() - 1;
+    const auto firstColumn = std::lower_bound(inner, last, target.left());
     for (int y = target.top(); y <= target.bottom(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(screenPicture_.scanLine(y));
-        const bool acrossRow = y % cellPixels_ == 0 && y > 0;
-        const int step = acrossRow ? 1 : cellPixels_;
-        for (int x = acrossRow ? target.left() : firstColumn; x <= target.right(); x += step)
-            line[x] = Darkened(line[x]);
+        if (std::binary_search(inner, last, y)) {
+            for (int x = target.left(); x <= target.right(); ++x) line[x] = Darkened(line[x]);
+            continue;
+        }
+        for (auto x = firstColumn; x != last && *x <= target.right(); ++x)
+            line[*x] = Darkened(line[*x]);
     }
 }
 
@@ -405,12 +427,17 @@ void StageView::focusOutEvent(QFocusEvent* event) {
 }
 
 void StageView::paintEvent(QPaintEvent* event) {
+    // On a screen of another pixel ratio (or at another zoom) the picture is
+    // made anew, at the device's own pixels, so that cells stay sharp.
+    if (screenPicture_.isNull() || screenRatio_ != devicePixelRatioF()) MakeScreenPicture();
     const QRect exposed = event->rect();
     const QRegion refresh = staleCells_ & CellsHolding(exposed, cellPixels_);
     for (const QRect& cells : refresh) RefreshScreenPicture(cells);
     staleCells_ -= refresh;
     QPainter painter(this);
-    painter.drawImage(exposed.topLeft(), screenPicture_, exposed);
+    painter.drawImage(
+        QRectF(exposed), screenPicture_,
+        QRectF(QPointF(exposed.topLeft()) * screenRatio_, QSizeF(exposed.size()) * screenRatio_));
     // Two screen pixels wide, one on each side of the middle.
     if (MirrorsLeftRight(symmetry_))
         painter.fillRect(QRect(width() / 2 - 1, 0, 2, height()), kAxisColor);

@@ -122,6 +122,10 @@ class StageView : public PictureView, private DocumentObserver {
     // The view's picture changed within the rectangle of its pixels: the
     // screen picture is brought up to date there when next painted.
     void MarkStale(const QRect& pixels);
+    // The screen picture at the zoom and the device's pixel ratio, all stale.
+    void MakeScreenPicture();
+    // The screen picture's pixels of a rectangle of cells.
+    QRect DevicePixelsOf(const QRect& cells) const;
     // Scales the cells of the view's picture into the screen picture, and
     // draws the grid over them.
     void RefreshScreenPicture(const QRect& cells);
@@ -152,10 +156,13 @@ class StageView : public PictureView, private DocumentObserver {
     bool debugView_ = false;
     int cellPixels_ = 0;
     bool gridShown_ = false;
-    // The view's picture at the zoom, with the grid, as the screen shows it;
-    // painted from without scaling. Where its cells are stale it is redrawn
-    // when they are exposed, so that an edit scales only the cells it changed.
+    // The view's picture at the zoom, with the grid, in the device's pixels
+    // as the screen shows it; painted from without scaling. Where its cells
+    // are stale it is redrawn when they are exposed, so that an edit scales
+    // only the cells it changed.
     QImage screenPicture_;
+    qreal screenRatio_ = 1;
+    std::vector<int> edges_;  // the device pixel where each cell begins, and the end
     QRegion staleCells_;
     CellPoint cursor_;
     bool dragging_ = false;
