@@ -38,7 +38,7 @@ StageScrollArea::StageScrollArea(StageView* view, QWidget* parent)
     setAlignment(Qt::AlignCenter);
     setWidgetResizable(false);
     setWidget(view_);
-    // The view keeps the keys; a click on the area around it gives them to it.
+    // The view takes the keys; Tab passes over the area around it.
     setFocusPolicy(Qt::NoFocus);
     view_->installEventFilter(this);
     // The focus frame is drawn along the part of the view that is shown.
