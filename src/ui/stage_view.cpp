@@ -342,10 +342,12 @@ void StageView::PickAtCursor() {
 }
 
 void StageView::ReportToolState() {
-    const QString hint = tool_->Hint();
+    // A shape started by Space waits for the keys, wherever the mouse is.
+    const QString hint =
+        keyDrag_ ? tr("矢印キー：もう一方の端を動かす　Space：描く　Esc：取りやめ") : tool_->Hint();
     if (statusTip() != hint) {
         SetHint(this, hint);
-        if (underMouse()) emit hintChanged(hint);
+        if (underMouse() || hasFocus()) emit hintChanged(hint);
     }
     escapeShortcut_->setEnabled(keyDrag_ || tool_->CanEscape());
     if (const bool selected = select_->HasSelection(); selected != selected_) {

@@ -56,11 +56,15 @@ TEST_F(KeyboardEditingTest, SpaceTwiceDrawsARectangleAndEscGivesItUp) {
     Key(Qt::Key_R);
     MoveToCell(2, 2);
     Key(Qt::Key_Space);
+    EXPECT_EQ(StageView()->statusTip(),
+              QStringLiteral("矢印キー：もう一方の端を動かす　Space：描く　Esc：取りやめ"));
     Keys(Qt::Key_Right, 3);
     Keys(Qt::Key_Down, 2);
     EXPECT_EQ(ViewPixel(6 * 8 - 1, 5 * 8 - 1), qRgb(0, 255, 255)) << "the preview's far corner";
     EXPECT_EQ(CellAt(2, 2), kEmptyCell);
     Key(Qt::Key_Space);
+    EXPECT_EQ(StageView()->statusTip(),
+              QStringLiteral("左クリック：ブロック置く　右クリック：ブロック拾う"));
     for (int column = 2; column <= 5; ++column)
         for (int row = 2; row <= 4; ++row)
             EXPECT_EQ(CellAt(column, row), (Cell{2, 3, ckMini})) << column << "," << row;
