@@ -181,6 +181,7 @@ void MainWindow::CreateMenu() {
     // Checked while the overview is open; choosing it again closes it.
     stageOverviewAction_->setCheckable(true);
     ConnectItem(stageOverviewAction_, &MainWindow::ToggleStageOverview);
+    CreateZoomItems(viewMenu);
 
     QMenu* helpMenu = bar->addMenu(QStringLiteral("ヘルプ(&H)"));
     helpMenu->setObjectName(QStringLiteral("helpMenu"));

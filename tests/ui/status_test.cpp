@@ -239,6 +239,10 @@ TEST_F(StatusTest, EveryStatusTextFitsItsPanelWhole) {
     expectFits(StatusPanel::Modified, QStringLiteral("変更あり"));
     for (const char* mode : {"通常", "0Point", "1Point"})
         expectFits(StatusPanel::Mode, QString::fromUtf8(mode));
+    for (int step = 0; step < 10; ++step) Action("zoomInAction")->trigger();
+    ASSERT_EQ(Panel(StatusPanel::Zoom), QStringLiteral("1マス64px"));
+    expectFits(StatusPanel::Zoom, Panel(StatusPanel::Zoom));
+    expectFits(StatusPanel::Recovery, kRecoveryFailingText);
 }
 
 }  // namespace
