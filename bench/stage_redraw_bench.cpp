@@ -1,6 +1,7 @@
 // Time of the editor's full stage redraw with its recount (stage selection), of
 // one placement with the mouse's redraw and its step in the history, and of
-// undo and redo, on a stage full of blocks.
+// undo and redo, on a stage full of blocks; and of the full redraw and a drag's
+// step in the largest window, at 64 screen pixels per cell with the grid.
 #include <benchmark/benchmark.h>
 
 #include <QAction>
@@ -14,6 +15,7 @@
 #include "model/stage_operation_table.h"
 #include "ui/block_palette.h"
 #include "ui/main_window.h"
+#include "ui/stage_scroll_area.h"
 #include "ui/stage_view.h"
 
 namespace {
@@ -56,15 +58,34 @@ struct Editor {
 
     // A press and release of the left button on the stage view, as the mouse sends them.
     void Click(int column, int row) {
-        const QPointF at(column * kScreenCellPixels + kScreenCellPixels / 2,
-                         row * kScreenCellPixels + kScreenCellPixels / 2);
-        for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-            QMouseEvent event(type, at, stageView->mapToGlobal(at), Qt::LeftButton,
-                              type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
-                              Qt::NoModifier);
-            QCoreApplication::sendEvent(stageView, &event);
-        }
+        Send(QEvent::MouseButtonPress, column, row, Qt::LeftButton);
+        Send(QEvent::MouseButtonRelease, column, row, Qt::NoButton);
     }
+    // A mouse event at the middle of a cell with the buttons held after it.
+    void Send(QEvent::Type type, int column, int row, Qt::MouseButtons held) {
+        const int cell = stageView->CellPixels();
+        const QPointF at(column * cell + cell / 2, row * cell + cell / 2);
+        QMouseEvent event(type, at, stageView->mapToGlobal(at),
+                          type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, held,
+                          Qt::NoModifier);
+        QCoreApplication::sendEvent(stageView, &event);
+    }
+};
+
+// The editor shown in the largest window of a 2560 x 1440 screen, the view at 64
+// pixels per cell (larger than its room, so scrolled), with the grid or
+// without; the part of the view shown is painted as the screen would be.
+struct LargeEditor : Editor {
+    QImage screen;
+    explicit LargeEditor(bool grid) {
+        window.resize(2560, 1400);
+        window.show();
+        window.findChild<StageScrollArea*>()->SetChosenCellPixels(64);
+        if (grid) window.findChild<QAction*>(QStringLiteral("gridAction"))->trigger();
+        QCoreApplication::processEvents();
+        screen = QImage(stageView->visibleRegion().boundingRect().size(), QImage::Format_RGB32);
+    }
+    void Paint() { stageView->render(&screen, QPoint(), stageView->visibleRegion()); }
 };
 
 // Selecting the stage: every cell drawn, then the counters.
@@ -76,6 +97,43 @@ void BM_FullStageRedrawWithRecount(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_FullStageRedrawWithRecount)->Unit(benchmark::kMicrosecond);
+
+// The same, and the part of the view that is shown painted at 64 pixels a cell.
+void BM_FullStageRedrawAt64PixelsPerCell(benchmark::State& state) {
+    LargeEditor editor(state.range(0) != 0);
+    if (editor.stageView->CellPixels() != 64 || editor.screen.width() < 1000) {
+        state.SkipWithError("the view is not shown large at 64 pixels a cell");
+        return;
+    }
+    for (auto _ : state) {
+        editor.window.Document().SetCurrentStage(0);
+        editor.Paint();
+    }
+    state.counters["shown_pixels"] = editor.screen.width() * editor.screen.height();
+}
+BENCHMARK(BM_FullStageRedrawAt64PixelsPerCell)
+    ->ArgName("grid")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMicrosecond);
+
+// One step of a pen's drag at 64 pixels a cell: the mouse entering the next
+// cell, the block placed there with its outline and recount, and the view painted.
+void BM_DragStepAt64PixelsPerCell(benchmark::State& state) {
+    LargeEditor editor(true);
+    editor.window.Palette().SetBrush({shMini, 3, 2});
+    editor.Send(QEvent::MouseButtonPress, 0, 0, Qt::LeftButton);
+    int cell = 1;
+    for (auto _ : state) {
+        editor.Send(QEvent::MouseMove, cell % kGridSize, (cell / kGridSize) % 20, Qt::LeftButton);
+        editor.Paint();
+        ++cell;
+    }
+    editor.Send(QEvent::MouseButtonRelease, 0, 0, Qt::NoButton);
+    if (GetCell(editor.window.Document().Record(), 0, 1, 0).kind != ckMini)
+        state.SkipWithError("the drag placed no block");
+}
+BENCHMARK(BM_DragStepAt64PixelsPerCell)->Unit(benchmark::kMicrosecond);
 
 // One click with a vertical block: the placement, the cells it wrote drawn,
 // the outlines and the panels, then the counters.

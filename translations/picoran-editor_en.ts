@@ -1146,6 +1146,50 @@ They are kept under these names:
         <translation>This work can no longer be restored.
 </translation>
     </message>
+    <message>
+        <source>ズーム</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>ステージ表示の大きさ（Ctrl+マウスホイールでも変わる）</source>
+        <translation>The size of the stage view (Ctrl and the mouse wheel change it too)</translation>
+    </message>
+    <message>
+        <source>拡大</source>
+        <translation>Zoom In</translation>
+    </message>
+    <message>
+        <source>ステージ表示を拡大する。</source>
+        <translation>Make the stage view larger.</translation>
+    </message>
+    <message>
+        <source>縮小</source>
+        <translation>Zoom Out</translation>
+    </message>
+    <message>
+        <source>ステージ表示を縮小する。</source>
+        <translation>Make the stage view smaller.</translation>
+    </message>
+    <message>
+        <source>ウィンドウに合わせる</source>
+        <translation>Fit to Window</translation>
+    </message>
+    <message>
+        <source>ステージ表示を、ウィンドウに収まる最も大きな倍率にする。</source>
+        <translation>Show the stage at the largest zoom that fits the window.</translation>
+    </message>
+    <message>
+        <source>グリッド</source>
+        <translation>Grid</translation>
+    </message>
+    <message>
+        <source>ステージ表示のマスの境目に線を引く。</source>
+        <translation>Draw lines between the cells of the stage view.</translation>
+    </message>
+    <message>
+        <source>1マス%1px</source>
+        <translation>%1 px a cell</translation>
+    </message>
 </context>
 <context>
     <name>picoran::QtPlatform</name>
@@ -1243,6 +1287,13 @@ Choose the work to restore.</translation>
     <message>
         <source>閉じる</source>
         <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>picoran::StageView</name>
+    <message>
+        <source>矢印キー：もう一方の端を動かす&#x3000;Space：描く&#x3000;Esc：取りやめ</source>
+        <translation>Arrow keys: move the other end   Space: draw   Esc: give up</translation>
     </message>
 </context>
 </TS>

@@ -12,6 +12,7 @@ namespace picoran {
 
 inline constexpr int kStageCount = 16;
 inline constexpr int kGridSize = 24;                          // columns and rows of a stage
+inline constexpr int kGridLast = kGridSize - 1;               // the last column and the last row
 inline constexpr int kCellsPerStage = kGridSize * kGridSize;  // 576
 inline constexpr std::size_t kPlaneSize = kStageCount * kCellsPerStage;  // 9216
 inline constexpr std::size_t kHeaderSize = 60;

@@ -6,7 +6,6 @@ namespace picoran {
 
 namespace {
 
-constexpr int kLast = kGridSize - 1;
 constexpr int kHalf = kGridSize / 2;
 
 // A cell moved to the mirrored column swaps the horizontal halves; to the
@@ -31,7 +30,7 @@ Cell MirroredAcrossRows(Cell cell) {
 void MirrorColumns(StageDocument& doc, int stage, int first, const CellWritten& written) {
     if (!IsStageIndex(stage)) return;
     for (int c = first; c < first + kHalf; ++c) {
-        const int t = kLast - c;
+        const int t = kGridLast - c;
         for (int r = 0; r < kGridSize; ++r) {
             SetCell(doc, stage, t, r, MirroredAcrossColumns(GetCell(doc, stage, c, r)));
             Report(written, t, r);
@@ -44,7 +43,7 @@ void MirrorRows(StageDocument& doc, int stage, int first, const CellWritten& wri
     if (!IsStageIndex(stage)) return;
     for (int c = 0; c < kGridSize; ++c) {
         for (int r = first; r < first + kHalf; ++r) {
-            const int t = kLast - r;
+            const int t = kGridLast - r;
             SetCell(doc, stage, c, t, MirroredAcrossRows(GetCell(doc, stage, c, r)));
             Report(written, c, t);
         }
@@ -85,13 +84,13 @@ void MirrorBottomToTop(StageDocument& doc, int stage, const CellWritten& written
 
 void FlipVertical(StageDocument& doc, int stage, const CellWritten& written) {
     Flip(doc, stage, written, [](const StagePlanes& old, int c, int r) {
-        return MirroredAcrossRows(old.CellAt(c, kLast - r));
+        return MirroredAcrossRows(old.CellAt(c, kGridLast - r));
     });
 }
 
 void FlipHorizontal(StageDocument& doc, int stage, const CellWritten& written) {
     Flip(doc, stage, written, [](const StagePlanes& old, int c, int r) {
-        return MirroredAcrossColumns(old.CellAt(kLast - c, r));
+        return MirroredAcrossColumns(old.CellAt(kGridLast - c, r));
     });
 }
 

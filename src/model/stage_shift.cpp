@@ -5,8 +5,6 @@ namespace picoran {
 
 namespace {
 
-constexpr int kLast = kGridSize - 1;
-
 // The half left at the edge by a shift loses its partner and becomes a mini
 // block; the kind alone decides, so an empty cell of that kind is reset too.
 void CutAtEdge(StageDocument& doc, int stage, int column, int row, int lostHalf,
@@ -27,8 +25,8 @@ void ShiftUp(StageDocument& doc, int stage, const CellWritten& written) {
         }
     }
     for (int c = 0; c < kGridSize; ++c) {
-        SetCell(doc, stage, c, kLast, kEmptyCell);
-        Report(written, c, kLast);
+        SetCell(doc, stage, c, kGridLast, kEmptyCell);
+        Report(written, c, kGridLast);
         CutAtEdge(doc, stage, c, 0, ckTateBottom, written);
     }
 }
@@ -36,7 +34,7 @@ void ShiftUp(StageDocument& doc, int stage, const CellWritten& written) {
 void ShiftDown(StageDocument& doc, int stage, const CellWritten& written) {
     if (!IsStageIndex(stage)) return;
     for (int c = 0; c < kGridSize; ++c) {
-        for (int r = kLast; r >= 1; --r) {
+        for (int r = kGridLast; r >= 1; --r) {
             SetCell(doc, stage, c, r, GetCell(doc, stage, c, r - 1));
             Report(written, c, r);
         }
@@ -44,7 +42,7 @@ void ShiftDown(StageDocument& doc, int stage, const CellWritten& written) {
     for (int c = 0; c < kGridSize; ++c) {
         SetCell(doc, stage, c, 0, kEmptyCell);
         Report(written, c, 0);
-        CutAtEdge(doc, stage, c, kLast, ckTateTop, written);
+        CutAtEdge(doc, stage, c, kGridLast, ckTateTop, written);
     }
 }
 

@@ -5,8 +5,6 @@ namespace picoran {
 
 namespace {
 
-constexpr int kLast = kGridSize - 1;
-
 // Two cells join when both are non-empty minis of one colour and one shade.
 bool CanJoin(const StageDocument& doc, int stage, int c1, int r1, int c2, int r2) {
     const auto& colors = doc.Colors[stage];
@@ -37,7 +35,7 @@ void TidyIntoYoko(StageDocument& doc, int stage, const CellWritten& written) {
     if (!IsStageIndex(stage)) return;
     auto& kinds = doc.Kinds[stage];
     for (int r = 0; r < kGridSize; ++r) {
-        for (int c = 0; c < kLast; ++c) {
+        for (int c = 0; c < kGridLast; ++c) {
             if (!CanJoin(doc, stage, c, r, c + 1, r)) continue;
             kinds[c][r] = ckYokoLeft;
             kinds[c + 1][r] = ckYokoRight;
@@ -51,7 +49,7 @@ void TidyIntoTate(StageDocument& doc, int stage, const CellWritten& written) {
     if (!IsStageIndex(stage)) return;
     auto& kinds = doc.Kinds[stage];
     for (int c = 0; c < kGridSize; ++c) {
-        for (int r = 0; r < kLast; ++r) {
+        for (int r = 0; r < kGridLast; ++r) {
             if (!CanJoin(doc, stage, c, r, c, r + 1)) continue;
             kinds[c][r] = ckTateTop;
             kinds[c][r + 1] = ckTateBottom;

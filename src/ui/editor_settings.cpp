@@ -5,6 +5,8 @@
 #include <QStandardPaths>
 #include <utility>
 
+#include "ui/stage_scroll_area.h"
+
 namespace picoran {
 
 namespace {
@@ -20,6 +22,10 @@ const QString kStageOverviewPlaceKey = QStringLiteral("overview/place");
 const QString kLanguageKey = QStringLiteral("language");
 const QString kJapaneseValue = QStringLiteral("ja");
 const QString kEnglishValue = QStringLiteral("en");
+const QString kMainWindowPlaceKey = QStringLiteral("mainWindow/place");
+const QString kMainWindowMaximizedKey = QStringLiteral("mainWindow/maximized");
+const QString kStageZoomKey = QStringLiteral("view/zoom");  // 0 while the zoom fits the window
+const QString kGridKey = QStringLiteral("view/grid");
 
 QString UserSettingsPath() {
 #ifdef Q_OS_WIN
@@ -39,6 +45,13 @@ QStringList RecentFilesIn(const SettingsValues& values) {
     for (const QString& file : values.value(kRecentKey).toStringList())
         if (!file.isEmpty() && QFileInfo(file).isAbsolute() && !files.contains(file)) files << file;
     return files.mid(0, kRecentFileLimit);
+}
+
+std::optional<QRect> ValidRect(const QVariant& place) {
+    if (!place.canConvert<QRect>()) return std::nullopt;
+    const QRect rect = place.toRect();
+    if (!rect.isValid()) return std::nullopt;
+    return rect;
 }
 
 }  // namespace
@@ -130,11 +143,7 @@ void EditorSettings::SetBitmapOptions(const ImportOptions& options) {
 }
 
 std::optional<QRect> EditorSettings::StageOverviewPlace() const {
-    const QVariant place = Value(kStageOverviewPlaceKey);
-    if (!place.canConvert<QRect>()) return std::nullopt;
-    const QRect rect = place.toRect();
-    if (!rect.isValid()) return std::nullopt;
-    return rect;
+    return ValidRect(Value(kStageOverviewPlaceKey));
 }
 
 void EditorSettings::SetStageOverviewPlace(const QRect& place) {
@@ -157,5 +166,31 @@ void EditorSettings::ChooseLanguage(LanguageChoice choice) {
                           choice == LanguageChoice::Japanese ? kJapaneseValue : kEnglishValue);
     });
 }
+
+std::optional<QRect> EditorSettings::MainWindowPlace() const {
+    return ValidRect(Value(kMainWindowPlaceKey));
+}
+
+bool EditorSettings::MainWindowMaximized() const { return Value(kMainWindowMaximizedKey).toBool(); }
+
+void EditorSettings::SetMainWindowPlace(const QRect& place, bool maximized) {
+    Set(kMainWindowPlaceKey, place);
+    Set(kMainWindowMaximizedKey, maximized);
+}
+
+std::optional<int> EditorSettings::StageZoom() const {
+    bool ok = false;
+    const int cellPixels = Value(kStageZoomKey).toInt(&ok);
+    if (!ok || cellPixels < kMinCellPixels || cellPixels > kMaxCellPixels) return std::nullopt;
+    return cellPixels;
+}
+
+void EditorSettings::SetStageZoom(std::optional<int> cellPixels) {
+    Set(kStageZoomKey, cellPixels.value_or(0));
+}
+
+bool EditorSettings::GridShown() const { return Value(kGridKey).toBool(); }
+
+void EditorSettings::SetGridShown(bool shown) { Set(kGridKey, shown); }
 
 }  // namespace picoran

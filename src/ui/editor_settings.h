@@ -1,8 +1,9 @@
 // What the editor remembers between runs, kept in the user's settings file
 // (on Linux ~/.config/picoran/editor.ini): the recent work files, the folder
-// of each file dialog, the places of the palette and the stage overview, the
-// palette's tab, the bitmap conversion's options and the language chosen. Values that are missing,
-// damaged or out of range read as nothing, so a broken settings file never
+// of each file dialog, the main window's place and size, the stage view's zoom
+// and grid, the places of the palette and the stage overview, the palette's
+// tab, the bitmap conversion's options and the language chosen. Values that
+// are missing, damaged or out of range read as nothing, so a broken settings file never
 // stops the editor. Each write reads the file as it is then and changes only
 // this editor's values, so editors running at once keep each other's.
 #pragma once
@@ -50,6 +51,13 @@ class EditorSettings {
     LanguageChoice ChosenLanguage() const;
     // Written at once.
     void ChooseLanguage(LanguageChoice choice);
+    // The main window's place and size when not maximised, without the frame.
+    std::optional<QRect> MainWindowPlace() const;
+    bool MainWindowMaximized() const;
+    // The stage view's screen pixels per cell as the user chose them; nothing
+    // while the zoom fits the window.
+    std::optional<int> StageZoom() const;
+    bool GridShown() const;
 
     // What the editor remembers as it ends; written together by Write.
     void SetFolder(const QString& dialog, const QString& folder);
@@ -57,6 +65,9 @@ class EditorSettings {
     void SetPaletteTab(int tab);
     void SetBitmapOptions(const ImportOptions& options);
     void SetStageOverviewPlace(const QRect& place);
+    void SetMainWindowPlace(const QRect& place, bool maximized);
+    void SetStageZoom(std::optional<int> cellPixels);
+    void SetGridShown(bool shown);
     // Writes the values set since the last write into the file as it is now.
     void Write();
 

@@ -34,7 +34,7 @@ namespace picoran {
 MainWindow::MainWindow(Platform& platform, QString programFolder, QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                               Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                              Qt::WindowCloseButtonHint),
+                              Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint),
       platform_(platform),
       programFolder_(std::move(programFolder)) {
     setFont(EditorFont());
@@ -43,8 +43,8 @@ MainWindow::MainWindow(Platform& platform, QString programFolder, QWidget* paren
     CreateFileDialogs();
     CreateMenu();
     ConnectControls();
-    // The client area lies below the menu bar and never changes size.
-    setFixedSize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
+    // The client area lies below the menu bar; it starts at its least size.
+    resize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         QRect place(QPoint(0, 0), size());
         place.moveCenter(screen->availableGeometry().center());

@@ -44,11 +44,13 @@ class PictureView;
 class RecoveryWriter;
 class ShellLauncher;
 class StageOverview;
+class StageScrollArea;
 class StageView;
 enum class DrawingTool;
 enum class EditMode;
 
-inline constexpr int kClientWidth = 632;  // below the menu bar
+// Below the menu bar, at the start and at the least.
+inline constexpr int kClientWidth = 632;
 inline constexpr int kClientHeight = 453;
 
 // The application's name, which also names its data folders: the same in
@@ -59,7 +61,7 @@ inline constexpr const char* kMainWindowTexts = "picoran::MainWindow";
 
 // The panels of the status bar, left to right; the last one warns while the
 // recovery copy cannot be written.
-enum class StatusPanel { Hint, Position, Cell, Modified, Mode, Recovery };
+enum class StatusPanel { Hint, Position, Cell, Modified, Mode, Zoom, Recovery };
 // The recovery panel's text, in the language shown.
 QString RecoveryFailingText();
 
@@ -96,6 +98,8 @@ class MainWindow : public QMainWindow, private DocumentObserver {
   protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    // The stage view takes the room the window gives it.
+    void resizeEvent(QResizeEvent* event) override;
     // Files dropped on the window open; on the stage view a stage file goes
     // into the stage shown. A picture, as a file or as data, goes into the
     // bitmap conversion.
@@ -127,10 +131,16 @@ class MainWindow : public QMainWindow, private DocumentObserver {
     void ChooseLanguage(LanguageChoice choice);
     // The texts that are not kept in texts_, written again in the language shown.
     void RetranslateStateTexts();
+    // The 表示 menu's zoom and grid items.
+    void CreateZoomItems(QMenu* viewMenu);
     // The tools' single keys act while the focus is in one of these controls or windows.
     void GiveToolKeys(const std::vector<QWidget*>& owners);
     void ConnectControls();
     void ConnectStageView();
+    // The stage view in the room right of the controls and above its buttons
+    // and the status bar; the buttons under what it shows.
+    void LayOutStageArea();
+    void PlaceStageButtons(const QRect& shown);
     // Connects a menu item to a command, run under the guard.
     template <class Result>
     void ConnectItem(QAction* item, Result (MainWindow::*command)());
@@ -162,6 +172,12 @@ class MainWindow : public QMainWindow, private DocumentObserver {
     void MarkEditMode(EditMode mode);
     void ChooseBrush(const Brush& brush);
     void ToggleDebugView();
+    // The zoom in the status bar.
+    void WriteZoomPanel(int cellPixels);
+    void ZoomIn();
+    void ZoomOut();
+    void ZoomToFit();
+    void ToggleGrid();
 
     // ---- The 編集 menu's own commands: the history and the selected cells.
     void UndoStep();
@@ -217,6 +233,7 @@ class MainWindow : public QMainWindow, private DocumentObserver {
     std::vector<std::pair<QString, FileDialogSpec*>> NamedFileDialogs();
     QTabWidget* PaletteTabs() const;
     void RecallSettings();
+    void PlaceAsBefore();
     void PlacePaletteAsBefore();
     void RememberSettings();
 
@@ -253,6 +270,7 @@ class MainWindow : public QMainWindow, private DocumentObserver {
     // ---- Controls, and where their keys go.
     MenuKeyFilter* keyFilter_ = nullptr;
     StageView* stageView_ = nullptr;
+    StageScrollArea* stageArea_ = nullptr;
     PanelStatusBar* statusBar_ = nullptr;
     ArrowSpinBox* stageSpin_ = nullptr;
     ArrowSpinBox* stageCountSpin_ = nullptr;
@@ -264,6 +282,8 @@ class MainWindow : public QMainWindow, private DocumentObserver {
     QPushButton* exchangeButton_ = nullptr;
     QPushButton* clearButton_ = nullptr;
     QPushButton* paletteButton_ = nullptr;
+    QLabel* clearCaption_ = nullptr;
+    QPoint clearCaptionOffset_;  // from the Clear button
     QLabel* versionLabel_ = nullptr;
 
     // ---- Menu items that commands read or other code reaches.
@@ -278,6 +298,7 @@ class MainWindow : public QMainWindow, private DocumentObserver {
     QAction* pasteAction_ = nullptr;
     QAction* deleteAction_ = nullptr;
     QAction* stageOverviewAction_ = nullptr;
+    QAction* gridAction_ = nullptr;
 
     // The fixed texts of the window and its menus, set again when the language changes.
     TranslatedTexts texts_;

@@ -45,7 +45,8 @@ void MainWindow::dropEvent(QDropEvent* event) {
     }
     event->acceptProposedAction();
     const QPoint at = stageView_->mapFrom(this, event->position().toPoint());
-    const bool onStageView = stageView_->rect().contains(at);
+    // Only the part of the view that is shown, not what is scrolled away.
+    const bool onStageView = stageView_->visibleRegion().contains(at);
     if (onStageView && KindOf(fileName) == FileKind::Stage)
         Guard([&] { ReadStageFile(fileName); });
     else

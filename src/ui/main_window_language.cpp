@@ -7,6 +7,7 @@
 #include "ui/main_window.h"
 #include "ui/pen_tool.h"
 #include "ui/recovery_writer.h"
+#include "ui/stage_scroll_area.h"
 
 namespace picoran {
 
@@ -30,6 +31,7 @@ void MainWindow::RetranslateStateTexts() {
     WriteCellPanel();
     // The other modes are named in Latin letters in every language.
     if (placeModeAction_->isChecked()) MarkEditMode(EditMode::Place);
+    WriteZoomPanel(stageArea_->CellPixels());
     if (recovery_->IsFailing()) WritePanel(StatusPanel::Recovery, RecoveryFailingText());
     // The hint shown was of the language before; the next one comes in the new one.
     WriteHint(QString());

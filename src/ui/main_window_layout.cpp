@@ -15,6 +15,7 @@
 #include "ui/name_text.h"
 #include "ui/picture_formats.h"
 #include "ui/picture_view.h"
+#include "ui/stage_scroll_area.h"
 #include "ui/stage_view.h"
 #include "ui/status_bar.h"
 #include "ui/translated_texts.h"
@@ -23,9 +24,15 @@ namespace picoran {
 
 namespace {
 
-constexpr int kStatusBarTop = 415;
 constexpr int kStatusBarHeight = 38;  // two rows: the hints above, the cell below
-constexpr int kStageViewSize = 384;   // the 192 x 192 picture shown at twice its size
+// The stage's room: right of the controls, above the buttons under the stage;
+// 384 x 384 at the first size, 16 screen pixels a cell.
+constexpr int kStageLeft = 240;
+constexpr int kStageRightMargin = 8;
+constexpr int kStageButtonsHeight = 31;
+constexpr int kStageButtonsGap = 5;  // below the stage shown
+constexpr int kClearButtonWidth = 75;
+constexpr int kClearButtonRightMargin = 5;
 
 // The captions and hints are the main window's source texts, set in the
 // language shown and again when it changes.
@@ -75,23 +82,27 @@ QLabel* MakeCaption(TranslatedTexts& texts, QWidget* parent, const char* name, i
 
 void MainWindow::CreateControls() {
     auto* client = new QWidget(this);
-    client->setFixedSize(kClientWidth, kClientHeight);
+    client->setMinimumSize(kClientWidth, kClientHeight);
+    client->resize(kClientWidth, kClientHeight);
     setCentralWidget(client);
 
-    stageView_ = new StageView(document_, platform_, client);
-    stageView_->setGeometry(240, 0, kStageViewSize, kStageViewSize);
-
-    MakeCaption(texts_, client, "clearCaption", 408, 394, QT_TR_NOOP("作成中のステージを消去"));
+    // At their places for the first size; the caption keeps its offset from
+    // the button, with which it moves, and is as wide as its text.
+    clearCaption_ = MakeLabel(client, "clearCaption", 408, 394, tr("作成中のステージを消去"));
+    texts_.Keep([this] {
+        clearCaption_->setText(tr("作成中のステージを消去"));
+        clearCaption_->adjustSize();
+    });
     clearButton_ =
-        MakeButton(texts_, client, "clearButton", {544, 388, 75, 25}, QT_TR_NOOP("Clear"),
-                   QT_TR_NOOP("作成中のステージのブロックを全て消去する。"));
+        MakeButton(texts_, client, "clearButton", {544, 388, kClearButtonWidth, 25},
+                   QT_TR_NOOP("Clear"), QT_TR_NOOP("作成中のステージのブロックを全て消去する。"));
+    clearCaptionOffset_ = clearCaption_->pos() - clearButton_->pos();
     paletteButton_ =
         MakeButton(texts_, client, "paletteButton", {240, 388, 113, 25},
                    QT_TR_NOOP("ブロック選択パネル"), QT_TR_NOOP("ブロック選択パネル表示/非表示"));
 
-    statusBar_ = new PanelStatusBar({{kClientWidth}, {50, 200, 60, 60, 0}}, client);
+    statusBar_ = new PanelStatusBar({{kClientWidth}, {50, 200, 60, 60, 70, 0}}, client);
     statusBar_->setObjectName(QStringLiteral("statusBar"));
-    statusBar_->setGeometry(0, kStatusBarTop, kClientWidth, kStatusBarHeight);
     WritePanel(StatusPanel::Mode, tr("通常"));
 
     auto* panel = new QFrame(client);
@@ -129,6 +140,35 @@ void MainWindow::CreateControls() {
                  "バージョン識別|1.20β2で保存したのに121でなかったら、もう一度保存してください。"),
              true);
     MakeCaption(texts_, panel, "exchangeCaption", 96, 400, QT_TR_NOOP("ステージ間で入れ替え"));
+
+    // Made last, the stage view comes last in the Tab order: the window opens
+    // with the focus on its first button rather than with the view's frame.
+    stageView_ = new StageView(document_, platform_);
+    stageArea_ = new StageScrollArea(stageView_, client);
+    connect(stageArea_, &StageScrollArea::placeChanged, this, &MainWindow::PlaceStageButtons);
+    connect(stageArea_, &StageScrollArea::zoomChanged, this, &MainWindow::WriteZoomPanel);
+    LayOutStageArea();
+    WriteZoomPanel(stageArea_->CellPixels());
+}
+
+void MainWindow::LayOutStageArea() {
+    const QSize client = centralWidget()->size();
+    statusBar_->setGeometry(0, client.height() - kStatusBarHeight, client.width(),
+                            kStatusBarHeight);
+    stageArea_->SetRoom(QRect(kStageLeft, 0, client.width() - kStageLeft - kStageRightMargin,
+                              client.height() - kStatusBarHeight - kStageButtonsHeight));
+}
+
+void MainWindow::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    LayOutStageArea();
+}
+
+void MainWindow::PlaceStageButtons(const QRect& shown) {
+    const int top = shown.bottom() + kStageButtonsGap;
+    paletteButton_->move(shown.left(), top);
+    clearButton_->move(shown.right() - kClearButtonRightMargin - kClearButtonWidth + 1, top);
+    clearCaption_->move(clearButton_->pos() + clearCaptionOffset_);
 }
 
 void MainWindow::CreateFileDialogs() {

@@ -207,6 +207,7 @@ void MainWindow::CreateMenu() {
     // Checked while the overview is open; choosing it again closes it.
     stageOverviewAction_->setCheckable(true);
     ConnectItem(stageOverviewAction_, &MainWindow::ToggleStageOverview);
+    CreateZoomItems(viewMenu);
 
     CreateLanguageMenu(viewMenu);
 

@@ -1,6 +1,6 @@
-// What the editor keeps between runs: the folders of the file dialogs, the
-// palette's tab and place, the overview's place, and the bitmap conversion's
-// options.
+// What the editor keeps between runs: the folders of the file dialogs, this
+// window's place and size, the stage view's zoom and grid, the palette's tab
+// and place, the overview's place, and the bitmap conversion's options.
 #include <QScreen>
 #include <QTabWidget>
 
@@ -8,6 +8,8 @@
 #include "ui/block_palette.h"
 #include "ui/main_window.h"
 #include "ui/stage_overview.h"
+#include "ui/stage_scroll_area.h"
+#include "ui/stage_view.h"
 #include "ui/window_place.h"
 
 namespace picoran {
@@ -32,7 +34,18 @@ void MainWindow::RecallSettings() {
         if (!folder.isEmpty()) dialog->initialDir = folder;
     }
     if (const std::optional<int> tab = settings_.PaletteTab()) PaletteTabs()->setCurrentIndex(*tab);
+    PlaceAsBefore();
+    stageArea_->SetChosenCellPixels(settings_.StageZoom());
+    gridAction_->setChecked(settings_.GridShown());
+    stageView_->SetGridShown(settings_.GridShown());
     bitmapDialog_->RecallOptions(settings_.BitmapOptions());
+}
+
+void MainWindow::PlaceAsBefore() {
+    // A place on no screen any more is brought onto one.
+    if (const std::optional<QRect> place = settings_.MainWindowPlace())
+        PlaceInside(this, BroughtOntoAScreen(this, *place));
+    if (settings_.MainWindowMaximized()) setWindowState(windowState() | Qt::WindowMaximized);
 }
 
 void MainWindow::PlacePaletteAsBefore() {
@@ -58,6 +71,9 @@ void MainWindow::RememberSettings() {
     for (const auto& [name, dialog] : NamedFileDialogs())
         settings_.SetFolder(name, dialog->initialDir);
     settings_.SetPaletteTab(PaletteTabs()->currentIndex());
+    settings_.SetMainWindowPlace(isMaximized() ? normalGeometry() : geometry(), isMaximized());
+    settings_.SetStageZoom(stageArea_->ChosenCellPixels());
+    settings_.SetGridShown(stageView_->GridShown());
     // The insides, which are moved back as they are whether the frame is known or not.
     if (palette_->isVisible()) settings_.SetPalettePlace(palette_->geometry().topLeft());
     if (stageOverview_) settings_.SetStageOverviewPlace(stageOverview_->geometry());

@@ -35,7 +35,6 @@ void PictureView::paintEvent(QPaintEvent*) {
         painter.fillRect(rect(), palette().window());
         painter.drawImage(QPoint(0, 0), picture_);
     }
-    PaintOver(painter);
 }
 
 void PictureView::mousePressEvent(QMouseEvent* event) {

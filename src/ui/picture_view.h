@@ -6,8 +6,6 @@
 #include <QPoint>
 #include <QWidget>
 
-class QPainter;
-
 namespace picoran {
 
 class PictureView : public QWidget {
@@ -35,9 +33,6 @@ class PictureView : public QWidget {
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
-    // Draws over the shown picture, in the control's coordinates, leaving the
-    // picture itself as it is.
-    virtual void PaintOver(QPainter& /*painter*/) {}
 
   private:
     QImage picture_;

@@ -16,6 +16,7 @@ namespace {
 constexpr QRgb kDashDark = qRgb(0, 0, 0);
 constexpr QRgb kDashLight = qRgb(255, 255, 255);
 constexpr int kDashPixels = 2;
+constexpr QRgb kKeyCursorPen = qRgb(255, 255, 255);
 
 QPoint PointOf(CellPoint cell) { return {cell.column, cell.row}; }
 
@@ -95,6 +96,21 @@ void SelectTool::Hover() {
     const CellPoint cell = view_.CursorCell();
     if (InGrid(cell.column, cell.row)) view_.ReportCursorCell();
     if (floating_) FloatToCursor();
+}
+
+void SelectTool::ShowKeyCursor() {
+    Hover();
+    if (!floating_) Draw();
+    view_.ReportCursorCell();
+    const CellPoint cell = view_.CursorCell();
+    view_.DrawOutline(QRect(cell.column, cell.row, 1, 1), kKeyCursorPen, false);
+}
+
+void SelectTool::SelectBetween(CellPoint anchor, CellPoint cell) {
+    // Cells to paste keep following the cursor.
+    if (floating_) return;
+    selection_ = CellsBetween(ClampedToGrid(anchor), ClampedToGrid(cell));
+    Draw();
 }
 
 void SelectTool::FollowStage() {

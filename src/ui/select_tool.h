@@ -36,7 +36,11 @@ class SelectTool : public StageTool {
     void Drag() override;
     void Release() override;
     void Hover() override;
+    // The cursor's cell outlined, over the selection or the floating cells.
+    void ShowKeyCursor() override;
     void Settle() override {}
+    // The rectangle between two cells selected, as a drag would select it.
+    void SelectBetween(CellPoint anchor, CellPoint cell);
     // Cells lifted by a drag are let go where they were, as the stage under
     // them is no longer the one they were taken from; the selection is drawn
     // again, and stays when another stage is shown.

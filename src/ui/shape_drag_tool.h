@@ -16,6 +16,7 @@ class ShapeDragTool : public StageTool {
     void Press() override;
     void Drag() override;
     void Release() override;
+    bool TakesTwoKeyClicks() const override { return true; }
 
   protected:
     // Outlines the shape from the start cell to the cursor's.

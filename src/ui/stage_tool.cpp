@@ -20,6 +20,13 @@ void StageTool::Hover() {
     OutlineBrush(cell, kHoverPen);
 }
 
+void StageTool::ShowKeyCursor() {
+    view_.RemoveOutlines();
+    view_.update();
+    view_.ReportCursorCell();
+    Settle();
+}
+
 void StageTool::Settle() { OutlineBrush(view_.CursorCell(), kHoverPen); }
 
 QString StageTool::Hint() const {

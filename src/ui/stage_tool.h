@@ -33,6 +33,12 @@ class StageTool {
     // The mouse entered a cell with no drag going on. By default the cell is
     // reported and the brush outlined where it reaches.
     virtual void Hover();
+    // The keys moved the cursor to a cell with no drag going on. By default
+    // the cell is reported and the brush outlined there, cut at the edge.
+    virtual void ShowKeyCursor();
+    // Whether a shape is drawn from a first click to a second one when the
+    // keys click: the first starts it, the keys move its other corner.
+    virtual bool TakesTwoKeyClicks() const { return false; }
     // A button was let go over the cursor's cell. By default the brush is
     // outlined there again, with no reach test: at the edge the picture's
     // border cuts the outline.

@@ -1,13 +1,17 @@
-// The stage view: the stage shown at twice its size, edited with the mouse. It
-// draws what the working document reports, keeps the brush, the symmetry and
-// the drawing tools, and hands each mouse event to the tool chosen; it reports
-// to the window by signals what the status bar and the menus show.
+// The stage view: the stage shown at a whole number of screen pixels per cell,
+// edited with the mouse or the keys. It draws what the working document
+// reports, keeps the brush, the symmetry, the grid and the drawing tools, and
+// hands each mouse event (and each key that moves its cell cursor or clicks)
+// to the tool chosen; it reports to the window by signals what the status bar
+// and the menus show.
 #pragma once
 
 #include <QImage>
 #include <QRect>
+#include <QRegion>
 #include <QRgb>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "editor/working_document.h"
@@ -27,8 +31,6 @@ class Platform;
 class SelectTool;
 class StageTool;
 
-inline constexpr int kScreenCellPixels = 16;  // a cell in the stage view on screen
-
 class StageView : public PictureView, private DocumentObserver {
     Q_OBJECT
 
@@ -46,6 +48,12 @@ class StageView : public PictureView, private DocumentObserver {
     // Empty cells drawn in the colour of their kind; they show the new look
     // when next drawn.
     void ToggleDebugView() { debugView_ = !debugView_; }
+    // Screen pixels per cell; the view takes the stage's size at them.
+    int CellPixels() const { return cellPixels_; }
+    void SetCellPixels(int cellPixels);
+    // Thin lines between the cells, over the view only.
+    bool GridShown() const { return gridShown_; }
+    void SetGridShown(bool shown);
 
     DrawingTool CurrentTool() const { return toolId_; }
     // A drag going on ends as a release would, then the tool changes.
@@ -84,6 +92,8 @@ class StageView : public PictureView, private DocumentObserver {
     void editModeChanged(picoran::EditMode mode);
     // A right click took the brush from a cell.
     void brushPicked(const picoran::Brush& brush);
+    // A key moved the cell cursor to the cell at these pixels of the view.
+    void cursorMovedByKey(const QRect& pixels);
 
   protected:
     void mousePressEvent(QMouseEvent* event) override;
@@ -91,8 +101,15 @@ class StageView : public PictureView, private DocumentObserver {
     void mouseReleaseEvent(QMouseEvent* event) override;
     // The tool's hint in the language now shown.
     void changeEvent(QEvent* event) override;
-    // The axes of the symmetry, faintly over the picture.
-    void PaintOver(QPainter& painter) override;
+    // The arrows move the cell cursor (Ctrl: 4 cells; Shift with the select
+    // tool: the selection grows from where the cursor was); Space clicks
+    // there, Shift+Space picks.
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    // The picture at the zoom with the grid, the axes of the symmetry and,
+    // with the keys, the focus frame.
+    void paintEvent(QPaintEvent* event) override;
 
   private:
     void CellWritten(int column, int row) override;
@@ -104,9 +121,29 @@ class StageView : public PictureView, private DocumentObserver {
     void Guard(Work&& work);
     // Paints a cell of the stage shown into the clean picture only.
     void PaintCell(int column, int row);
+    // The view's picture changed within the rectangle of its pixels: the
+    // screen picture is brought up to date there when next painted.
+    void MarkStale(const QRect& pixels);
+    // The screen picture at the zoom and the device's pixel ratio, all stale.
+    void MakeScreenPicture();
+    // The screen picture's pixels of a rectangle of cells.
+    QRect DevicePixelsOf(const QRect& cells) const;
+    // Scales the cells of the view's picture into the screen picture, and
+    // draws the grid over them.
+    void RefreshScreenPicture(const QRect& cells);
+    // The grid over a rectangle of the screen picture that holds whole cells.
+    void DrawGrid(const QRect& target);
     void RedrawStage();
-    // The mouse at a point of the view: reacts only when the cell changes.
+    // The mouse at a point of the view, or the cursor at a cell: reacts only
+    // when the cell changes.
     void MoveCursorTo(QPoint point);
+    void MoveCursorToCell(CellPoint cell);
+    void MoveCursorByKey(QPoint cells, bool extendSelection);
+    // Space: a press and a release at the cursor, or for a shape the first
+    // corner and then the second.
+    void ClickByKey();
+    // Esc: gives up a shape started by a key, or else what the tool holds.
+    void Escape();
     void EndDrag();
     void PickAtCursor();
     // Tells the window what the tools' state now means for it.
@@ -119,8 +156,20 @@ class StageView : public PictureView, private DocumentObserver {
     Brush brush_;
     Symmetry symmetry_ = Symmetry::Off;
     bool debugView_ = false;
+    int cellPixels_ = 0;
+    bool gridShown_ = false;
+    // The view's picture at the zoom, with the grid, in the device's pixels
+    // as the screen shows it; painted from without scaling. Where its cells
+    // are stale it is redrawn when they are exposed, so that an edit scales
+    // only the cells it changed.
+    QImage screenPicture_;
+    qreal screenRatio_ = 1;
+    std::vector<int> edges_;  // the device pixel where each cell begins, and the end
+    QRegion staleCells_;
     CellPoint cursor_;
     bool dragging_ = false;
+    bool keyDrag_ = false;                // a shape's first corner was set by a key
+    std::optional<CellPoint> keyAnchor_;  // where the selection grown by keys began
 
     std::vector<std::unique_ptr<StageTool>> tools_;  // in the table's order
     DrawingTool toolId_ = DrawingTool::Pen;

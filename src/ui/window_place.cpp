@@ -75,6 +75,19 @@ std::optional<QRect> HeldOnAScreen(const QWidget* window, QRect inside) {
                  inside.size().boundedTo(held.size() - (frame.size() - inside.size())));
 }
 
+QRect BroughtOntoAScreen(const QWidget* window, const QRect& inside) {
+    if (const std::optional<QRect> held = HeldOnAScreen(window, inside)) return *held;
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen) return inside;
+    const QPoint offset = FrameOffset(window);
+    const QRect available = screen->availableGeometry();
+    QRect frame = FrameAround(QRect(QPoint(0, 0), inside.size()), offset);
+    frame.moveCenter(available.center());
+    const QRect held = HeldIn(frame, available);
+    return QRect(held.topLeft() + offset,
+                 inside.size().boundedTo(held.size() - (frame.size() - inside.size())));
+}
+
 void PlaceInside(QWidget* window, const QRect& inside) { window->setGeometry(inside); }
 
 }  // namespace picoran

@@ -26,6 +26,9 @@ QRect PlaceBeside(const QRect& anchor, QSize outer, int narrowest, const QRect& 
 // it while the frame is not known) lies on the screen that holds the place, and
 // cut where it is larger; none when no screen holds it.
 std::optional<QRect> HeldOnAScreen(const QWidget* window, QRect inside);
+// The same, and where no screen holds the place, in the middle of the primary
+// screen, cut to it.
+QRect BroughtOntoAScreen(const QWidget* window, const QRect& inside);
 
 // The window's frame: as the window manager put it, or as estimated while it is not known.
 QRect FrameOf(const QWidget* window);

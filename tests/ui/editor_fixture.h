@@ -69,10 +69,10 @@ class EditorTest : public ::testing::Test {
     QAction* Action(const char* name) const { return Find<QAction>(window, name); }
     picoran::StageView* StageView() const { return Find<picoran::StageView>(window, "stageView"); }
 
-    // ---- The stage view: a cell is 16 x 16 screen pixels.
-    static QPoint CellPoint(int column, int row) {
-        return {column * kScreenCellPixels + kScreenCellPixels / 2,
-                row * kScreenCellPixels + kScreenCellPixels / 2};
+    // ---- The stage view: the middle of a cell, at the view's zoom.
+    QPoint CellPoint(int column, int row) const {
+        const int cell = StageView()->CellPixels();
+        return {column * cell + cell / 2, row * cell + cell / 2};
     }
     void MoveTo(QPoint point) { QTest::mouseMove(StageView(), point); }
     void MoveToCell(int column, int row) { MoveTo(CellPoint(column, row)); }

@@ -104,6 +104,20 @@ TEST_F(ImageOutputTest, TheHoverOutlineStaysOutOfThePicture) {
     EXPECT_EQ(Load("1.bmp").convertToFormat(QImage::Format_RGB32), CleanPicture());
 }
 
+// The grid and a zoom are the view's own: the pictures are the stage's.
+TEST_F(ImageOutputTest, TheGridAndTheZoomStayOutOfThePicture) {
+    FillStages();
+    OpenWithHeader("", 0);
+    Action("gridAction")->trigger();
+    Action("zoomInAction")->trigger();
+    ASSERT_TRUE(StageView()->GridShown());
+    Action("writeStagePicturesAction")->trigger();
+    const QImage saved = Load("1.bmp").convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(saved.size(), QSize(192, 192));
+    EXPECT_EQ(saved, CleanPicture());
+    EXPECT_EQ(saved, ExpectedStagePicture());
+}
+
 TEST_F(ImageOutputTest, ThemeNamesAreMadeSafeFileNames) {
     const struct {
         const char* theme;  // code page 932 bytes

@@ -112,6 +112,26 @@ TEST_F(OpenFilesTest, ThemeMenuItemAsksAboutChangesFirst) {
     EXPECT_FALSE(Document().IsModified());
 }
 
+// Zoomed in, the view goes on under the buttons, scrolled out of sight: a
+// stage file dropped there is not dropped on the view.
+TEST_F(OpenFilesTest, StageFileDroppedOnlyOnTheShownPartOfTheViewFillsTheStage) {
+    for (int step = 0; step < 10; ++step) Action("zoomInAction")->trigger();
+    ASSERT_EQ(StageView()->CellPixels(), 64);
+    const QRect shown = StageView()->visibleRegion().boundingRect();
+    ASSERT_EQ(shown.size(), QSize(384, 384));
+    Spin("stageSpin")->setValue(3);
+    Drop(StageFileOf(4), StageView()->mapTo(window, shown.center()));
+    EXPECT_TRUE(SameStage(Record(), 2, SampleDocument(), 4));
+
+    const QPoint underTheButtons =
+        StageView()->mapTo(window, QPoint(shown.left() + 50, shown.bottom() + 10));
+    ASSERT_EQ(window->childAt(underTheButtons), Find<QWidget>(window, "paletteButton"));
+    platform.Answers.push_back(false);  // let the changes go
+    Drop(StageFileOf(5), underTheButtons);
+    EXPECT_TRUE(SameStage(Record(), 0, SampleDocument(), 5)) << "stage 1 of a new document";
+    EXPECT_TRUE(SameStage(Record(), 2, EmptyDocument(), 2)) << "the earlier stage went";
+}
+
 TEST_F(OpenFilesTest, DropsOpenFilesOrFillTheStageShown) {
     // A stage file on the stage view goes into the stage shown.
     Spin("stageSpin")->setValue(3);

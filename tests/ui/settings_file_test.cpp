@@ -48,6 +48,58 @@ TEST_F(SettingsFileTest, TwoRunningEditorsKeepEachOthersRecentFiles) {
     EXPECT_EQ(Find<QTabWidget>(&third.Palette(), "tabs")->currentIndex(), 2);
 }
 
+// The window's place and size, the zoom and the grid come back in the next
+// run; a zoom that fits the window stays one that fits, and a maximised
+// window opens maximised.
+TEST_F(SettingsFileTest, WindowPlaceZoomAndGridComeBackInTheNextRun) {
+    const QRect place(30, 100, 700, 480);
+    window->setGeometry(place);
+    Action("zoomInAction")->trigger();
+    Action("gridAction")->trigger();
+    Action("exitAction")->trigger();
+    {
+        ScriptedPlatform nextPlatform;
+        MainWindow next(nextPlatform);
+        next.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&next));
+        EXPECT_EQ(next.geometry(), place);
+        EXPECT_EQ(Find<picoran::StageView>(&next, "stageView")->CellPixels(), 20);
+        EXPECT_TRUE(Find<picoran::StageView>(&next, "stageView")->GridShown());
+        EXPECT_TRUE(Find<QAction>(&next, "gridAction")->isChecked());
+        Find<QAction>(&next, "zoomToFitAction")->trigger();
+        next.showMaximized();
+        Find<QAction>(&next, "exitAction")->trigger();
+    }
+    ScriptedPlatform lastPlatform;
+    MainWindow last(lastPlatform);
+    last.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&last));
+    EXPECT_TRUE(last.isMaximized());
+    EXPECT_EQ(last.normalGeometry(), place);
+    // Maximised, the view fits the larger window.
+    const picoran::StageView* view = Find<picoran::StageView>(&last, "stageView");
+    EXPECT_EQ(view->CellPixels(),
+              std::min(last.centralWidget()->width() - 248, last.centralWidget()->height() - 69) /
+                  kGridSize);
+    std::filesystem::remove(EditorSettings().Path().toStdString());  // the next tests start afresh
+}
+
+// A place that is on no screen any more (a screen taken away) is brought
+// onto one, at its size.
+TEST_F(SettingsFileTest, WindowPlaceOnNoScreenIsBroughtOntoOne) {
+    EditorSettings settings;
+    settings.SetMainWindowPlace(QRect(5000, -3000, 700, 480), false);
+    settings.Write();
+    ScriptedPlatform nextPlatform;
+    MainWindow next(nextPlatform);
+    next.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&next));
+    EXPECT_EQ(next.size(), QSize(700, 480));
+    EXPECT_TRUE(QGuiApplication::primaryScreen()->availableGeometry().contains(next.geometry()))
+        << next.geometry().x() << "," << next.geometry().y();
+    std::filesystem::remove(EditorSettings().Path().toStdString());
+}
+
 // Ends the test program when `done` is not set within the time limit: a
 // start that blocks on a special file fails the test instead of hanging it.
 // A reader blocked on a FIFO is let go first, so that the report comes out.

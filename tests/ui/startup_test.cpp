@@ -74,10 +74,16 @@ TEST_F(StartupTest, ShowsAnEmptyNewDocument) {
 }
 
 TEST_F(StartupTest, WindowsHaveTheirCaptionsAndSizes) {
+    // The first size is also the least; the window may grow and be maximised.
     EXPECT_EQ(window->centralWidget()->size(), QSize(632, 453));
-    EXPECT_EQ(window->minimumSize(), window->maximumSize());
-    EXPECT_FALSE(window->windowFlags() & Qt::WindowMaximizeButtonHint);
-    EXPECT_EQ(StageView()->geometry(), QRect(240, 0, 384, 384));
+    EXPECT_EQ(window->centralWidget()->minimumSize(), QSize(632, 453));
+    EXPECT_GT(window->maximumWidth(), 632);
+    EXPECT_TRUE(window->windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_EQ(QRect(StageView()->mapTo(window->centralWidget(), QPoint(0, 0)), StageView()->size()),
+              QRect(240, 0, 384, 384));
+    EXPECT_EQ(StageView()->CellPixels(), 16);
+    EXPECT_EQ(Main<QPushButton>("clearButton")->geometry(), QRect(544, 388, 75, 25));
+    EXPECT_EQ(Main<QPushButton>("paletteButton")->geometry(), QRect(240, 388, 113, 25));
     EXPECT_EQ(Main("statusBar")->geometry(), QRect(0, 415, 632, 38));
     EXPECT_EQ(Main("stageSpin")->geometry(), QRect(72, 8, 41, 21));
     EXPECT_EQ(Main("exchangePreview")->geometry(), QRect(20, 168, 192, 192));
@@ -276,6 +282,13 @@ TEST_F(StartupTest, MenuTreeHasEveryItemWithShortcutsAndHints) {
         "表示(&V)",
         "  ステージ一覧(&O) [Ctrl+L] : 全ステージを一覧する。クリックで表示、ドラッグで移動。 ( )",
         "  -",
+        "  ズーム : ステージ表示の大きさ（Ctrl+マウスホイールでも変わる）",
+        "    拡大 [Ctrl++] : ステージ表示を拡大する。",
+        "    縮小 [Ctrl+-] : ステージ表示を縮小する。",
+        "    ウィンドウに合わせる [Ctrl+0] : "
+        "ステージ表示を、ウィンドウに収まる最も大きな倍率にする。",
+        "  グリッド [Ctrl+G] : ステージ表示のマスの境目に線を引く。 ( )",
+        "  -",
         "  言語(&L) : エディタの表示に使う言語を選ぶ。",
         "    日本語 : 日本語で表示する。 ( )",
         "    English : 英語で表示する。 ( )",
@@ -382,6 +395,12 @@ TEST_F(EnglishStartupTest, MenuTreeIsEnglish) {
         "&View",
         "  Stage &Overview [Ctrl+L] : All stages at a glance. Click to show one, drag to move it. "
         "( )",
+        "  -",
+        "  Zoom : The size of the stage view (Ctrl and the mouse wheel change it too)",
+        "    Zoom In [Ctrl++] : Make the stage view larger.",
+        "    Zoom Out [Ctrl+-] : Make the stage view smaller.",
+        "    Fit to Window [Ctrl+0] : Show the stage at the largest zoom that fits the window.",
+        "  Grid [Ctrl+G] : Draw lines between the cells of the stage view. ( )",
         "  -",
         "  &Language : Choose the language the editor shows.",
         "    日本語 : Show the editor in Japanese. ( )",

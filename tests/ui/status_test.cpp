@@ -241,6 +241,9 @@ TEST_P(StatusInLanguageTest, EveryStatusTextFitsItsPanelWhole) {
     expectFits(StatusPanel::Modified, Translated(kMainWindowTexts, "変更あり"));
     for (const char* mode : {"通常", "0Point", "1Point"})
         expectFits(StatusPanel::Mode, Translated(kMainWindowTexts, mode));
+    for (int step = 0; step < 10; ++step) Action("zoomInAction")->trigger();
+    ASSERT_TRUE(Panel(StatusPanel::Zoom).contains(QStringLiteral("64"))) << "the largest zoom";
+    expectFits(StatusPanel::Zoom, Panel(StatusPanel::Zoom));
     expectFits(StatusPanel::Recovery, RecoveryFailingText());
 }
 

@@ -1,0 +1,61 @@
+// The stage view in a scroll area: its zoom in whole screen pixels per cell,
+// fitted to the room the window gives it or chosen by the user, centred while
+// it fits and scrolled (scroll bars, the wheel, a drag with the middle button)
+// while it is larger. Ctrl with the wheel zooms about the mouse.
+#pragma once
+
+#include <QPoint>
+#include <QRect>
+#include <QScrollArea>
+#include <optional>
+
+namespace picoran {
+
+class StageView;
+
+inline constexpr int kMinCellPixels = 8;
+inline constexpr int kMaxCellPixels = 64;
+
+class StageScrollArea : public QScrollArea {
+    Q_OBJECT
+
+  public:
+    StageScrollArea(StageView* view, QWidget* parent = nullptr);
+
+    // The room it may take in its parent; it takes all of it while the view
+    // is larger, else only the view's size, centred.
+    void SetRoom(const QRect& room);
+    // The screen pixels per cell: the chosen zoom, or the largest that fits.
+    int CellPixels() const;
+    // Nothing while the zoom follows the room.
+    std::optional<int> ChosenCellPixels() const { return chosen_; }
+    // Fits the view to the room from now on, or keeps a chosen zoom (held to
+    // its range).
+    void SetChosenCellPixels(std::optional<int> cellPixels);
+    // One step larger or smaller, about the middle of what is shown.
+    void ZoomIn();
+    void ZoomOut();
+
+  signals:
+    // The zoom changed, or the place of what is shown.
+    void zoomChanged(int cellPixels);
+    void placeChanged(const QRect& shown);
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    int FittingCellPixels() const;
+    // Zooms to the cell pixels keeping the view's point under the same place
+    // on the screen.
+    void ZoomAbout(int cellPixels, QPoint viewPoint);
+    void Place();
+
+    StageView* view_;
+    QRect room_;
+    std::optional<int> chosen_;
+    int wheelTurn_ = 0;                 // the wheel's turn with Ctrl not yet zoomed by
+    std::optional<QPoint> scrollGrab_;  // where the middle button took the view, on the screen
+};
+
+}  // namespace picoran
