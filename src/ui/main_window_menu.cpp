@@ -49,23 +49,21 @@ QMenu* AddSubmenuIn(TranslatedTexts& texts, const char* context, QMenu* menu, co
     return submenu;
 }
 
-// The context of the main window's own texts, marked by QT_TR_NOOP in its methods.
-constexpr const char* kOwnTexts = "picoran::MainWindow";
-
+// The main window's own items, their texts marked by QT_TR_NOOP in its methods.
 QAction* AddItem(TranslatedTexts& texts, QMenu* menu, const char* name, const char* caption,
                  const char* hint = "", const QKeySequence& shortcut = {}) {
-    return AddItemIn(texts, kOwnTexts, menu, name, caption, hint, shortcut);
+    return AddItemIn(texts, kMainWindowTexts, menu, name, caption, hint, shortcut);
 }
 
 QMenu* AddSubmenu(TranslatedTexts& texts, QMenu* menu, const char* name, const char* caption,
                   const char* hint = "") {
-    return AddSubmenuIn(texts, kOwnTexts, menu, name, caption, hint);
+    return AddSubmenuIn(texts, kMainWindowTexts, menu, name, caption, hint);
 }
 
 QMenu* AddMenu(TranslatedTexts& texts, QMenuBar* bar, const char* name, const char* caption) {
     auto* menu = bar->addMenu(QString());
     menu->setObjectName(QLatin1String(name));
-    texts.Keep([menu, caption] { menu->setTitle(Translated(kOwnTexts, caption)); });
+    texts.Keep([menu, caption] { menu->setTitle(Translated(kMainWindowTexts, caption)); });
     return menu;
 }
 
