@@ -22,10 +22,12 @@ bool InSpinBox(const QObject* object) {
            (object && qobject_cast<const QAbstractSpinBox*>(object->parent()));
 }
 
-// A key that a menu takes as an item's access letter: a letter or a digit,
-// Shift at the most.
-bool IsAccessLetter(const QKeyEvent* key) {
+// A key that belongs to an open menu: an item's access letter (a letter or a
+// digit, Shift at the most), or Delete, which a menu ignores but which must
+// not delete the selection below it either.
+bool IsMenusKey(const QKeyEvent* key) {
     const QString text = key->text();
+    if (key->modifiers() == Qt::NoModifier && key->key() == Qt::Key_Delete) return true;
     return (key->modifiers() & ~Qt::ShiftModifier) == Qt::NoModifier && text.size() == 1 &&
            text[0].isLetterOrNumber();
 }
@@ -34,11 +36,11 @@ bool IsAccessLetter(const QKeyEvent* key) {
 
 bool MenuKeyFilter::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
-    // With a menu open (or the menu bar taking keys after Alt), a letter is
-    // the menu's: no tool key of a window below takes it.
+    // With a menu open (or the menu bar taking keys after Alt), a letter or
+    // Delete is the menu's: no single-key shortcut of a window below takes it.
     if (type == QEvent::ShortcutOverride &&
         (qobject_cast<QMenu*>(watched) || qobject_cast<QMenuBar*>(watched)) &&
-        IsAccessLetter(static_cast<QKeyEvent*>(event))) {
+        IsMenusKey(static_cast<QKeyEvent*>(event))) {
         event->accept();
         return true;
     }

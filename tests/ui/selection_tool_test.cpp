@@ -2,6 +2,8 @@
 // clipboard's cells and picture, cut, delete, paste that follows the mouse,
 // and moving by dragging inside the selection.
 #include <QAction>
+#include <QApplication>
+#include <QMenu>
 #include <functional>
 #include <span>
 
@@ -96,6 +98,24 @@ TEST_F(SelectionToolTest, CutAndDeleteEmptyTheCellsInOneStep) {
         Key(Qt::Key_Z, Qt::ControlModifier);
         EXPECT_EQ(Image(), before);
     }
+}
+
+// With a menu open, Delete is the menu's key as its letters are: the
+// selection below stays.
+TEST_F(SelectionToolTest, DeleteInAnOpenMenuLeavesTheSelection) {
+    Drag({4, 4}, {7, 7});
+    const auto before = Image();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    Key(Qt::Key_E, Qt::AltModifier);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    QTest::keyClick(menu->windowHandle(), Qt::Key_Delete);
+    EXPECT_EQ(Image(), before);
+    QTest::keyClick(menu->windowHandle(), Qt::Key_Escape);
+    QTest::keyClick(window->windowHandle(), Qt::Key_Escape);
+    Key(Qt::Key_Delete);
+    EXPECT_EQ(CellAt(5, 6), kEmptyCell) << "once the menu is closed, Delete deletes";
 }
 
 // Shift+Insert floats the clipboard's cells under the mouse; a click puts them
