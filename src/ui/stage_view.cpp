@@ -285,15 +285,10 @@ void StageView::MoveCursorByKey(QPoint cells, bool extendSelection) {
     else if (!keyAnchor_)
         keyAnchor_ = from;
     const CellPoint to = ClampedToGrid({from.column + cells.x(), from.row + cells.y()});
-    const bool moved = to != cursor_;
-    cursor_ = to;
     if (dragging_) {
-        if (moved) {
-            RemoveOutlines();
-            update();
-            tool_->Drag();
-        }
+        MoveCursorToCell(to);  // the drag follows, as it follows the mouse
     } else {
+        cursor_ = to;
         tool_->ShowKeyCursor();
         if (keyAnchor_) select_->SelectBetween(*keyAnchor_, to);
     }
