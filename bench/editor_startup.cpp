@@ -33,10 +33,10 @@
 #include <string>
 #include <vector>
 
-#include "ui/block_palette.h"
-#include "ui/editor_font.h"
-#include "ui/main_window.h"
-#include "ui/qt_platform.h"
+#include "ui/main_window/main_window.h"
+#include "ui/panels/block_palette.h"
+#include "ui/platform/qt_platform.h"
+#include "ui/text/editor_font.h"
 
 extern char** environ;
 

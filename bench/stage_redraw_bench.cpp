@@ -13,10 +13,10 @@
 #include "model/document.h"
 #include "model/stage_cells.h"
 #include "model/stage_operation_table.h"
-#include "ui/block_palette.h"
-#include "ui/main_window.h"
-#include "ui/stage_scroll_area.h"
-#include "ui/stage_view.h"
+#include "ui/main_window/main_window.h"
+#include "ui/panels/block_palette.h"
+#include "ui/stage/stage_scroll_area.h"
+#include "ui/stage/stage_view.h"
 
 namespace {
 

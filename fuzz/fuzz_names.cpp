@@ -12,7 +12,7 @@
 #include "cli/cp932.h"
 #include "fuzz_check.h"
 #include "model/document.h"
-#include "ui/name_text.h"
+#include "ui/text/name_text.h"
 
 using picoran::fuzz::Check;
 

@@ -12,8 +12,8 @@
 #include "model/bitmap_match.h"
 #include "model/document.h"
 #include "model/stage_cells.h"
-#include "ui/picture_formats.h"
-#include "ui/rgb_picture.h"
+#include "ui/pictures/picture_formats.h"
+#include "ui/pictures/rgb_picture.h"
 
 using picoran::fuzz::Check;
 

@@ -8,8 +8,8 @@
 #include <filesystem>
 
 #include "ui/editor_application.h"
-#include "ui/main_window.h"
-#include "ui/qt_platform.h"
+#include "ui/main_window/main_window.h"
+#include "ui/platform/qt_platform.h"
 
 namespace {
 

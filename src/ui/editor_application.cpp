@@ -2,10 +2,10 @@
 
 #include <QApplication>
 
-#include "ui/editor_font.h"
-#include "ui/editor_language.h"
-#include "ui/editor_settings.h"
-#include "ui/main_window.h"
+#include "ui/main_window/main_window.h"
+#include "ui/settings/editor_settings.h"
+#include "ui/text/editor_font.h"
+#include "ui/text/editor_language.h"
 
 namespace picoran {
 

@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <string>
 
-#include "ui/editor_font.h"
+#include "ui/text/editor_font.h"
 
 namespace picoran::test {
 

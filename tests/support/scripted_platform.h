@@ -12,7 +12,7 @@
 #include <optional>
 #include <vector>
 
-#include "ui/platform.h"
+#include "ui/platform/platform.h"
 
 namespace picoran::test {
 

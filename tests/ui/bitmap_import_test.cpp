@@ -11,7 +11,7 @@
 #include "support/gif_file.h"
 #include "support/large_png.h"
 #include "support/temp_dir.h"
-#include "ui/arrow_spin_box.h"
+#include "ui/panels/arrow_spin_box.h"
 
 namespace picoran::test {
 namespace {

@@ -19,8 +19,8 @@
 #include "model/stage_ops.h"
 #include "model/stage_planes.h"
 #include "support/temp_dir.h"
-#include "ui/arrow_spin_box.h"
-#include "ui/stage_tool_table.h"
+#include "ui/panels/arrow_spin_box.h"
+#include "ui/stage/tools/stage_tool_table.h"
 
 namespace picoran::test {
 namespace {

@@ -17,14 +17,14 @@
 #include "shown_language.h"
 #include "support/qt_app.h"
 #include "support/scripted_platform.h"
-#include "ui/about_box.h"
-#include "ui/bitmap_import_dialog.h"
-#include "ui/block_palette.h"
-#include "ui/main_window.h"
-#include "ui/picture_view.h"
-#include "ui/rgb_picture.h"
-#include "ui/stage_view.h"
-#include "ui/status_bar.h"
+#include "ui/dialogs/about_box.h"
+#include "ui/dialogs/bitmap_import_dialog.h"
+#include "ui/main_window/main_window.h"
+#include "ui/panels/block_palette.h"
+#include "ui/panels/status_bar.h"
+#include "ui/pictures/picture_view.h"
+#include "ui/pictures/rgb_picture.h"
+#include "ui/stage/stage_view.h"
 
 namespace picoran {
 

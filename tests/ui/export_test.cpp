@@ -8,7 +8,7 @@
 #include "formats/archive.h"
 #include "formats/bpe_expand.h"
 #include "formats/theme_file.h"
-#include "ui/arrow_spin_box.h"
+#include "ui/panels/arrow_spin_box.h"
 
 namespace picoran::test {
 namespace {

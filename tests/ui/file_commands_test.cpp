@@ -7,7 +7,7 @@
 
 #include "file_fixture.h"
 #include "model/block_counts.h"
-#include "ui/arrow_spin_box.h"
+#include "ui/panels/arrow_spin_box.h"
 
 namespace picoran::test {
 namespace {

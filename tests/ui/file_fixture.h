@@ -15,7 +15,7 @@
 #include "formats/work_file.h"
 #include "support/document_image.h"
 #include "support/temp_dir.h"
-#include "ui/arrow_spin_box.h"
+#include "ui/panels/arrow_spin_box.h"
 
 namespace picoran::test {
 

@@ -9,8 +9,8 @@
 #include <cstdlib>
 
 #include "file_fixture.h"
-#include "ui/about_logo.h"
-#include "ui/shell_launcher.h"
+#include "ui/dialogs/about_logo.h"
+#include "ui/platform/shell_launcher.h"
 
 namespace picoran::test {
 namespace {

@@ -12,9 +12,9 @@
 #include <filesystem>
 
 #include "ui/editor_application.h"
-#include "ui/file_names.h"
-#include "ui/main_window.h"
-#include "ui/recovery_store.h"
+#include "ui/main_window/main_window.h"
+#include "ui/platform/file_names.h"
+#include "ui/recovery/recovery_store.h"
 
 namespace {
 

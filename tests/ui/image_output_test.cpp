@@ -10,7 +10,7 @@
 #include "file_fixture.h"
 #include "formats/work_file.h"
 #include "support/run_tool.h"
-#include "ui/arrow_spin_box.h"
+#include "ui/panels/arrow_spin_box.h"
 
 namespace picoran::test {
 namespace {

@@ -5,7 +5,7 @@
 #include <QAction>
 
 #include "editor_fixture.h"
-#include "ui/stage_scroll_area.h"
+#include "ui/stage/stage_scroll_area.h"
 
 namespace picoran::test {
 namespace {

@@ -14,10 +14,10 @@
 #include "formats/file_io.h"
 #include "formats/stage_file.h"
 #include "support/temp_dir.h"
-#include "ui/editor_settings.h"
-#include "ui/error_text.h"
-#include "ui/recovery_dialog.h"
-#include "ui/stage_overview.h"
+#include "ui/dialogs/recovery_dialog.h"
+#include "ui/panels/stage_overview.h"
+#include "ui/settings/editor_settings.h"
+#include "ui/text/error_text.h"
 
 namespace picoran::test {
 namespace {

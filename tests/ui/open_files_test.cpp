@@ -13,8 +13,8 @@
 #include "formats/stage_file.h"
 #include "formats/theme_file.h"
 #include "support/gif_file.h"
-#include "ui/editor_settings.h"
-#include "ui/picture_view.h"
+#include "ui/pictures/picture_view.h"
+#include "ui/settings/editor_settings.h"
 
 namespace picoran::test {
 namespace {

@@ -13,8 +13,8 @@
 #include "editor_fixture.h"
 #include "model/colors.h"
 #include "render/tile_sheets.h"
-#include "ui/editor_settings.h"
-#include "ui/window_place.h"
+#include "ui/settings/editor_settings.h"
+#include "ui/settings/window_place.h"
 
 namespace picoran::test {
 namespace {

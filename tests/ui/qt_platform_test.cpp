@@ -1,6 +1,6 @@
 // The Qt side of the platform layer: its real dialogs, answered while they are
 // open as a user would answer them.
-#include "ui/qt_platform.h"
+#include "ui/platform/qt_platform.h"
 
 #include <QBuffer>
 #include <QClipboard>

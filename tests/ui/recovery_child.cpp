@@ -11,12 +11,12 @@
 #include <QTimer>
 
 #include "editor/recovery_copy.h"
-#include "ui/block_palette.h"
 #include "ui/editor_application.h"
-#include "ui/main_window.h"
-#include "ui/picture_view.h"
-#include "ui/qt_platform.h"
-#include "ui/recovery_writer.h"
+#include "ui/main_window/main_window.h"
+#include "ui/panels/block_palette.h"
+#include "ui/pictures/picture_view.h"
+#include "ui/platform/qt_platform.h"
+#include "ui/recovery/recovery_writer.h"
 
 namespace {
 

@@ -11,9 +11,9 @@
 #include <chrono>
 
 #include "file_fixture.h"
-#include "ui/file_names.h"
-#include "ui/recovery_store.h"
-#include "ui/recovery_writer.h"
+#include "ui/platform/file_names.h"
+#include "ui/recovery/recovery_store.h"
+#include "ui/recovery/recovery_writer.h"
 
 namespace picoran::test {
 namespace {

@@ -10,7 +10,7 @@
 #include "editor_fixture.h"
 #include "formats/region_clipboard.h"
 #include "support/document_image.h"
-#include "ui/arrow_spin_box.h"
+#include "ui/panels/arrow_spin_box.h"
 
 namespace picoran::test {
 namespace {

@@ -16,7 +16,7 @@
 #include <thread>
 
 #include "file_fixture.h"
-#include "ui/editor_settings.h"
+#include "ui/settings/editor_settings.h"
 
 namespace picoran::test {
 namespace {

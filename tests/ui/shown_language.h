@@ -9,7 +9,7 @@
 #include <QTranslator>
 #include <string>
 
-#include "ui/editor_language.h"
+#include "ui/text/editor_language.h"
 
 namespace picoran::test {
 

@@ -13,7 +13,7 @@
 #include "editor_fixture.h"
 #include "model/block_counts.h"
 #include "model/stage_operation_table.h"
-#include "ui/arrow_spin_box.h"
+#include "ui/panels/arrow_spin_box.h"
 
 namespace picoran::test {
 namespace {

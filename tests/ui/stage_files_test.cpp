@@ -3,7 +3,7 @@
 
 #include "file_fixture.h"
 #include "formats/stage_file.h"
-#include "ui/arrow_spin_box.h"
+#include "ui/panels/arrow_spin_box.h"
 
 namespace picoran::test {
 namespace {

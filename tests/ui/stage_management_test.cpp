@@ -7,8 +7,8 @@
 
 #include "file_fixture.h"
 #include "model/block_counts.h"
-#include "ui/arrow_spin_box.h"
-#include "ui/name_text.h"
+#include "ui/panels/arrow_spin_box.h"
+#include "ui/text/name_text.h"
 
 namespace picoran::test {
 namespace {

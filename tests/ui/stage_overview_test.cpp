@@ -1,7 +1,7 @@
 // The stage overview: all sixteen stages as the exchange preview draws them,
 // greyed beyond the count in use, following every edit on screen; a click that
 // shows a stage and a drag that moves one.
-#include "ui/stage_overview.h"
+#include "ui/panels/stage_overview.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -11,8 +11,8 @@
 #include <utility>
 
 #include "file_fixture.h"
-#include "ui/arrow_spin_box.h"
-#include "ui/stage_thumbnails.h"
+#include "ui/panels/arrow_spin_box.h"
+#include "ui/panels/stage_thumbnails.h"
 
 namespace picoran::test {
 namespace {

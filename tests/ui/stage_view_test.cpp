@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "editor_fixture.h"
-#include "ui/arrow_spin_box.h"
+#include "ui/panels/arrow_spin_box.h"
 
 namespace picoran::test {
 namespace {

@@ -9,7 +9,7 @@
 #include <QWheelEvent>
 
 #include "editor_fixture.h"
-#include "ui/stage_scroll_area.h"
+#include "ui/stage/stage_scroll_area.h"
 
 namespace picoran::test {
 namespace {

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "editor_fixture.h"
-#include "ui/arrow_spin_box.h"
+#include "ui/panels/arrow_spin_box.h"
 
 namespace picoran::test {
 namespace {

@@ -1,0 +1,226 @@
+#include "ui/dialogs/bitmap_import_dialog.h"
+
+#include <QCheckBox>
+#include <QEvent>
+#include <QHideEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QShowEvent>
+#include <algorithm>
+#include <optional>
+
+#include "model/document.h"
+#include "ui/panels/arrow_spin_box.h"
+#include "ui/pictures/picture_view.h"
+#include "ui/pictures/rgb_picture.h"
+#include "ui/platform/guard.h"
+#include "ui/settings/window_place.h"
+#include "ui/text/editor_font.h"
+#include "ui/text/hints.h"
+#include "ui/text/label_place.h"
+
+namespace picoran {
+
+namespace {
+
+constexpr int kTransparentSwatchSize = 24;
+constexpr int kPictureLeft = 128;  // where the layout puts the picture
+constexpr int kPictureTop = 21;
+constexpr int kPictureGap = 6;
+constexpr QSize kDialogSize(302, 218);  // the design's, widened where the captions need it
+constexpr const char* kOwnTexts = "picoran::BitmapImportDialog";
+
+// The dialog's own source texts, in the language shown.
+QString Text(const char* source) { return Translated("picoran::BitmapImportDialog", source); }
+
+QCheckBox* MakeCheckBox(TranslatedTexts& texts, QWidget* parent, const char* name,
+                        const QRect& place, const char* caption, const char* hint) {
+    auto* box = new QCheckBox(parent);
+    box->setObjectName(QLatin1String(name));
+    texts.Keep([box, place, caption, hint] {
+        box->setText(Text(caption));
+        // Wide enough for the whole caption in whatever font the editor has.
+        box->setGeometry(place.x(), place.y(), std::max(place.width(), box->sizeHint().width()),
+                         place.height());
+        SetHint(box, Text(hint));
+    });
+    return box;
+}
+
+ArrowSpinBox* MakeSpin(QWidget* parent, const char* name, int x, int y) {
+    auto* spin = new ArrowSpinBox(0, kGridSize, 0, parent);
+    spin->setObjectName(QLatin1String(name));
+    spin->setGeometry(x, y, 41, 21);
+    return spin;
+}
+
+QImage Swatch(QRgb color) {
+    QImage swatch(kTransparentSwatchSize, kTransparentSwatchSize, QImage::Format_RGB32);
+    swatch.fill(color);
+    return swatch;
+}
+
+void SetRange(ArrowSpinBox* spin, QLabel* label, int size) {
+    // The range first: a value set before it would be clamped to the old one.
+    spin->setRange(0, ImportRangeMax(size));
+    spin->setValue(CenteredImportStart(size));
+    label->setText(QStringLiteral("(0-%1)").arg(ImportRangeMax(size)));
+    label->adjustSize();
+}
+
+}  // namespace
+
+BitmapImportDialog::BitmapImportDialog(Platform& platform, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      platform_(platform) {
+    texts_.Keep([this] { setWindowTitle(tr("ビットマップ変換")); });
+    setFont(EditorFont());
+    setFixedSize(kDialogSize);
+}
+
+// The controls are made when a picture first comes: until then nothing shows
+// them, and their captions would cost start-up time.
+void BitmapImportDialog::EnsureControls() {
+    if (startButton_) return;
+    MakeLabel(texts_, this, "placementCaption", 8, 8, kOwnTexts,
+              QT_TR_NOOP("配置位置を決めて下さい。"));
+    MakeLabel(this, "startXCaption", 8, 36, QStringLiteral("X"));
+    startXSpin_ = MakeSpin(this, "startXSpin", 24, 32);
+    rangeXLabel_ = MakeLabel(this, "rangeXLabel", 72, 36, QStringLiteral("(0-%1)").arg(kGridSize));
+    MakeLabel(this, "startYCaption", 8, 68, QStringLiteral("Y"));
+    startYSpin_ = MakeSpin(this, "startYSpin", 24, 64);
+    rangeYLabel_ = MakeLabel(this, "rangeYLabel", 72, 68, QStringLiteral("(0-%1)").arg(kGridSize));
+
+    pictureView_ = new PictureView(this);
+    pictureView_->setObjectName(QStringLiteral("pictureView"));
+    pictureView_->setGeometry(kPictureLeft, kPictureTop, 0, 0);
+    texts_.Keep([this] {
+        SetHint(pictureView_, tr("変換元のビットマップ（クリックすると透過色を変更します）"));
+    });
+    connect(pictureView_, &PictureView::mousePressed, this, [this](Qt::MouseButton, QPoint point) {
+        RunGuarded(platform_,
+                   [&] { PickTransparentColor(point.x() / kImportZoom, point.y() / kImportZoom); });
+    });
+
+    overwriteBox_ =
+        MakeCheckBox(texts_, this, "overwriteBox", {8, 88, 81, 17}, QT_TR_NOOP("上書きする"),
+                     QT_TR_NOOP("編集中のステージを消去しないで上書きする。"));
+    transparentBox_ =
+        MakeCheckBox(texts_, this, "transparentBox", {8, 108, 81, 17}, QT_TR_NOOP("透過色有効"),
+                     QT_TR_NOOP("指定した色はブロックとして置かない。"));
+    transparentSwatch_ = new PictureView(this);
+    transparentSwatch_->setObjectName(QStringLiteral("transparentSwatch"));
+    transparentSwatch_->setGeometry(96, 108, kTransparentSwatchSize, kTransparentSwatchSize);
+    texts_.Keep([this] { SetHint(transparentSwatch_, tr("透過色（ブロックとして使わない）")); });
+    transparentSwatch_->SetPicture(Swatch(transparentColor_));
+    auto* transparentCaption = new QLabel(this);
+    transparentCaption->setObjectName(QStringLiteral("transparentCaption"));
+    texts_.Keep([transparentCaption] {
+        transparentCaption->setText(tr("透過色はイメージ\nをクリックして変更"));
+        PlaceLabel(transparentCaption, QRect(8, 132, 92, 24));
+    });
+    onePointBox_ = MakeCheckBox(texts_, this, "onePointBox", {8, 160, 105, 17},
+                                QT_TR_NOOP("1ポイントブロック"),
+                                QT_TR_NOOP("アイテムポイントが1ポイントのブロックにする。"));
+    overwriteBox_->setChecked(recalled_.overwrite);
+    transparentBox_->setChecked(recalled_.transparent);
+    onePointBox_->setChecked(recalled_.onePoint);
+
+    startButton_ = new QPushButton(this);
+    startButton_->setObjectName(QStringLiteral("startButton"));
+    startButton_->setGeometry(24, 188, 75, 25);
+    texts_.Keep([this] { startButton_->setText(tr("開始(&S)")); });
+    connect(startButton_, &QPushButton::clicked, this, &QDialog::accept);
+    PlacePicture();
+
+    // Children made after the dialog was first shown are not shown with it.
+    if (isVisible())
+        for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) child->show();
+}
+
+void BitmapImportDialog::PlacePicture() {
+    // The picture stands right of the controls, however wide the font and the
+    // language make their captions; the dialog widens where it must.
+    int controlsRight = 0;
+    for (const QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (child != pictureView_)
+            controlsRight = std::max(controlsRight, child->geometry().right());
+    const int pictureLeft = std::max(kPictureLeft, controlsRight + 1 + kPictureGap);
+    pictureView_->move(pictureLeft, kPictureTop);
+    setFixedSize(std::max(kDialogSize.width(), pictureLeft + kGridSize * kImportZoom + kPictureGap),
+                 kDialogSize.height());
+}
+
+void BitmapImportDialog::changeEvent(QEvent* event) {
+    QDialog::changeEvent(event);
+    if (event->type() != QEvent::LanguageChange) return;
+    texts_.SetAgain();
+    if (pictureView_) PlacePicture();
+}
+
+void BitmapImportDialog::LoadPicture(const QImage& picture) {
+    EnsureControls();
+    pictureView_->SetStretch(false);
+    pictureView_->SetPicture(ToRgbPicture(picture));
+    pictureView_->resize(pictureView_->Picture().size());
+}
+
+const QImage& BitmapImportDialog::Picture() const {
+    static const QImage none;
+    return pictureView_ ? pictureView_->Picture() : none;
+}
+
+void BitmapImportDialog::PreparePlacement() {
+    EnsureControls();
+    SetRange(startXSpin_, rangeXLabel_, Picture().width());
+    SetRange(startYSpin_, rangeYLabel_, Picture().height());
+}
+
+int BitmapImportDialog::StartX() const { return startXSpin_ ? startXSpin_->value() : 0; }
+int BitmapImportDialog::StartY() const { return startYSpin_ ? startYSpin_->value() : 0; }
+
+ImportOptions BitmapImportDialog::Options() const {
+    ImportOptions options = recalled_;
+    if (overwriteBox_) options.overwrite = overwriteBox_->isChecked();
+    if (transparentBox_) options.transparent = transparentBox_->isChecked();
+    if (onePointBox_) options.onePoint = onePointBox_->isChecked();
+    options.transparentColor = ToRgb(transparentColor_);
+    return options;
+}
+
+void BitmapImportDialog::RecallOptions(const ImportOptions& options) {
+    recalled_ = options;
+    if (overwriteBox_) overwriteBox_->setChecked(options.overwrite);
+    if (transparentBox_) transparentBox_->setChecked(options.transparent);
+    if (onePointBox_) onePointBox_->setChecked(options.onePoint);
+}
+
+void BitmapImportDialog::PickTransparentColor(int x, int y) {
+    const std::optional<Rgb> color = PixelColor(Picture(), x, y);
+    if (!color) return;
+    transparentColor_ = ToQRgb(*color);
+    transparentSwatch_->SetPicture(Swatch(transparentColor_));
+}
+
+void BitmapImportDialog::showEvent(QShowEvent* event) {
+    EnsureControls();
+    QDialog::showEvent(event);
+    if (event->spontaneous()) return;
+    CenterOnScreen(this);
+    RunGuarded(platform_, [&] {
+        pictureView_->SetStretch(true);
+        pictureView_->resize(Picture().size() * kImportZoom);
+        PickTransparentColor(0, 0);
+    });
+}
+
+void BitmapImportDialog::hideEvent(QHideEvent* event) {
+    QDialog::hideEvent(event);
+    if (event->spontaneous()) return;
+    RunGuarded(platform_, [&] {
+        pictureView_->SetStretch(false);
+        pictureView_->resize(Picture().size());
+    });
+}
+
+}  // namespace picoran

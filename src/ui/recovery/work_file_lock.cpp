@@ -1,0 +1,60 @@
+#include "ui/recovery/work_file_lock.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QStandardPaths>
+#include <system_error>
+
+namespace picoran {
+
+namespace {
+
+// One name per file, however it was named: the path made absolute and
+// without links, as the system's bytes.
+QString LockPath(const std::filesystem::path& path) {
+    std::error_code error;
+    std::filesystem::path canonical = std::filesystem::weakly_canonical(path, error);
+    if (error) canonical = std::filesystem::absolute(path, error);
+#ifdef _WIN32
+    const std::wstring& native = canonical.native();
+    const QByteArray key = QString::fromStdWString(native).toLower().toUtf8();
+#else
+    const QByteArray key = QByteArray::fromStdString(canonical.native());
+#endif
+    const QString folder = QDir(QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation))
+                               .filePath(QStringLiteral("picoran-editor"));
+    QDir().mkpath(folder);
+    return QDir(folder).filePath(
+        QString::fromLatin1(QCryptographicHash::hash(key, QCryptographicHash::Sha256).toHex()) +
+        QStringLiteral(".lock"));
+}
+
+}  // namespace
+
+WorkFileLock::WorkFileLock() = default;
+
+WorkFileLock::~WorkFileLock() = default;
+
+bool WorkFileLock::Take(const std::filesystem::path& path) {
+    Release();
+    path_ = path;
+    return TakeOver();
+}
+
+bool WorkFileLock::TakeOver() {
+    if (path_.empty() || lock_) return true;
+    auto lock = std::make_unique<QLockFile>(LockPath(path_));
+    // An editor keeps its file open for hours: only one that has gone frees it.
+    lock->setStaleLockTime(0);
+    heldElsewhere_ = !lock->tryLock(0) && lock->error() == QLockFile::LockFailedError;
+    if (lock->isLocked()) lock_ = std::move(lock);
+    return !heldElsewhere_;
+}
+
+void WorkFileLock::Release() {
+    lock_.reset();
+    path_.clear();
+    heldElsewhere_ = false;
+}
+
+}  // namespace picoran
