@@ -208,7 +208,7 @@ TEST_F(PaletteTest, PlaceComesBackAsItWasStartAfterStart) {
     const QPoint inside(40, 50);
     PlaceInside(palette, QRect(inside, palette->size()));
     Action("exitAction")->trigger();  // remembers the settings
-    EXPECT_EQ(EditorSettings().PalettePlace(), inside);
+    EXPECT_EQ(EditorSettings().Recalled(kRememberedPalettePlace), inside);
     for (int start = 0; start < 3; ++start) {
         StartedEditor next;
         EXPECT_EQ(next.window.Palette().geometry().topLeft(), inside) << "start " << start;
@@ -217,7 +217,7 @@ TEST_F(PaletteTest, PlaceComesBackAsItWasStartAfterStart) {
 
     // Its inside on the screen, its title bar above it.
     EditorSettings settings;
-    settings.SetPalettePlace(QPoint(40, 1));
+    settings.Remember(kRememberedPalettePlace, QPoint(40, 1));
     settings.Write();
     StartedEditor held;
     const QRect frame = held.window.Palette().frameGeometry();

@@ -6,6 +6,7 @@
 #include "editor_fixture.h"
 #include "formats/file_io.h"
 #include "support/temp_dir.h"
+#include "ui/platform/guard.h"
 #include "ui/text/error_text.h"
 
 namespace picoran::test {

@@ -88,7 +88,7 @@ TEST_F(SettingsFileTest, WindowPlaceZoomAndGridComeBackInTheNextRun) {
 // onto one, at its size.
 TEST_F(SettingsFileTest, WindowPlaceOnNoScreenIsBroughtOntoOne) {
     EditorSettings settings;
-    settings.SetMainWindowPlace(QRect(5000, -3000, 700, 480), false);
+    settings.Remember(kRememberedWindowPlace, QRect(5000, -3000, 700, 480));
     settings.Write();
     ScriptedPlatform nextPlatform;
     MainWindow next(nextPlatform);

@@ -17,6 +17,7 @@ class QPushButton;
 namespace picoran {
 
 class ArrowSpinBox;
+class EditorSettings;
 class Platform;
 class PictureView;
 
@@ -43,6 +44,9 @@ class BitmapImportDialog : public QDialog {
     // The three check boxes as a former run left them; they take these values
     // when made.
     void RecallOptions(const ImportOptions& options);
+    // The same, from the settings; and the options kept there.
+    void Recall(const EditorSettings& settings);
+    void Remember(EditorSettings& settings) const;
 
   protected:
     void changeEvent(QEvent* event) override;

@@ -1,31 +1,28 @@
-// The main window's start and end: its controls and menu, the other windows,
-// the first document, and leaving.
+// The main window's start and end: its controls, commands and menus, the
+// other windows, the first document, what it keeps between runs, and leaving.
 #include "ui/main_window/main_window.h"
 
 #include <QCloseEvent>
-#include <QCoreApplication>
-#include <QDir>
 #include <QGuiApplication>
-#include <QMenu>
 #include <QMenuBar>
+#include <QMetaObject>
 #include <QScreen>
 #include <QShowEvent>
 #include <QTimer>
 
+#include "ui/actions/editor_actions.h"
 #include "ui/actions/menu_key_filter.h"
-#include "ui/dialogs/about_box.h"
-#include "ui/dialogs/bitmap_import_dialog.h"
-#include "ui/panels/arrow_spin_box.h"
-#include "ui/panels/block_counters.h"
+#include "ui/commands/commands.h"
+#include "ui/dialogs/editor_dialogs.h"
 #include "ui/panels/block_palette.h"
+#include "ui/panels/left_panel.h"
 #include "ui/panels/stage_overview.h"
-#include "ui/panels/status_bar.h"
-#include "ui/platform/file_names.h"
-#include "ui/platform/shell_launcher.h"
+#include "ui/platform/guard.h"
 #include "ui/recovery/recovery_writer.h"
+#include "ui/settings/window_place.h"
+#include "ui/stage/stage_scroll_area.h"
 #include "ui/stage/stage_view.h"
 #include "ui/text/editor_font.h"
-#include "ui/text/editor_language.h"
 #include "ui/text/hint_filter.h"
 #include "ui/text/shown_text.h"
 
@@ -35,14 +32,12 @@ MainWindow::MainWindow(Platform& platform, QString programFolder, QWidget* paren
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                               Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                               Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint),
-      platform_(platform),
-      programFolder_(std::move(programFolder)) {
+      platform_(platform) {
     setFont(EditorFont());
     keyFilter_ = new MenuKeyFilter(this);
+    // The palette is visible from the start: it appears right after this window.
+    palette_ = new BlockPalette(platform_, this);
     CreateControls();
-    CreateFileDialogs();
-    CreateMenu();
-    ConnectControls();
     // The client area lies below the menu bar; it starts at its least size.
     resize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
@@ -52,28 +47,26 @@ MainWindow::MainWindow(Platform& platform, QString programFolder, QWidget* paren
     }
 
     setAcceptDrops(true);
-    document_.AddObserver(this);
-    DocumentReplaced();
     recovery_ = std::make_unique<RecoveryWriter>(
         document_, RecoveryStore::DefaultFolder(), [this](bool failing, const QString& why) {
             // The hint says why once; the panel stays until the work is kept again.
             if (failing) WriteHint(RecoveryFailingText() + tr("：") + ShownText(why));
             WritePanel(StatusPanel::Recovery, failing ? RecoveryFailingText() : QString());
         });
+    CreateCommands(std::move(programFolder));
+    document_.AddObserver(this);
+    DocumentReplaced();
 
     auto* hints = new HintFilter(this, [this](const QString& hint) { WriteHint(hint); });
     QCoreApplication::instance()->installEventFilter(hints);
-
-    // The palette is visible from the start: it appears right after this window.
-    palette_ = new BlockPalette(platform_, this);
-    connect(palette_, &BlockPalette::brushChosen, this,
-            [this](const Brush& brush) { ChooseBrush(brush); });
+    connect(palette_, &BlockPalette::brushChosen, this, [this](const Brush& brush) {
+        stageView_->SetBrush(brush);
+        // A block chosen is a block to place.
+        stageView_->SetEditMode(EditMode::Place);
+    });
     ConnectStageView();
-    GiveToolKeys({stageView_, stageSpin_, stageCountSpin_, exchangeTargetSpin_, palette_});
     menuBar()->installEventFilter(keyFilter_);
     for (QMenu* menu : menuBar()->findChildren<QMenu*>()) menu->installEventFilter(keyFilter_);
-    bitmapDialog_ = new BitmapImportDialog(platform_, this);
-    aboutBox_ = new AboutBox(this);
     RecallSettings();
 }
 
@@ -81,41 +74,65 @@ MainWindow::~MainWindow() {
     // The view and the overview watch the document, which goes before this
     // window's children; the overview, hidden as it goes, tells nobody.
     delete stageView_;
-    if (stageOverview_) disconnect(stageOverview_, nullptr, this, nullptr);
-    delete stageOverview_;
+    if (StageOverview* overview = commands_->stages.OverviewIfMade()) {
+        disconnect(overview, nullptr, this, nullptr);
+        delete overview;
+    }
     document_.RemoveObserver(this);
 }
 
-void MainWindow::WritePanel(StatusPanel panel, const QString& text) {
-    statusBar_->SetPanelText(static_cast<int>(panel), text);
+void MainWindow::CreateCommands(QString programFolder) {
+    dialogs_ = std::make_unique<EditorDialogs>(*this, platform_, settings_, texts_);
+    context_.reset(new CommandContext{
+        document_, platform_, *stageView_, *stageArea_, *panel_, *palette_, settings_, *dialogs_,
+        *this, std::move(programFolder), [this] { RefreshActions(); }, [this] { Leave(); }});
+    commands_ = std::make_unique<Commands>(*context_, *recovery_);
+    actions_ =
+        new EditorActions(menuBar(), texts_, *commands_, [this] { return CurrentActionState(); });
+    // The tools' single keys act while the focus is in one of these controls or windows.
+    std::vector<QWidget*> owners = panel_->Spins();
+    owners.push_back(stageView_);
+    owners.push_back(palette_);
+    for (QWidget* owner : owners)
+        owner->addActions({actions_->ToolActions().begin(), actions_->ToolActions().end()});
+    connect(clearButton_, &QPushButton::clicked, this,
+            [this] { RunGuarded(platform_, [this] { commands_->stages.ClearStage(); }); });
 }
 
-void MainWindow::TogglePalette() { palette_->setVisible(!palette_->isVisible()); }
-
-ShellLauncher& MainWindow::Launcher() {
-    if (!launcher_) launcher_ = new ShellLauncher(this);
-    return *launcher_;
+BitmapImportDialog& MainWindow::BitmapDialog() { return dialogs_->bitmap.Get(); }
+AboutBox& MainWindow::About() { return dialogs_->about.Get(); }
+ShellLauncher& MainWindow::Launcher() { return commands_->help.Launcher(); }
+StageOverview& MainWindow::Overview() { return commands_->stages.Overview(); }
+void MainWindow::OfferRecovery() {
+    RunGuarded(platform_, [this] { commands_->recovery.OfferRecovery(); });
+}
+void MainWindow::OpenFileNamed(const std::filesystem::path& path) {
+    commands_->files.OpenFileNamed(path);
 }
 
 QString RecoveryFailingText() {
     return QCoreApplication::translate("picoran::MainWindow", "復元用のコピーを保存できません");
 }
 
-void MainWindow::SetTitle(const QString& name) {
-    setWindowTitle(EditorTitle() + QStringLiteral(" [") + name + QStringLiteral("]"));
+void MainWindow::RecallSettings() {
+    palette_->RecallTab(settings_);
+    // A place on no screen any more is brought onto one.
+    if (const std::optional<QRect> place = settings_.Recalled(kRememberedWindowPlace))
+        PlaceInside(this, BroughtOntoAScreen(this, *place));
+    if (settings_.Recall(kRememberedMaximized)) setWindowState(windowState() | Qt::WindowMaximized);
+    stageArea_->Recall(settings_);
+    RefreshActions();
 }
 
-void MainWindow::UpdateTitle() {
-    const std::filesystem::path& path = document_.FilePath();
-    SetTitle(path.empty() ? tr("新規ファイル") : ShownText(PathText(path)));
-}
-
-void MainWindow::ExitEditor() {
-    // Ends the message loop itself once the changes may go: Qt's quit would
-    // ask every window to close and so ask the question twice.
-    if (!ChangesMayGo(false)) return;
-    RememberSettings();
-    QCoreApplication::exit(0);
+void MainWindow::RememberSettings() {
+    dialogs_->Remember(settings_);
+    palette_->Remember(settings_);
+    settings_.Remember(kRememberedWindowPlace, isMaximized() ? normalGeometry() : geometry());
+    settings_.Remember(kRememberedMaximized, isMaximized());
+    stageArea_->Remember(settings_);
+    if (const StageOverview* overview = commands_->stages.OverviewIfMade())
+        overview->Remember(settings_);
+    settings_.Write();
 }
 
 void MainWindow::showEvent(QShowEvent* event) {
@@ -130,21 +147,42 @@ void MainWindow::showEvent(QShowEvent* event) {
     // window managers take it as the main window's tool window and keep it above.
     QTimer::singleShot(0, palette_, [this] {
         palette_->show();
-        PlacePaletteAsBefore();
+        palette_->PlaceAsBefore(settings_, *this);
     });
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
     // A failed save is reported and keeps the window open, as a cancel does.
     bool mayClose = false;
-    Guard([&] { mayClose = ChangesMayGo(false); });
+    RunGuarded(platform_, [&] { mayClose = commands_->files.ChangesMayGo(false); });
     if (!mayClose) {
         event->ignore();
         return;
     }
     event->accept();
+    Leave();
+}
+
+void MainWindow::Leave() {
     RememberSettings();
+    // Ends the message loop itself: Qt's quit would ask every window to close
+    // and so ask the question twice.
     QCoreApplication::exit(0);
+}
+
+bool MainWindow::event(QEvent* event) {
+    // Looked at once the activation is done, not in the middle of it.
+    if (event->type() == QEvent::WindowActivate)
+        QMetaObject::invokeMethod(
+            this, [this] { commands_->files.Watch().LookAtWorkFile(); }, Qt::QueuedConnection);
+    return QMainWindow::event(event);
+}
+
+void MainWindow::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() != QEvent::LanguageChange) return;
+    texts_.SetAgain();
+    RetranslateStateTexts();
 }
 
 }  // namespace picoran

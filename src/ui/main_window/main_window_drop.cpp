@@ -7,9 +7,11 @@
 #include <QMimeData>
 #include <QUrl>
 
+#include "ui/commands/commands.h"
 #include "ui/main_window/main_window.h"
 #include "ui/pictures/picture_formats.h"
 #include "ui/platform/file_names.h"
+#include "ui/platform/guard.h"
 #include "ui/stage/stage_view.h"
 
 namespace picoran {
@@ -40,15 +42,15 @@ void MainWindow::dropEvent(QDropEvent* event) {
             picture.problem == PictureProblem::Unreadable)
             return;
         event->acceptProposedAction();
-        Guard([&] { ImportPicture(picture); });
+        RunGuarded(platform_, [&] { commands_->import.ImportPicture(picture); });
         return;
     }
     event->acceptProposedAction();
     const QPoint at = stageView_->mapFrom(this, event->position().toPoint());
     // Only the part of the view that is shown, not what is scrolled away.
     const bool onStageView = stageView_->visibleRegion().contains(at);
-    if (onStageView && KindOf(fileName) == FileKind::Stage)
-        Guard([&] { ReadStageFile(fileName); });
+    if (onStageView && FileCommands::IsStageFileName(fileName))
+        RunGuarded(platform_, [&] { commands_->files.ReadStageFile(fileName); });
     else
         OpenFileNamed(LocalPath(fileName));
 }

@@ -1,24 +1,19 @@
-// The main window's controls at their places, with captions and hints.
-#include <QAction>
-#include <QDir>
-#include <QFrame>
+// The main window's controls at their places: the panel on the left, the stage
+// view in its scroll area with the buttons under it, and the status bar.
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
 #include "ui/actions/menu_key_filter.h"
 #include "ui/main_window/main_window.h"
-#include "ui/panels/arrow_spin_box.h"
-#include "ui/panels/block_counters.h"
+#include "ui/panels/block_palette.h"
+#include "ui/panels/left_panel.h"
 #include "ui/panels/status_bar.h"
-#include "ui/pictures/picture_formats.h"
-#include "ui/pictures/picture_view.h"
+#include "ui/panels/window_controls.h"
+#include "ui/platform/guard.h"
 #include "ui/stage/stage_scroll_area.h"
 #include "ui/stage/stage_view.h"
-#include "ui/text/hints.h"
 #include "ui/text/label_place.h"
-#include "ui/text/name_text.h"
-#include "ui/text/translated_texts.h"
 
 namespace picoran {
 
@@ -33,50 +28,6 @@ constexpr int kStageButtonsHeight = 31;
 constexpr int kStageButtonsGap = 5;  // below the stage shown
 constexpr int kClearButtonWidth = 75;
 constexpr int kClearButtonRightMargin = 5;
-
-// The captions and hints are the main window's source texts, set in the
-// language shown and again when it changes.
-void KeepHint(TranslatedTexts& texts, QWidget* control, const char* hint,
-              bool showTooltip = false) {
-    texts.Keep([control, hint, showTooltip] {
-        SetHint(control, Translated(kMainWindowTexts, hint), showTooltip);
-    });
-}
-
-QPushButton* MakeButton(TranslatedTexts& texts, QWidget* parent, const char* name,
-                        const QRect& place, const char* caption, const char* hint) {
-    auto* button = new QPushButton(parent);
-    button->setObjectName(QLatin1String(name));
-    button->setGeometry(place);
-    texts.Keep([button, caption] { button->setText(Translated(kMainWindowTexts, caption)); });
-    KeepHint(texts, button, hint);
-    return button;
-}
-
-ArrowSpinBox* MakeSpin(TranslatedTexts& texts, QWidget* parent, const char* name, int x, int y,
-                       const char* hint) {
-    auto* spin = new ArrowSpinBox(1, kStageCount, 1, parent);
-    spin->setObjectName(QLatin1String(name));
-    spin->setGeometry(x, y, 41, 21);
-    KeepHint(texts, spin, hint);
-    return spin;
-}
-
-QLineEdit* MakeNameEdit(TranslatedTexts& texts, QWidget* parent, const char* name, int x, int y,
-                        const char* hint) {
-    auto* edit = new QLineEdit(parent);
-    edit->setObjectName(QLatin1String(name));
-    edit->setValidator(new NameValidator(edit));
-    edit->setGeometry(x, y, 121, 20);
-    edit->setAttribute(Qt::WA_InputMethodEnabled, false);
-    KeepHint(texts, edit, hint);
-    return edit;
-}
-
-QLabel* MakeCaption(TranslatedTexts& texts, QWidget* parent, const char* name, int x, int y,
-                    const char* caption) {
-    return MakeLabel(texts, parent, name, x, y, kMainWindowTexts, caption);
-}
 
 }  // namespace
 
@@ -100,46 +51,17 @@ void MainWindow::CreateControls() {
     paletteButton_ =
         MakeButton(texts_, client, "paletteButton", {240, 388, 113, 25},
                    QT_TR_NOOP("ブロック選択パネル"), QT_TR_NOOP("ブロック選択パネル表示/非表示"));
+    connect(paletteButton_, &QPushButton::clicked, this,
+            [this] { palette_->setVisible(!palette_->isVisible()); });
 
     statusBar_ = new PanelStatusBar({{kClientWidth}, {50, 200, 60, 60, 70, 0}}, client);
     statusBar_->setObjectName(QStringLiteral("statusBar"));
-    WritePanel(StatusPanel::Mode, tr("通常"));
 
-    auto* panel = new QFrame(client);
-    panel->setGeometry(0, 0, 233, 415);
-    panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
-
-    MakeCaption(texts_, panel, "stageCaption", 16, 12, QT_TR_NOOP("ステージ"));
-    stageSpin_ =
-        MakeSpin(texts_, panel, "stageSpin", 72, 8, QT_TR_NOOP("編集するステージを変更する。"));
-    MakeLabel(panel, "stageCountCaption", 120, 12, QStringLiteral("/"));
-    stageCountSpin_ =
-        MakeSpin(texts_, panel, "stageCountSpin", 136, 8, QT_TR_NOOP("ステージ総数を変更する。"));
-    MakeCaption(texts_, panel, "themeNameCaption", 16, 34,
-                QT_TR_NOOP("テーマ名（英数字16文字まで）"));
-    themeNameEdit_ = MakeNameEdit(texts_, panel, "themeNameEdit", 16, 52,
-                                  QT_TR_NOOP("テーマ名(Theme Select時に表示されます)"));
-    MakeCaption(texts_, panel, "authorNameCaption", 16, 78,
-                QT_TR_NOOP("作者名（英数字16文字まで）"));
-    authorNameEdit_ = MakeNameEdit(texts_, panel, "authorNameEdit", 16, 96,
-                                   QT_TR_NOOP("作者名(Theme Select時に表示されます)"));
-
-    counters_ = std::make_unique<BlockCounters>(panel, QPoint(16, 122));
-
-    exchangePreview_ = new PictureView(panel);
-    exchangePreview_->setObjectName(QStringLiteral("exchangePreview"));
-    exchangePreview_->setGeometry(20, 168, 192, 192);
-    KeepHint(texts_, exchangePreview_, QT_TR_NOOP("交換の対象となるステージ"));
-    exchangeTargetSpin_ = MakeSpin(texts_, panel, "exchangeTargetSpin", 80, 370,
-                                   QT_TR_NOOP("交換するステージを変更する。"));
-    exchangeButton_ = MakeButton(texts_, panel, "exchangeButton", {136, 368, 75, 25},
-                                 QT_TR_NOOP("Change"), QT_TR_NOOP("編集中のステージと交換する。"));
-    versionLabel_ = MakeLabel(panel, "versionLabel", 8, 400, QStringLiteral("---"));
-    KeepHint(texts_, versionLabel_,
-             QT_TR_NOOP(
-                 "バージョン識別|1.20β2で保存したのに121でなかったら、もう一度保存してください。"),
-             true);
-    MakeCaption(texts_, panel, "exchangeCaption", 96, 400, QT_TR_NOOP("ステージ間で入れ替え"));
+    panel_ = new LeftPanel(document_, platform_, texts_, client);
+    // The name fields and the spins' text fields would take undo, redo and (the
+    // spins) the menu's Ctrl shortcuts for themselves.
+    for (QLineEdit* edit : panel_->findChildren<QLineEdit*>()) edit->installEventFilter(keyFilter_);
+    for (QWidget* spin : panel_->Spins()) spin->installEventFilter(keyFilter_);
 
     // Made last, the stage view comes last in the Tab order: the window opens
     // with the focus on its first button rather than with the view's frame.
@@ -149,6 +71,7 @@ void MainWindow::CreateControls() {
     connect(stageArea_, &StageScrollArea::zoomChanged, this, &MainWindow::WriteZoomPanel);
     LayOutStageArea();
     WriteZoomPanel(stageArea_->CellPixels());
+    WriteModePanel();
 }
 
 void MainWindow::LayOutStageArea() {
@@ -169,66 +92,6 @@ void MainWindow::PlaceStageButtons(const QRect& shown) {
     paletteButton_->move(shown.left(), top);
     clearButton_->move(shown.right() - kClearButtonRightMargin - kClearButtonWidth + 1, top);
     clearCaption_->move(clearButton_->pos() + clearCaptionOffset_);
-}
-
-void MainWindow::CreateFileDialogs() {
-    // The filters are "caption|patterns|caption|patterns...", their captions
-    // in the language shown.
-    texts_.Keep([this] {
-        openWorkFileDialog_.filter =
-            tr("作業ファイル(*.wr2;*.wrk)|*.wr2;*.wrk|作業ファイル(*.wr2)|*.wr2|作業ファイル(*."
-               "wrk)|*.wrk");
-        saveWorkFileDialog_.filter = tr("作業ファイル(*.wr2)|*.wr2");
-        openStageFileDialog_.filter = tr("単体ステージファイル(*.sd2)|*.sd2");
-        saveStageFileDialog_.filter = tr("単体ステージファイル(*.sd2)|*.sd2");
-        exportThemeDialog_.filter = tr("テーマファイル(*.bt2)|*.bt2");
-        openThemeFileDialog_.filter = tr("テーマファイル(*.bt2)|*.bt2");
-        openBitmapDialog_.filter = PictureFileFilter();
-    });
-    openWorkFileDialog_.defaultExt = QStringLiteral("wr2");
-    saveWorkFileDialog_.defaultExt = QStringLiteral("wr2");
-    saveWorkFileDialog_.overwritePrompt = true;
-    openStageFileDialog_.defaultExt = QStringLiteral("sd2");
-    saveStageFileDialog_.defaultExt = QStringLiteral("sd2");
-    saveStageFileDialog_.overwritePrompt = true;
-    exportThemeDialog_.defaultExt = QStringLiteral("bt2");
-    exportThemeDialog_.overwritePrompt = true;
-    openThemeFileDialog_.defaultExt = QStringLiteral("bt2");
-
-    const QString here = QDir::currentPath();
-    for (FileDialogSpec* dialog :
-         {&openWorkFileDialog_, &saveWorkFileDialog_, &openStageFileDialog_, &saveStageFileDialog_,
-          &exportThemeDialog_, &openThemeFileDialog_, &openBitmapDialog_})
-        dialog->initialDir = here;
-}
-
-void MainWindow::ConnectControls() {
-    const auto guarded = [this](void (MainWindow::*command)()) {
-        return [this, command] { Guard([&] { (this->*command)(); }); };
-    };
-    connect(stageSpin_, &QSpinBox::valueChanged, this,
-            [this](int value) { Guard([&] { document_.SetCurrentStage(value - 1); }); });
-    connect(stageCountSpin_, &QSpinBox::valueChanged, this,
-            [this](int value) { Guard([&] { document_.SetStageCount(value); }); });
-    connect(themeNameEdit_, &QLineEdit::textChanged, this, [this](const QString& text) {
-        Guard([&] { document_.SetThemeName(NameBytesForText(text, document_.ThemeNameAsRead())); });
-    });
-    connect(authorNameEdit_, &QLineEdit::textChanged, this, [this](const QString& text) {
-        Guard(
-            [&] { document_.SetAuthorName(NameBytesForText(text, document_.AuthorNameAsRead())); });
-    });
-    connect(exchangeTargetSpin_, &QSpinBox::valueChanged, this,
-            guarded(&MainWindow::RenderExchangePreview));
-    connect(exchangeButton_, &QPushButton::clicked, this, guarded(&MainWindow::ExchangeStages));
-    connect(clearButton_, &QPushButton::clicked, this, guarded(&MainWindow::ClearStage));
-    connect(paletteButton_, &QPushButton::clicked, this, guarded(&MainWindow::TogglePalette));
-
-    // The name fields and the spins' text fields would take undo, redo and (the
-    // spins) the menu's Ctrl shortcuts for themselves.
-    for (QLineEdit* edit : centralWidget()->findChildren<QLineEdit*>())
-        edit->installEventFilter(keyFilter_);
-    for (QWidget* spin : {stageSpin_, stageCountSpin_, exchangeTargetSpin_})
-        spin->installEventFilter(keyFilter_);
 }
 
 }  // namespace picoran

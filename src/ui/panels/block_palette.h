@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "model/placement.h"
+#include "ui/settings/remembered.h"
 #include "ui/text/translated_texts.h"
 
 class QLabel;
@@ -16,8 +17,14 @@ class QTabWidget;
 
 namespace picoran {
 
+class EditorSettings;
 class Platform;
 class PictureView;
+
+// Where the palette's window was (its inside, without the window manager's
+// frame) and the tab it showed.
+inline constexpr Remembered<QPoint> kRememberedPalettePlace{"palette/place", {}, AnyPoint};
+inline constexpr Remembered<int> kRememberedPaletteTab{"palette/tab", 0, IntFrom<0, 3>};
 
 class BlockPalette : public QWidget {
     Q_OBJECT
@@ -34,6 +41,13 @@ class BlockPalette : public QWidget {
 
     // The window's outer size (frame and caption included) for each tab.
     static QSize OuterSizeForTab(int tab);
+
+    // The tab shown as remembered.
+    void RecallTab(const EditorSettings& settings);
+    // Where it was, held on a screen; the first time beside the window, where
+    // no tab's size covers it.
+    void PlaceAsBefore(const EditorSettings& settings, const QWidget& beside);
+    void Remember(EditorSettings& settings) const;
 
   signals:
     void brushChosen(const picoran::Brush& brush);

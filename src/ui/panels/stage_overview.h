@@ -11,13 +11,18 @@
 
 #include "editor/document_observer.h"
 #include "ui/panels/stage_thumbnails.h"
+#include "ui/settings/remembered.h"
 #include "ui/text/translated_texts.h"
 
 class QScrollArea;
 
 namespace picoran {
 
+class EditorSettings;
 class WorkingDocument;
+
+// Where the overview was and its size, without the frame.
+inline constexpr Remembered<QRect> kRememberedOverviewPlace{"overview/place", {}, ValidRect};
 
 class StageOverview : public QWidget, private DocumentObserver {
     Q_OBJECT
@@ -31,6 +36,12 @@ class StageOverview : public QWidget, private DocumentObserver {
     // The window's size that shows the columns of pictures whole, with all rows
     // where the screen has room.
     QSize SizeFor(int columns) const;
+
+    // Where it was last, held on a screen; the first time beside the anchor
+    // (the frames of the windows it goes beside, on the screen of `window`),
+    // narrowed where the screen has no room for four columns, down to two.
+    void PlaceAsBefore(const EditorSettings& settings, const QWidget& window, const QRect& anchor);
+    void Remember(EditorSettings& settings) const;
 
   signals:
     // The window was hidden, by any way of closing it.

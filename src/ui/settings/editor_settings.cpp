@@ -5,27 +5,14 @@
 #include <QStandardPaths>
 #include <utility>
 
-#include "ui/stage/stage_scroll_area.h"
-
 namespace picoran {
 
 namespace {
 const QString kRecentKey = QStringLiteral("recentFiles");
 const QString kFolderGroup = QStringLiteral("folders/");
-const QString kPalettePlaceKey = QStringLiteral("palette/place");
-const QString kPaletteTabKey = QStringLiteral("palette/tab");
-constexpr int kPaletteTabs = 4;
-const QString kOverwriteKey = QStringLiteral("bitmap/overwrite");
-const QString kTransparentKey = QStringLiteral("bitmap/transparent");
-const QString kOnePointKey = QStringLiteral("bitmap/onePoint");
-const QString kStageOverviewPlaceKey = QStringLiteral("overview/place");
 const QString kLanguageKey = QStringLiteral("language");
 const QString kJapaneseValue = QStringLiteral("ja");
 const QString kEnglishValue = QStringLiteral("en");
-const QString kMainWindowPlaceKey = QStringLiteral("mainWindow/place");
-const QString kMainWindowMaximizedKey = QStringLiteral("mainWindow/maximized");
-const QString kStageZoomKey = QStringLiteral("view/zoom");  // 0 while the zoom fits the window
-const QString kGridKey = QStringLiteral("view/grid");
 
 QString UserSettingsPath() {
 #ifdef Q_OS_WIN
@@ -45,13 +32,6 @@ QStringList RecentFilesIn(const SettingsValues& values) {
     for (const QString& file : values.value(kRecentKey).toStringList())
         if (!file.isEmpty() && QFileInfo(file).isAbsolute() && !files.contains(file)) files << file;
     return files.mid(0, kRecentFileLimit);
-}
-
-std::optional<QRect> ValidRect(const QVariant& place) {
-    if (!place.canConvert<QRect>()) return std::nullopt;
-    const QRect rect = place.toRect();
-    if (!rect.isValid()) return std::nullopt;
-    return rect;
 }
 
 }  // namespace
@@ -111,45 +91,6 @@ void EditorSettings::SetFolder(const QString& dialog, const QString& folder) {
     Set(kFolderGroup + dialog, folder);
 }
 
-std::optional<QPoint> EditorSettings::PalettePlace() const {
-    const QVariant place = Value(kPalettePlaceKey);
-    if (!place.canConvert<QPoint>()) return std::nullopt;
-    return place.toPoint();
-}
-
-void EditorSettings::SetPalettePlace(QPoint place) { Set(kPalettePlaceKey, place); }
-
-std::optional<int> EditorSettings::PaletteTab() const {
-    bool ok = false;
-    const int tab = Value(kPaletteTabKey).toInt(&ok);
-    if (!ok || tab < 0 || tab >= kPaletteTabs) return std::nullopt;
-    return tab;
-}
-
-void EditorSettings::SetPaletteTab(int tab) { Set(kPaletteTabKey, tab); }
-
-ImportOptions EditorSettings::BitmapOptions() const {
-    ImportOptions options;
-    options.overwrite = Value(kOverwriteKey).toBool();
-    options.transparent = Value(kTransparentKey).toBool();
-    options.onePoint = Value(kOnePointKey).toBool();
-    return options;
-}
-
-void EditorSettings::SetBitmapOptions(const ImportOptions& options) {
-    Set(kOverwriteKey, options.overwrite);
-    Set(kTransparentKey, options.transparent);
-    Set(kOnePointKey, options.onePoint);
-}
-
-std::optional<QRect> EditorSettings::StageOverviewPlace() const {
-    return ValidRect(Value(kStageOverviewPlaceKey));
-}
-
-void EditorSettings::SetStageOverviewPlace(const QRect& place) {
-    Set(kStageOverviewPlaceKey, place);
-}
-
 LanguageChoice EditorSettings::ChosenLanguage() const {
     const QString language = Value(kLanguageKey).toString();
     if (language == kJapaneseValue) return LanguageChoice::Japanese;
@@ -166,31 +107,5 @@ void EditorSettings::ChooseLanguage(LanguageChoice choice) {
                           choice == LanguageChoice::Japanese ? kJapaneseValue : kEnglishValue);
     });
 }
-
-std::optional<QRect> EditorSettings::MainWindowPlace() const {
-    return ValidRect(Value(kMainWindowPlaceKey));
-}
-
-bool EditorSettings::MainWindowMaximized() const { return Value(kMainWindowMaximizedKey).toBool(); }
-
-void EditorSettings::SetMainWindowPlace(const QRect& place, bool maximized) {
-    Set(kMainWindowPlaceKey, place);
-    Set(kMainWindowMaximizedKey, maximized);
-}
-
-std::optional<int> EditorSettings::StageZoom() const {
-    bool ok = false;
-    const int cellPixels = Value(kStageZoomKey).toInt(&ok);
-    if (!ok || cellPixels < kMinCellPixels || cellPixels > kMaxCellPixels) return std::nullopt;
-    return cellPixels;
-}
-
-void EditorSettings::SetStageZoom(std::optional<int> cellPixels) {
-    Set(kStageZoomKey, cellPixels.value_or(0));
-}
-
-bool EditorSettings::GridShown() const { return Value(kGridKey).toBool(); }
-
-void EditorSettings::SetGridShown(bool shown) { Set(kGridKey, shown); }
 
 }  // namespace picoran

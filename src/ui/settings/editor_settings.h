@@ -1,8 +1,7 @@
 // What the editor remembers between runs, kept in the user's settings file
 // (on Linux ~/.config/picoran/editor.ini): the recent work files, the folder
-// of each file dialog, the main window's place and size, the stage view's zoom
-// and grid, the places of the palette and the stage overview, the palette's
-// tab, the bitmap conversion's options and the language chosen. Values that
+// of each file dialog and the language chosen, and the values that the
+// windows and dialogs declare as `Remembered` beside themselves. Values that
 // are missing, damaged or out of range read as nothing, so a broken settings file never
 // stops the editor. Each write reads the file as it is then and changes only
 // this editor's values, so editors running at once keep each other's.
@@ -14,7 +13,7 @@
 #include <QStringList>
 #include <optional>
 
-#include "model/bitmap_match.h"
+#include "ui/settings/remembered.h"
 #include "ui/settings/settings_file.h"
 #include "ui/text/editor_language.h"
 
@@ -40,34 +39,28 @@ class EditorSettings {
 
     // The folder last used by the named dialog, when it still exists.
     QString Folder(const QString& dialog) const;
-    // Where the palette's window was: its inside, without the window manager's frame.
-    std::optional<QPoint> PalettePlace() const;
-    std::optional<int> PaletteTab() const;
-    // The bitmap conversion's check boxes: overwrite, transparent, one-point.
-    ImportOptions BitmapOptions() const;
-    // Where the stage overview was and its size, without the frame.
-    std::optional<QRect> StageOverviewPlace() const;
+    void SetFolder(const QString& dialog, const QString& folder);
     // The language chosen in the menu; System when none was.
     LanguageChoice ChosenLanguage() const;
     // Written at once.
     void ChooseLanguage(LanguageChoice choice);
-    // The main window's place and size when not maximised, without the frame.
-    std::optional<QRect> MainWindowPlace() const;
-    bool MainWindowMaximized() const;
-    // The stage view's screen pixels per cell as the user chose them; nothing
-    // while the zoom fits the window.
-    std::optional<int> StageZoom() const;
-    bool GridShown() const;
 
-    // What the editor remembers as it ends; written together by Write.
-    void SetFolder(const QString& dialog, const QString& folder);
-    void SetPalettePlace(QPoint place);
-    void SetPaletteTab(int tab);
-    void SetBitmapOptions(const ImportOptions& options);
-    void SetStageOverviewPlace(const QRect& place);
-    void SetMainWindowPlace(const QRect& place, bool maximized);
-    void SetStageZoom(std::optional<int> cellPixels);
-    void SetGridShown(bool shown);
+    // A value its owner remembers: as read, when it passes the owner's check.
+    template <class T>
+    std::optional<T> Recalled(const Remembered<T>& value) const {
+        return value.check(Value(QString::fromLatin1(value.key)));
+    }
+    // The same, or the owner's default.
+    template <class T>
+    T Recall(const Remembered<T>& value) const {
+        return Recalled(value).value_or(value.fallback);
+    }
+    // Set to be written by the next Write.
+    template <class T>
+    void Remember(const Remembered<T>& value, const T& now) {
+        Set(QString::fromLatin1(value.key), QVariant::fromValue(now));
+    }
+
     // Writes the values set since the last write into the file as it is now.
     void Write();
 

@@ -9,12 +9,20 @@
 #include <QScrollArea>
 #include <optional>
 
+#include "ui/settings/remembered.h"
+
 namespace picoran {
 
+class EditorSettings;
 class StageView;
 
 inline constexpr int kMinCellPixels = 8;
 inline constexpr int kMaxCellPixels = 64;
+
+// The zoom chosen (0 while it fits the window) and whether the view shows its grid.
+inline constexpr Remembered<int> kRememberedZoom{"view/zoom", 0,
+                                                 IntFrom<kMinCellPixels, kMaxCellPixels>};
+inline constexpr Remembered<bool> kRememberedGrid{"view/grid", false, AnyBool};
 
 class StageScrollArea : public QScrollArea {
     Q_OBJECT
@@ -35,6 +43,10 @@ class StageScrollArea : public QScrollArea {
     // One step larger or smaller, about the middle of what is shown.
     void ZoomIn();
     void ZoomOut();
+
+    // The zoom and the view's grid as a former run left them, and kept for the next.
+    void Recall(const EditorSettings& settings);
+    void Remember(EditorSettings& settings) const;
 
   signals:
     // The zoom changed, or the place of what is shown.

@@ -59,6 +59,7 @@ class StageView : public PictureView, private DocumentObserver {
     // A drag going on ends as a release would, then the tool changes.
     void ChooseTool(DrawingTool tool);
     // The pen's edit mode; a point mode chooses the pen.
+    EditMode CurrentEditMode() const { return editMode_; }
     void SetEditMode(EditMode mode);
     // The selected cells as the stage holds them now; an empty region without
     // a selection.

@@ -1,9 +1,10 @@
-// Work left in recovery copies by editors that ended abnormally, offered back
-// at start: every copy in one dialog, the damaged ones put aside.
+#include "ui/commands/recovery_commands.h"
+
 #include <QDir>
 
+#include "editor/working_document.h"
 #include "ui/dialogs/recovery_dialog.h"
-#include "ui/main_window/main_window.h"
+#include "ui/platform/platform.h"
 #include "ui/recovery/recovery_writer.h"
 #include "ui/text/shown_text.h"
 
@@ -14,24 +15,24 @@ namespace {
 QString DamagedCopiesMessage(const QStringList& keptAside) {
     QStringList names;
     for (const QString& name : keptAside) names << ShownText(QDir::toNativeSeparators(name));
-    return MainWindow::tr(
-               "復元用のコピーが壊れているため、開きませんでした。\n"
-               "コピーは次の名前で残してあります。\n") +
+    return QCoreApplication::translate("picoran::MainWindow",
+                                       "復元用のコピーが壊れているため、開きませんでした。\n"
+                                       "コピーは次の名前で残してあります。\n") +
            names.join(QLatin1Char('\n'));
 }
 
 }  // namespace
 
-void MainWindow::OfferRecovery() {
-    const LeftCopies copies = recovery_->Store().FindLeftCopies();
+void RecoveryCommands::OfferRecovery() {
+    const LeftCopies copies = recovery_.Store().FindLeftCopies();
     if (copies.sound.empty()) {
         // Nothing to decide: the damaged copies are told in one message.
         if (!copies.keptAside.isEmpty())
-            platform_.ShowMessage(DamagedCopiesMessage(copies.keptAside));
+            context_.platform.ShowMessage(DamagedCopiesMessage(copies.keptAside));
         return;
     }
-    RecoveryDialog dialog(copies, this);
-    platform_.ShowModal(dialog);
+    RecoveryDialog dialog(copies, &context_.window);
+    context_.platform.ShowModal(dialog);
     for (const int discarded : dialog.Discarded()) {
         HeldCopy copy(copies.sound[static_cast<std::size_t>(discarded)].path);
         if (copy.IsHeld()) copy.Remove();
@@ -40,19 +41,19 @@ void MainWindow::OfferRecovery() {
         RestoreLeftCopy(copies.sound[static_cast<std::size_t>(*restored)]);
 }
 
-void MainWindow::RestoreLeftCopy(const LeftCopy& left) {
+void RecoveryCommands::RestoreLeftCopy(const LeftCopy& left) {
     HeldCopy copy(left.path);
     // Another editor started meanwhile may have taken it.
     const std::optional<RecoverySnapshot> snapshot =
         copy.IsHeld() ? copy.Read() : std::optional<RecoverySnapshot>();
     if (!snapshot) {
-        platform_.ShowMessage(tr("この作業は復元できなくなりました。\n") +
-                              ShownText(QDir::toNativeSeparators(left.path)));
+        context_.platform.ShowMessage(tr("この作業は復元できなくなりました。\n") +
+                                      ShownText(QDir::toNativeSeparators(left.path)));
         return;
     }
-    document_.Restore(*snapshot);
+    context_.document.Restore(*snapshot);
     // The old copy goes only once this editor's own copy holds the work.
-    if (recovery_->WriteNow()) copy.Remove();
+    if (recovery_.WriteNow()) copy.Remove();
 }
 
 }  // namespace picoran

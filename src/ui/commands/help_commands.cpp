@@ -1,15 +1,14 @@
-// The help menu: the manual, the About box, and the hidden image output
-// of the clean picture of every stage in use, one BMP per stage in the current
-// folder, named after the theme.
-#include <QCoreApplication>
+#include "ui/commands/help_commands.h"
+
 #include <QDir>
 #include <filesystem>
 
+#include "editor/working_document.h"
 #include "formats/file_io.h"
 #include "render/bmp_writer.h"
 #include "render/picture_name.h"
 #include "ui/dialogs/about_box.h"
-#include "ui/main_window/main_window.h"
+#include "ui/dialogs/editor_dialogs.h"
 #include "ui/platform/help_document.h"
 #include "ui/platform/shell_launcher.h"
 #include "ui/stage/stage_view.h"
@@ -18,36 +17,42 @@
 
 namespace picoran {
 
-void MainWindow::OpenHelp() {
+ShellLauncher& HelpCommands::Launcher() {
+    if (!launcher_) launcher_ = new ShellLauncher(&context_.window);
+    return *launcher_;
+}
+
+void HelpCommands::OpenHelp() {
     // The manual in the first place that has one, in the language shown where
     // there is one in it; the user is told when there is none or nothing can
     // open it.
     const QStringList candidates = HelpDocumentCandidates(
-        HelpFolders(QDir::currentPath(), programFolder_), HelpFileNames(ShownLocale()));
+        HelpFolders(QDir::currentPath(), context_.programFolder), HelpFileNames(ShownLocale()));
     const QString help = FindHelpDocument(candidates);
     if (help.isEmpty()) {
-        platform_.ShowMessage(tr("ヘルプファイルが見つかりません：\n") +
-                              candidates.join(QLatin1Char('\n')));
+        context_.platform.ShowMessage(tr("ヘルプファイルが見つかりません：\n") +
+                                      candidates.join(QLatin1Char('\n')));
         return;
     }
     if (Launcher().OpenDocument(help) == 0)
-        platform_.ShowMessage(tr("ヘルプファイルを開けませんでした：\n") + help);
+        context_.platform.ShowMessage(tr("ヘルプファイルを開けませんでした：\n") + help);
 }
 
-void MainWindow::ShowAbout() { platform_.ShowModal(*aboutBox_); }
+void HelpCommands::ShowAbout() { context_.platform.ShowModal(context_.dialogs.about.Get()); }
 
-void MainWindow::WriteStagePictures() {
+void HelpCommands::WriteStagePictures() {
+    WorkingDocument& document = context_.document;
     // The header's stage count and theme name, as last stored there.
-    const StageDocument& record = document_.Record();
+    const StageDocument& record = document.Record();
     const int lastStage = ClampedLastStage(record);
     const std::string theme = NameText(ReadName(record.ThemeName)).toStdString();
     const QDir folder = QDir::current();
     for (int number = 1; number <= lastStage + 1; ++number) {
-        document_.SetCurrentStage(number - 1);
+        document.SetCurrentStage(number - 1);
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         const QString name = QString::fromStdString(render::StagePictureFileName(theme, number));
         WriteFileAtomic(std::filesystem::path(folder.absoluteFilePath(name).toStdU16String()),
-                        render::EncodeBmp(stageView_->CleanPicture()));
+                        render::EncodeBmp(context_.view.CleanPicture()));
     }
 }
 

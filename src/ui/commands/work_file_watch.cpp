@@ -1,18 +1,14 @@
-// The work file as others may change it: the question before a save writes
-// over a file changed since it was read or saved here, the look at the file
-// when the window is activated, and the lock that tells when the file is open
-// in another editor.
-#include <QApplication>
-#include <QEvent>
-#include <QMetaObject>
+#include "ui/commands/work_file_watch.h"
 
-#include "ui/main_window/main_window.h"
+#include <QApplication>
+
+#include "editor/working_document.h"
+#include "ui/platform/guard.h"
 
 namespace picoran {
 
 namespace {
 
-// The main window's source texts, which its tr() translates.
 constexpr const char* kChangedQuestion =
     QT_TRANSLATE_NOOP("picoran::MainWindow",
                       "作業ファイルは他のプログラムによって変更されています。上書きしますか？");
@@ -30,51 +26,47 @@ constexpr const char* kOpenElsewhere =
 
 }  // namespace
 
-bool MainWindow::event(QEvent* event) {
-    // Looked at once the activation is done, not in the middle of it.
-    if (event->type() == QEvent::WindowActivate)
-        QMetaObject::invokeMethod(
-            this, [this] { LookAtWorkFile(); }, Qt::QueuedConnection);
-    return QMainWindow::event(event);
-}
+WorkFileWatch::WorkFileWatch(CommandContext& context, std::function<void()> reopen)
+    : context_(context), reopen_(std::move(reopen)) {}
 
-Answer MainWindow::AskBeforeWritingOver() {
+Answer WorkFileWatch::AskBeforeWritingOver() {
+    WorkingDocument& document = context_.document;
     workFileLock_.TakeOver();
     // Only the file read is written over: a legacy file's work goes beside it.
-    if (document_.SaveTarget() != document_.FilePath() || !document_.FileChangedOnDisk())
+    if (document.SaveTarget() != document.FilePath() || !document.FileChangedOnDisk())
         return Answer::Yes;
     // The question tells of the change: coming back to the window does not again.
-    toldChange_ = StampOf(document_.FilePath());
-    return platform_.AskYesNoCancel(tr(kChangedQuestion));
+    toldChange_ = StampOf(document.FilePath());
+    return context_.platform.AskYesNoCancel(tr(kChangedQuestion));
 }
 
-void MainWindow::LookAtWorkFile() {
+void WorkFileWatch::LookAtWorkFile() {
+    WorkingDocument& document = context_.document;
     workFileLock_.TakeOver();
     // Not in the middle of a command that shows a dialog: the next activation looks.
-    if (lookingAtWorkFile_ || QApplication::activeModalWidget() || !document_.FileChangedOnDisk())
+    if (lookingAtWorkFile_ || QApplication::activeModalWidget() || !document.FileChangedOnDisk())
         return;
     // Each change is told once; the question before a save stays.
-    const std::optional<FileStamp> stamp = StampOf(document_.FilePath());
+    const std::optional<FileStamp> stamp = StampOf(document.FilePath());
     if (stamp == toldChange_) return;
     toldChange_ = stamp;
     lookingAtWorkFile_ = true;
-    if (document_.IsModified()) {
-        platform_.ShowMessage(tr(kChangedNotice));
-    } else if (platform_.AskYesNo(tr(kReopenQuestion))) {
-        const std::filesystem::path path = document_.FilePath();
-        Guard([&] { ReadDocument(path, FileKind::Work); });
+    if (document.IsModified()) {
+        context_.platform.ShowMessage(tr(kChangedNotice));
+    } else if (context_.platform.AskYesNo(tr(kReopenQuestion))) {
+        RunGuarded(context_.platform, reopen_);
     }
     lookingAtWorkFile_ = false;
 }
 
-void MainWindow::LockWorkFile() {
-    if (document_.FilePath() == workFileLock_.Path()) return;
-    workFileLock_.Take(document_.FilePath());
+void WorkFileWatch::LockWorkFile() {
+    if (context_.document.FilePath() == workFileLock_.Path()) return;
+    workFileLock_.Take(context_.document.FilePath());
     toldChange_.reset();
 }
 
-void MainWindow::TellIfOpenElsewhere() {
-    if (workFileLock_.IsHeldElsewhere()) platform_.ShowMessage(tr(kOpenElsewhere));
+void WorkFileWatch::TellIfOpenElsewhere() {
+    if (workFileLock_.IsHeldElsewhere()) context_.platform.ShowMessage(tr(kOpenElsewhere));
 }
 
 }  // namespace picoran

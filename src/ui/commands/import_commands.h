@@ -1,0 +1,30 @@
+// The bitmap conversion commands: a picture from a file, the clipboard or a
+// drop, the placement dialog, and the conversion into mini blocks by the
+// model's rules.
+#pragma once
+
+#include <QCoreApplication>
+#include <filesystem>
+
+#include "ui/commands/command_context.h"
+
+namespace picoran {
+
+struct DecodedPicture;
+
+class ImportCommands {
+    Q_DECLARE_TR_FUNCTIONS(picoran::MainWindow)
+
+  public:
+    explicit ImportCommands(CommandContext& context) : context_(context) {}
+
+    void ImportBitmapFile();
+    void ImportClipboardBitmap();
+    void ImportPictureFile(const std::filesystem::path& path);
+    void ImportPicture(const DecodedPicture& picture);
+
+  private:
+    CommandContext& context_;
+};
+
+}  // namespace picoran
