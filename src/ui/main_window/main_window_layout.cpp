@@ -1,7 +1,6 @@
 // The main window's controls at their places: the panel on the left, the stage
 // view in its scroll area with the buttons under it, and the status bar.
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 
 #include "ui/actions/menu_key_filter.h"
@@ -58,10 +57,7 @@ void MainWindow::CreateControls() {
     statusBar_->setObjectName(QStringLiteral("statusBar"));
 
     panel_ = new LeftPanel(document_, platform_, texts_, client);
-    // The name fields and the spins' text fields would take undo, redo and (the
-    // spins) the menu's Ctrl shortcuts for themselves.
-    for (QLineEdit* edit : panel_->findChildren<QLineEdit*>()) edit->installEventFilter(keyFilter_);
-    for (QWidget* spin : panel_->Spins()) spin->installEventFilter(keyFilter_);
+    panel_->FilterKeys(keyFilter_);
 
     // Made last, the stage view comes last in the Tab order: the window opens
     // with the focus on its first button rather than with the view's frame.

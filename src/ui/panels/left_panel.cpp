@@ -117,7 +117,10 @@ std::vector<QWidget*> LeftPanel::Spins() const {
     return {stageSpin_, stageCountSpin_, exchangeTargetSpin_};
 }
 
-std::vector<QLineEdit*> LeftPanel::NameFields() const { return {themeNameEdit_, authorNameEdit_}; }
+void LeftPanel::FilterKeys(QObject* filter) {
+    for (QLineEdit* edit : findChildren<QLineEdit*>()) edit->installEventFilter(filter);
+    for (QWidget* spin : Spins()) spin->installEventFilter(filter);
+}
 
 void LeftPanel::RenderExchangePreview() {
     // No debug colouring here: empty cells are always grey.

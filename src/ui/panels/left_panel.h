@@ -34,10 +34,12 @@ class LeftPanel : public QFrame, private DocumentObserver {
     void ResetExchangeTarget();
     // Draws the stage to exchange with into its preview.
     void RenderExchangePreview();
-    // The spins, which take the tools' single keys, and the fields whose own
-    // keys the menus' shortcuts must not lose.
+    // The spins, which take the tools' single keys.
     std::vector<QWidget*> Spins() const;
-    std::vector<QLineEdit*> NameFields() const;
+    // The filter sees the keys of the name fields and of the spins' text
+    // fields, which would take undo, redo and (the spins) the menus' Ctrl
+    // shortcuts for themselves.
+    void FilterKeys(QObject* filter);
 
   private:
     void CreateControls(TranslatedTexts& texts);
