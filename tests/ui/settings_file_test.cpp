@@ -12,11 +12,14 @@
 #include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 #include <mutex>
 #include <thread>
 
 #include "file_fixture.h"
+#include "ui/panels/stage_overview.h"
 #include "ui/settings/editor_settings.h"
+#include "ui/settings/window_place.h"
 
 namespace picoran::test {
 namespace {
@@ -97,6 +100,55 @@ TEST_F(SettingsFileTest, WindowPlaceOnNoScreenIsBroughtOntoOne) {
     EXPECT_EQ(next.size(), QSize(700, 480));
     EXPECT_TRUE(QGuiApplication::primaryScreen()->availableGeometry().contains(next.geometry()))
         << next.geometry().x() << "," << next.geometry().y();
+    std::filesystem::remove(EditorSettings().Path().toStdString());
+}
+
+// Whatever numbers a damaged settings file holds for a place, the window is
+// held on the screen at most at its size: nothing computed overflows.
+TEST(WindowPlace, PlacesOfAnyNumbersAreHeldOnTheScreen) {
+    constexpr int kMost = std::numeric_limits<int>::max();
+    constexpr int kLeast = std::numeric_limits<int>::min();
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    const QRect places[] = {
+        {0, 0, kMost, kMost},
+        {QPoint(kLeast, kLeast), QPoint(kMost - 1, kMost - 1)},  // whose width() overflows
+        {kMost - 10, kMost - 10, 10, 10},
+        {kLeast, kLeast, 10, 10},
+        {-100000, 50, 30000, 480},
+        {20, 20, 30000, 30000},
+    };
+    const QWidget window;
+    for (const QRect& place : places) {
+        const QRect held = BroughtOntoAScreen(&window, place);
+        EXPECT_TRUE(screen.contains(held))
+            << place.x() << "," << place.y() << " -> " << held.x() << "," << held.y() << " "
+            << held.width() << "x" << held.height();
+    }
+    // The palette's remembered corner, with its own size.
+    for (const QPoint corner : {QPoint(kMost, kMost), QPoint(kLeast, kLeast), QPoint(kMost, 0)}) {
+        const std::optional<QRect> held =
+            HeldOnAScreen(&window, WithinReach(corner, QSize(300, 200)));
+        EXPECT_TRUE(!held || screen.contains(*held)) << corner.x() << "," << corner.y();
+    }
+}
+
+// The editor started on such places: its window and the overview open on the screen.
+TEST_F(SettingsFileTest, HugeRememberedPlacesOpenOnTheScreen) {
+    constexpr int kMost = std::numeric_limits<int>::max();
+    EditorSettings settings;
+    settings.SetMainWindowPlace(QRect(0, 0, kMost, kMost), false);
+    settings.SetStageOverviewPlace(QRect(0, 0, kMost, kMost));
+    settings.SetPalettePlace(QPoint(kMost, kMost));
+    settings.Write();
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    ScriptedPlatform nextPlatform;
+    MainWindow next(nextPlatform);
+    next.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&next));
+    EXPECT_TRUE(screen.contains(next.geometry()));
+    EXPECT_TRUE(screen.contains(next.Palette().geometry()));
+    Find<QAction>(&next, "stageOverviewAction")->trigger();
+    EXPECT_TRUE(screen.contains(next.Overview().geometry()));
     std::filesystem::remove(EditorSettings().Path().toStdString());
 }
 

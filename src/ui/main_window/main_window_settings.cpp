@@ -52,7 +52,7 @@ void MainWindow::PlacePaletteAsBefore() {
     // A remembered place is kept as it is, only held on the screen.
     if (const std::optional<QPoint> place = settings_.PalettePlace())
         if (const std::optional<QRect> held =
-                HeldOnAScreen(palette_, QRect(*place, palette_->size()))) {
+                HeldOnAScreen(palette_, WithinReach(*place, palette_->size()))) {
             PlaceInside(palette_, QRect(held->topLeft(), palette_->size()));
             return;
         }
