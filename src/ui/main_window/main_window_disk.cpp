@@ -1,12 +1,15 @@
 // The work file as others may change it: the question before a save writes
 // over a file changed since it was read or saved here, the look at the file
 // when the window is activated, and the lock that tells when the file is open
-// in another editor.
+// in another editor. A read-only file is replaced only when the user says so.
 #include <QApplication>
 #include <QEvent>
 #include <QMetaObject>
 
+#include "formats/file_io.h"
 #include "ui/main_window/main_window.h"
+#include "ui/platform/file_names.h"
+#include "ui/text/shown_text.h"
 
 namespace picoran {
 
@@ -16,6 +19,8 @@ namespace {
 constexpr const char* kChangedQuestion =
     QT_TRANSLATE_NOOP("picoran::MainWindow",
                       "作業ファイルは他のプログラムによって変更されています。上書きしますか？");
+constexpr const char* kReadOnlyQuestion = QT_TRANSLATE_NOOP(
+    "picoran::MainWindow", "%1\nは読み取り専用になっています。\n置き換えて保存しますか？");
 constexpr const char* kReopenQuestion =
     QT_TRANSLATE_NOOP("picoran::MainWindow",
                       "作業ファイルは他のプログラムによって変更されています。\n開き直しますか？");
@@ -40,6 +45,13 @@ bool MainWindow::event(QEvent* event) {
 
 Answer MainWindow::AskBeforeWritingOver() {
     workFileLock_.TakeOver();
+    // A file made read-only since it was opened is replaced only when the user says so.
+    if (const std::optional<std::filesystem::path> target = document_.SaveTarget();
+        target && IsReadOnlyFile(*target))
+        if (const Answer answer =
+                platform_.AskYesNoCancel(tr(kReadOnlyQuestion).arg(ShownText(PathText(*target))));
+            answer != Answer::Yes)
+            return answer;
     // Only the file read is written over: a legacy file's work goes beside it.
     if (document_.SaveTarget() != document_.FilePath() || !document_.FileChangedOnDisk())
         return Answer::Yes;
