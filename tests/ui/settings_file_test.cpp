@@ -152,6 +152,66 @@ TEST_F(SettingsFileTest, HugeRememberedPlacesOpenOnTheScreen) {
     std::filesystem::remove(EditorSettings().Path().toStdString());
 }
 
+// The temporary folder unusable (here a file in its place, which no user may
+// write into): the settings are read as they are and written as before.
+TEST_F(SettingsFileTest, SettingsNeedNoTemporaryFolder) {
+    const fs::path settings = EditorSettings().Path().toStdString();
+    fs::create_directories(settings.parent_path());
+    const std::string text =
+        "[General]\nrecentFiles=" + (dir / "a.wr2").string() + "\n[view]\nzoom=24\ngrid=true\n";
+    WriteBytes(settings, {text.begin(), text.end()});
+    WriteBytes(dir / "no-folder", {});
+    const std::optional<QByteArray> temporary =
+        qEnvironmentVariableIsSet("TMPDIR") ? std::optional(qgetenv("TMPDIR")) : std::nullopt;
+    qputenv("TMPDIR", QByteArray::fromStdString((dir / "no-folder").string()));
+    {
+        ScriptedPlatform otherPlatform;
+        MainWindow other(otherPlatform);
+        other.show();
+        EXPECT_EQ(Find<picoran::StageView>(&other, "stageView")->CellPixels(), 24);
+        EXPECT_TRUE(Find<picoran::StageView>(&other, "stageView")->GridShown());
+        EXPECT_EQ(RecentNames(other).mid(0, 1), QStringList{"&1 a.wr2"});
+        Find<QAction>(&other, "gridAction")->trigger();
+        Find<QAction>(&other, "exitAction")->trigger();
+        EXPECT_TRUE(otherPlatform.Messages.empty());
+    }
+    EXPECT_FALSE(EditorSettings().GridShown()) << "written at the end";
+    EXPECT_EQ(EditorSettings().RecentFiles(), QStringList{Q(dir / "a.wr2")});
+    EXPECT_EQ(FilesIn(settings.parent_path()), (std::vector<std::string>{"editor.ini"}))
+        << "nothing left beside it";
+    if (temporary)
+        qputenv("TMPDIR", *temporary);
+    else
+        qunsetenv("TMPDIR");
+    fs::remove_all(settings);
+}
+
+// A settings file that cannot be written (its folder's place taken by a file)
+// is told once, however often the editor writes it.
+TEST_F(SettingsFileTest, SettingsThatCannotBeWrittenAreToldOnce) {
+    const fs::path folder = fs::path(EditorSettings().Path().toStdString()).parent_path();
+    fs::remove_all(folder);
+    fs::create_directories(folder.parent_path());
+    WriteBytes(folder, {});
+    ASSERT_TRUE(fs::is_regular_file(folder));
+    {
+        ScriptedPlatform otherPlatform;
+        MainWindow other(otherPlatform);
+        other.show();
+        otherPlatform.FileChoices.push_back(Q(dir / "a.wr2"));
+        Find<QAction>(&other, "saveAsAction")->trigger();  // writes the recent files
+        otherPlatform.FileChoices.push_back(Q(dir / "b.wr2"));
+        Find<QAction>(&other, "saveAsAction")->trigger();
+        Find<QAction>(&other, "exitAction")->trigger();  // writes the rest
+        QStringList told;
+        for (const QString& message : otherPlatform.Messages)
+            if (message.startsWith(QStringLiteral("設定を保存できません。\n"))) told << message;
+        ASSERT_EQ(told.size(), 1);
+        EXPECT_TRUE(told[0].contains(QStringLiteral("editor.ini"))) << told[0].toStdString();
+    }
+    fs::remove(folder);
+}
+
 // Ends the test program when `done` is not set within the time limit: a
 // start that blocks on a special file fails the test instead of hanging it.
 // A reader blocked on a FIFO is let go first, so that the report comes out.

@@ -75,6 +75,9 @@ MainWindow::MainWindow(Platform& platform, QString programFolder, QWidget* paren
     bitmapDialog_ = new BitmapImportDialog(platform_, this);
     aboutBox_ = new AboutBox(this);
     RecallSettings();
+    settings_.TellFirstWriteProblem([this](const QString& why) {
+        platform_.ShowMessage(tr("設定を保存できません。\n%1").arg(why));
+    });
 }
 
 MainWindow::~MainWindow() {

@@ -5,7 +5,8 @@
 // tab, the bitmap conversion's options and the language chosen. Values that
 // are missing, damaged or out of range read as nothing, so a broken settings file never
 // stops the editor. Each write reads the file as it is then and changes only
-// this editor's values, so editors running at once keep each other's.
+// this editor's values, so editors running at once keep each other's. A file
+// that cannot be written is told once.
 #pragma once
 
 #include <QPoint>
@@ -70,6 +71,8 @@ class EditorSettings {
     void SetGridShown(bool shown);
     // Writes the values set since the last write into the file as it is now.
     void Write();
+    // `tell` hears why, the first time the file could not be written.
+    void TellFirstWriteProblem(std::function<void(const QString& why)> tell);
 
   private:
     QVariant Value(const QString& key) const { return values_.value(key); }
@@ -80,6 +83,7 @@ class EditorSettings {
     QString path_;
     SettingsValues values_;   // as the file held them when last read, with the changes set
     SettingsValues changes_;  // set and not yet written
+    std::function<void(const QString&)> tellWriteProblem_;
 };
 
 }  // namespace picoran
