@@ -783,8 +783,8 @@ the theme file cannot be made.
 </translation>
     </message>
     <message>
-        <source>英語の翻訳が見つからないため、日本語で表示します。</source>
-        <translation>The English translation was not found; the editor stays Japanese.</translation>
+        <source>英語の翻訳が見つからないか壊れているため、日本語で表示します。</source>
+        <translation>The English translation is missing or damaged; the editor stays Japanese.</translation>
     </message>
     <message>
         <source>作成中のステージを消去</source>

@@ -14,7 +14,7 @@ namespace picoran {
 void MainWindow::ChooseLanguage(LanguageChoice choice) {
     settings_.ChooseLanguage(choice);
     if (!ShowLanguage(LanguageOf(choice), TranslationFolders(programFolder_)))
-        platform_.ShowMessage(tr("英語の翻訳が見つからないため、日本語で表示します。"));
+        platform_.ShowMessage(tr("英語の翻訳が見つからないか壊れているため、日本語で表示します。"));
 }
 
 void MainWindow::changeEvent(QEvent* event) {
