@@ -13,7 +13,9 @@ foreach(file IN LISTS staged)
   if(NOT magic STREQUAL "7f454c46")
     continue()
   endif()
-  execute_process(COMMAND "${CPACK_PICORAN_READELF}" --notes "${file}"
+  # Its headings are translated under the user's language: read in its own words.
+  execute_process(COMMAND "${CMAKE_COMMAND}" -E env --unset=LANGUAGE LC_ALL=C
+                          "${CPACK_PICORAN_READELF}" --notes "${file}"
                   OUTPUT_VARIABLE notes COMMAND_ERROR_IS_FATAL ANY)
   if(NOT notes MATCHES "Build ID: ([0-9a-f][0-9a-f])([0-9a-f]+)")
     message(FATAL_ERROR "${file} has no build id to find its debug information by")

@@ -39,7 +39,8 @@ function(_picoran_dpkg_hardening variable out)
       set(option -all)
     endif()
     execute_process(
-      COMMAND ${CMAKE_COMMAND} -E env DEB_BUILD_MAINT_OPTIONS=hardening=${option}
+      COMMAND ${CMAKE_COMMAND} -E env --unset=LANGUAGE LC_ALL=C
+              DEB_BUILD_MAINT_OPTIONS=hardening=${option}
               ${PICORAN_DPKG_BUILDFLAGS} --get ${variable}
       OUTPUT_VARIABLE flags OUTPUT_STRIP_TRAILING_WHITESPACE RESULT_VARIABLE failed)
     if(failed)

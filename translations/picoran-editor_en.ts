@@ -106,6 +106,10 @@
         <source>復元用のコピー</source>
         <translation>recovery copy</translation>
     </message>
+    <message>
+        <source>設定ファイル</source>
+        <translation>settings file</translation>
+    </message>
 </context>
 <context>
     <name>PictureFormats</name>
@@ -779,8 +783,8 @@ the theme file cannot be made.
 </translation>
     </message>
     <message>
-        <source>英語の翻訳が見つからないため、日本語で表示します。</source>
-        <translation>The English translation was not found; the editor stays Japanese.</translation>
+        <source>英語の翻訳が見つからないか壊れているため、日本語で表示します。</source>
+        <translation>The English translation is missing or damaged; the editor stays Japanese.</translation>
     </message>
     <message>
         <source>作成中のステージを消去</source>
@@ -1189,6 +1193,20 @@ They are kept under these names:
     <message>
         <source>1マス%1px</source>
         <translation>%1 px a cell</translation>
+    </message>
+    <message>
+        <source>設定を保存できません。
+%1</source>
+        <translation>The settings cannot be saved.
+%1</translation>
+    </message>
+    <message>
+        <source>%1
+は読み取り専用になっています。
+置き換えて保存しますか？</source>
+        <translation>%1
+is read-only.
+Replace it and save?</translation>
     </message>
 </context>
 <context>

@@ -106,9 +106,11 @@ bool StandardOutputWritten() {
     return false;
 }
 
-// Pipes, FIFOs and devices are read and written as any Unix tool does.
+// Pipes, FIFOs and devices are read and written as any Unix tool does, and a
+// read-only output is refused, as cp refuses it: no one is there to ask.
 int Main(const std::vector<std::string>& args) {
     picoran::SetSpecialFilesAllowed(true);
+    picoran::SetReadOnlyFilesKept(true);
     picoran::RemoveTemporaryFilesOnSignals();
     const int status = Run(args);
     return StandardOutputWritten() ? status : kExitFailure;

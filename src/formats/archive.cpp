@@ -52,13 +52,36 @@ std::string MemberText(std::string_view storedName) {
     return "member \"" + EscapeControlCharacters(storedName) + "\"";
 }
 
-// Reads the rest of a file that may hold at most kMaxArchiveSize bytes;
-// `tooLarge` says what a larger one means to the caller.
-std::vector<std::uint8_t> ReadWholeFile(InputFile& input, FileErrorKind tooLarge,
-                                        const char* tooLargeText) {
-    if (input.ReadUpTo(kMaxArchiveSize + 1).size() > kMaxArchiveSize)
+// Reads the rest of a file that may hold at most `limit` bytes; `tooLarge`
+// says what a larger one means to the caller. A regular file states its size,
+// and a larger one is refused before anything is read; a stream is read one
+// byte past the limit at most.
+std::vector<std::uint8_t> ReadWholeFile(InputFile& input, std::uint64_t limit,
+                                        FileErrorKind tooLarge, const char* tooLargeText) {
+    if (input.StatedSize() > limit || input.ReadUpTo(limit + 1).size() > limit)
         throw FileError(tooLarge, DescribeFileProblem(input.Path(), tooLargeText));
     return input.TakeBytes();
+}
+
+// How far the archive whose start `input` reads reaches, by its header and
+// directory: the end of its last member's bytes, at most kMaxArchiveSize.
+// Where the header or the directory is not whole or not sound, as far as was
+// read: the directory's reader then tells what is wrong.
+std::uint64_t StatedArchiveEnd(InputFile& input) {
+    const std::optional<std::uint32_t> count =
+        StatedMemberCount(input.ReadUpTo(kArchiveHeaderSize));
+    if (!count || *count > (kMaxArchiveSize - kArchiveHeaderSize) / kArchiveEntrySize)
+        return input.ReadUpTo(kArchiveHeaderSize).size();
+    const std::uint64_t dataStart = kArchiveHeaderSize + std::uint64_t{kArchiveEntrySize} * *count;
+    const std::vector<std::uint8_t>& directory = input.ReadUpTo(dataStart);
+    if (directory.size() < dataStart) return directory.size();
+    std::uint64_t end = dataStart;
+    for (std::size_t i = 0; i < *count; ++i) {
+        const std::size_t entry = kArchiveHeaderSize + kArchiveEntrySize * i;
+        end = std::max(end, std::uint64_t{GetInt32(directory, entry + kDataOffsetAt)} +
+                                GetInt32(directory, entry + kStoredSizeAt));
+    }
+    return std::min(end, kMaxArchiveSize);
 }
 
 // Members that share bytes: the first pair found, in the order of their bytes
@@ -111,6 +134,8 @@ class ArchiveBuilder {
     }
 
     const std::vector<std::uint8_t>& Bytes() const { return bytes_; }
+    // The bytes that may still be added.
+    std::uint64_t Room() const { return kMaxArchiveSize - bytes_.size(); }
     std::vector<std::uint8_t> Take() && { return std::move(bytes_); }
 
   private:
@@ -134,8 +159,10 @@ void WriteArchive(const fs::path& archivePath, std::span<const fs::path> sourceP
     for (std::size_t i = 0; i < count; ++i) {
         // A source that cannot be read ends the write before its progress call.
         InputFile input(sourcePaths[i]);
-        std::vector<std::uint8_t> source =
-            ReadWholeFile(input, FileErrorKind::CannotWrite, "too large for an archive member");
+        // Stored as it is, a member must fit in what is left of the archive.
+        const std::uint64_t limit = compress ? kMaxArchiveSize : builder.Room();
+        std::vector<std::uint8_t> source = ReadWholeFile(input, limit, FileErrorKind::CannotWrite,
+                                                         "too large for an archive member");
         const auto report = [&] {
             source = {};
             if (onProgress) onProgress(static_cast<int>(i) + 1, total, sourcePaths[i]);
@@ -164,7 +191,11 @@ bool HasArchiveMagic(std::span<const std::uint8_t> bytes) {
 }
 
 std::vector<std::uint8_t> ReadArchiveFile(InputFile& input) {
-    return ReadWholeFile(input, FileErrorKind::Malformed, "too large to be a theme archive");
+    constexpr const char* kTooLarge = "too large to be a theme archive";
+    if (input.StatedSize() > kMaxArchiveSize)
+        throw FileError(FileErrorKind::Malformed, DescribeFileProblem(input.Path(), kTooLarge));
+    input.ReadUpTo(static_cast<std::size_t>(StatedArchiveEnd(input)));
+    return input.TakeBytes();
 }
 
 std::vector<std::uint8_t> ReadArchiveFile(const fs::path& path) {

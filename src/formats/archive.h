@@ -68,9 +68,11 @@ struct ArchiveDirectory {
 // True when the bytes carry the archive magic.
 bool HasArchiveMagic(std::span<const std::uint8_t> bytes);
 
-// Reads the rest of an archive file opened as `input`, or a whole archive file.
-// Throws FileError: CannotOpen, or Malformed for a file larger than any archive
-// can be.
+// Reads the rest of an archive file opened as `input`, or a whole archive file,
+// as far as its header and directory say that its members reach (what lies
+// beyond is never read: a stream is read no further than an archive can be
+// valid). Throws FileError: CannotOpen, or Malformed for a regular file larger
+// than any archive can be, refused before it is read.
 std::vector<std::uint8_t> ReadArchiveFile(InputFile& input);
 std::vector<std::uint8_t> ReadArchiveFile(const std::filesystem::path& path);
 

@@ -30,6 +30,7 @@ namespace fs = std::filesystem;
 namespace {
 
 std::atomic<bool> specialFilesAllowed = false;
+std::atomic<bool> readOnlyFilesKept = false;
 
 constexpr std::size_t kReadChunk = 64 * 1024;
 
@@ -53,6 +54,7 @@ long WriteDescriptor(int descriptor, const void* from, std::size_t size) {
 }
 int SyncFile(int descriptor) { return ::_commit(descriptor); }
 int CloseFile(int descriptor) { return ::_close(descriptor); }
+bool MayWrite(const fs::path& path) { return ::_waccess(path.c_str(), 2) == 0; }
 #else
 using FileStatus = struct stat;
 constexpr int kReadOnly = O_RDONLY | O_CLOEXEC | O_NOCTTY;
@@ -69,7 +71,15 @@ long WriteDescriptor(int descriptor, const void* from, std::size_t size) {
 }
 int SyncFile(int descriptor) { return ::fsync(descriptor); }
 int CloseFile(int descriptor) { return ::close(descriptor); }
+bool MayWrite(const fs::path& path) { return ::access(path.c_str(), W_OK) == 0; }
 #endif
+
+// No write permission for anyone (the read-only attribute on Windows), or none
+// for this user: the system's answer alone does not do, since root may write anything.
+bool IsReadOnly(const fs::path& path, const FileStatus& status) {
+    constexpr auto kAnyWrite = 0222;
+    return (status.st_mode & kAnyWrite) == 0 || !MayWrite(path);
+}
 
 #ifdef _WIN32
 // A descriptor for writing to the target when it is a device (NUL, CON,
@@ -231,6 +241,13 @@ std::vector<std::uint8_t> ReadFileExactly(const fs::path& path, std::size_t size
 
 // ---- Writing
 
+bool IsReadOnlyFile(const fs::path& path) {
+    FileStatus status{};
+    return StatusOfName(path, &status) == 0 && S_ISREG(status.st_mode) && IsReadOnly(path, status);
+}
+
+void SetReadOnlyFilesKept(bool kept) { readOnlyFilesKept = kept; }
+
 OutputFile::OutputFile(const fs::path& target) : target_(target) {
     const auto refuse = [&] {
         throw FileError(FileErrorKind::CannotWrite,
@@ -257,9 +274,15 @@ OutputFile::OutputFile(const fs::path& target) : target_(target) {
         return;
     }
     if (throughProc || (exists && type != S_IFREG)) refuse();
+    if (exists && readOnlyFilesKept && IsReadOnly(target, status))
+        throw FileError(FileErrorKind::CannotWrite, DescribeFileProblem(target, kReadOnlyReason));
     CreateTemporaryBeside();
 #ifndef _WIN32
-    // An existing file keeps its permissions.
+    // An existing file keeps its owner and group where the system lets this
+    // user give them (root: both; others: a group they belong to), then its
+    // permissions, which a change of owner may have cut.
+    if (exists && ::fchown(descriptor_, status.st_uid, status.st_gid) != 0)
+        (void)::fchown(descriptor_, static_cast<uid_t>(-1), status.st_gid);
     if (exists) (void)::fchmod(descriptor_, status.st_mode & 07777);
 #endif
 }

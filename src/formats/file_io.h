@@ -69,6 +69,7 @@ inline constexpr const char* kUnknownFormatMessage = "形式が異なります�
 // The programs' own reasons for refusing a file.
 inline constexpr const char* kNotRegularFileReason = "not a regular file";
 inline constexpr const char* kNotWritableKindReason = "not a regular file, device or FIFO";
+inline constexpr const char* kReadOnlyReason = "the file is read-only; nothing was written";
 
 // "path: what", the form of every file error.
 std::string DescribeFileProblem(const std::filesystem::path& path, const std::string& what);
@@ -137,14 +138,25 @@ std::vector<std::uint8_t> ReadFileExactly(const std::filesystem::path& path, std
 
 // ---- Writing
 
+// Whether the name reaches an existing regular file that its owner or this
+// user may not write: one without any write permission, or one the system
+// does not let this user write.
+bool IsReadOnlyFile(const std::filesystem::path& path);
+
+// By default a read-only regular file is replaced like any other (the editor
+// asks first). A command-line tool keeps it: writing it fails, as cp fails.
+void SetReadOnlyFilesKept(bool kept);
+
 // A file written whole or not at all. A regular file (also one that does not
 // exist yet, or that a symbolic link names) is written to a temporary file
-// beside it, which replaces it, keeping its permissions, only at Commit; a
+// beside it, which replaces it, keeping its permissions and, where the system
+// allows, its owner and group, only at Commit; a
 // symbolic link is replaced, never written through. Where special files are
 // allowed, what cannot be replaced is written through, as cp does: a character
 // device, a FIFO, and a file that a name such as /dev/stdout reaches through
 // /proc; otherwise these are refused. A folder and any other kind of file are
-// refused. Every failure throws CannotWrite naming the target.
+// refused, and so is a read-only file while such files are kept. Every
+// failure throws CannotWrite naming the target.
 class OutputFile {
   public:
     explicit OutputFile(const std::filesystem::path& target);

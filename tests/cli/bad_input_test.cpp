@@ -2,6 +2,7 @@
 // or read safely, and nothing is written on refusal.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstring>
 
 #include "formats/archive.h"
@@ -107,6 +108,58 @@ TEST(ToolBadInput, ArchiveThatExpandsFarStaysWithinBoundedMemory) {
     r = RunTool({"unpack", (dir / "bomb.arc").string(), (dir / "out").string()}, dir.path(), limit);
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(fs::file_size(dir / "out" / "big"), std::uintmax_t{32} << 20);
+}
+#endif
+
+#ifndef _WIN32  // sparse files, pipes and the memory limit of the POSIX shell
+// Inputs of 2 GiB and more, and endless streams: a regular file's size is
+// known before it is read, and a stream is read no further than a valid input
+// can reach. Each command answers at once in little memory.
+TEST(ToolBadInput, HugeFilesAndEndlessStreamsAreNotReadWhole) {
+    TempDir dir;
+    const ByteVec member(3000, 'm');
+    const std::vector<ArchiveMemberData> members{{"a", member}, {"b", member}};
+    const ByteVec archive = BuildArchive(members, true);
+    const auto sparse = [&](const char* name, const ByteVec& start, std::uintmax_t size) {
+        WriteBytes(dir / name, start);
+        fs::resize_file(dir / name, size);
+        return (dir / name).string();
+    };
+    const std::string huge = sparse("huge.arc", archive, std::uintmax_t{2} << 30);
+    const std::string large = sparse("large.arc", archive, std::uintmax_t{3} << 29);  // 1.5 GiB
+    const std::string hugeSource = sparse("huge.bin", {}, std::uintmax_t{2} << 30);
+    WriteBytes(dir / "small.arc", archive);
+    const std::string endless = "cat " + Quote((dir / "small.arc").string()) + " /dev/zero | ";
+    const std::string out = (dir / "out").string();
+    const struct {
+        std::vector<std::string> args;
+        std::string prefix;  // a pipe into the tool
+        int status;
+        std::string said;  // in the output or the error
+    } cases[] = {
+        {{"info", huge}, "", 1, "huge.arc: too large to be a theme archive"},
+        {{"unpack", huge, out}, "", 1, "huge.arc: too large to be a theme archive"},
+        {{"pack", out, hugeSource}, "", 1, "huge.bin: too large for an archive member"},
+        {{"pack", "--store", out, hugeSource}, "", 1, "huge.bin: too large for an archive member"},
+        // An archive followed by more bytes than any archive holds is read as far as it reaches.
+        {{"info", large}, "", 0, "members: 2"},
+        {{"info", "/dev/stdin"}, endless, 0, "members: 2"},
+        {{"unpack", "/dev/stdin", out}, "cat /dev/zero | ", 1, "not a theme archive"},
+    };
+#if PICORAN_SANITIZED
+    const std::string limit;  // the sanitizers need more address space than the limit allows
+#else
+    const std::string limit = "ulimit -v 262144; ";
+#endif
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args[0] + " " + c.args[1] + " " + c.prefix);
+        const auto start = std::chrono::steady_clock::now();
+        const auto r = RunTool(c.args, dir.path(), limit + c.prefix);
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(3));
+        EXPECT_EQ(r.status, c.status) << r.err;
+        EXPECT_NE((r.out + r.err).find(c.said), std::string::npos) << r.out << r.err;
+        EXPECT_FALSE(fs::exists(out));
+    }
 }
 #endif
 

@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstring>
 #include <thread>
@@ -75,6 +76,38 @@ TEST_F(ToolOutputs, FifoIsWrittenThroughNotReplaced) {
         EXPECT_EQ(r.status, 0) << args[0] << ": " << r.err;
         EXPECT_EQ(received, ReadBytes(dir / "regular")) << args[0];
         EXPECT_TRUE(fs::is_fifo(dir / "fifo")) << args[0];
+    }
+}
+
+// A read-only output is refused, as cp refuses it (nobody is there to ask),
+// and stays as it was; a writable one keeps its permissions.
+TEST_F(ToolOutputs, ReadOnlyOutputIsRefusedAndKept) {
+    ASSERT_EQ(Run({"export", At("w.wr2"), At("t.bt2")}).status, 0);
+    const std::vector<std::vector<std::string>> commands = {
+        {"convert", At("w.wr2"), "OUT"},
+        {"export", At("w.wr2"), "OUT"},
+        {"pack", "OUT", At("w.wr2")},
+        {"unpack", At("t.bt2"), "OUT"},
+    };
+    const ByteVec old = {'o', 'l', 'd'};
+    for (auto args : commands) {
+        SCOPED_TRACE(args[0]);
+        std::replace(args.begin(), args.end(), std::string("OUT"), At("out"));
+        fs::remove(dir / "out");
+        WriteBytes(dir / "out", old);
+        ASSERT_EQ(::chmod(At("out").c_str(), 0444), 0);
+        const auto r = Run(args);
+        EXPECT_EQ(r.status, 1);
+        EXPECT_NE(r.err.find(At("out") + ": the file is read-only; nothing was written"),
+                  std::string::npos)
+            << r.err;
+        EXPECT_EQ(ReadBytes(dir / "out"), old);
+        EXPECT_EQ(fs::status(dir / "out").permissions(), fs::perms(0444));
+
+        ASSERT_EQ(::chmod(At("out").c_str(), 0640), 0);
+        EXPECT_EQ(Run(args).status, 0);
+        EXPECT_NE(ReadBytes(dir / "out"), old);
+        EXPECT_EQ(fs::status(dir / "out").permissions(), fs::perms(0640));
     }
 }
 

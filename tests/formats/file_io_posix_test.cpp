@@ -111,6 +111,24 @@ TEST(AtomicWrite, SymbolicLinkToAFileIsReplaced) {
     EXPECT_EQ(ReadBytes(dir / "elsewhere"), (std::vector<std::uint8_t>{1}));
 }
 
+// A file replaced keeps its owner and group (where the system lets this user
+// give them: root here) and its permissions, also one without write permission.
+TEST(AtomicWrite, ReplacedFileKeepsItsOwnerGroupAndPermissions) {
+    if (::geteuid() != 0) GTEST_SKIP() << "only root may give a file to another owner";
+    TempDir dir;
+    const fs::path path = dir / "owned";
+    WriteBytes(path, {1});
+    ASSERT_EQ(::chown(path.c_str(), 65534, 65534), 0);  // nobody, nogroup
+    ASSERT_EQ(::chmod(path.c_str(), 0444), 0);
+    WriteFileAtomic(path, std::vector<std::uint8_t>{2});
+    struct stat after {};
+    ASSERT_EQ(::stat(path.c_str(), &after), 0);
+    EXPECT_EQ(after.st_uid, 65534u);
+    EXPECT_EQ(after.st_gid, 65534u);
+    EXPECT_EQ(after.st_mode & 07777, 0444u);
+    EXPECT_EQ(ReadBytes(path), (std::vector<std::uint8_t>{2}));
+}
+
 // A signal that ends the program while an output is being written leaves no
 // temporary file behind, and still ends the program by that signal.
 TEST(TemporaryFiles, RemovedWhenASignalEndsTheProgram) {

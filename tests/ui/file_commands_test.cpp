@@ -1,5 +1,8 @@
 // The work file commands of the menu: new, open, save, save as, the question
 // about unsaved changes (also on closing), the title and the version display.
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
@@ -510,6 +513,51 @@ TEST_F(WorkFileCommands, NamesFromAFileGoBackByteForByteUntilEdited) {
 }
 
 // ---- Save and Save As
+
+// A work file made read-only after it was opened: Ctrl+S asks before
+// replacing it. はい replaces it, keeping its permissions, owner and group;
+// いいえ offers another name; キャンセル writes nothing and keeps the edit.
+TEST_F(WorkFileCommands, ReadOnlyFileIsReplacedOnlyWhenTheUserSaysSo) {
+    const bool root = ::geteuid() == 0;  // only root may give the file to another owner
+    const struct {
+        Answer answer;
+        const char* otherName;  // chosen in the save dialog, or nullptr
+    } cases[] = {{Answer::Yes, nullptr}, {Answer::No, "other.wr2"}, {Answer::Cancel, nullptr}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.answer));
+        const fs::path path = WriteWork("kept.wr2", SampleDocument());
+        const std::vector<std::uint8_t> old = ReadBytes(path);
+        window->OpenFileNamed(path);
+        EditSomething();
+        ASSERT_EQ(::chmod(path.c_str(), 0444), 0);
+        if (root) {
+            ASSERT_EQ(::chown(path.c_str(), 65534, 65534), 0);  // nobody, nogroup
+        }
+        platform.Questions.clear();
+        platform.Answers.push_back(c.answer);
+        if (c.otherName) platform.FileChoices.push_back(Q(dir / c.otherName));
+
+        Action("saveAction")->trigger();
+
+        ASSERT_EQ(platform.Questions.size(), 1u);
+        EXPECT_EQ(
+            platform.Questions[0],
+            Q(path) + QStringLiteral("\nは読み取り専用になっています。\n置き換えて保存しますか？"));
+        EXPECT_EQ(ReadBytes(path) != old, c.answer == Answer::Yes);
+        struct stat after {};
+        ASSERT_EQ(::stat(path.c_str(), &after), 0);
+        EXPECT_EQ(after.st_mode & 07777, 0444u);
+        if (root) {
+            EXPECT_EQ(after.st_uid, 65534u);
+            EXPECT_EQ(after.st_gid, 65534u);
+        }
+        EXPECT_EQ(Document().IsModified(), c.answer == Answer::Cancel);
+        if (c.otherName) {
+            EXPECT_EQ(Document().FilePath(), dir / c.otherName);
+        }
+        ASSERT_EQ(::chmod(path.c_str(), 0644), 0);
+    }
+}
 
 TEST_F(WorkFileCommands, SaveOfANewDocumentAsksForANameThenWrites) {
     EditSomething();

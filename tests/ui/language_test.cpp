@@ -183,6 +183,63 @@ TEST(EditorLanguage, JapaneseOnlyWhereTheUsersFirstLanguageIsJapanese) {
         EXPECT_EQ(LanguageOfUser(c.uiLanguages), c.shown) << c.uiLanguages.join(' ').toStdString();
 }
 
+// The English translation's bytes with a section naming other files to load
+// with it, as Qt's compiled translations name them.
+std::vector<std::uint8_t> WithDependencies(std::vector<std::uint8_t> bytes,
+                                           const std::vector<std::u16string>& names) {
+    std::vector<std::uint8_t> section;
+    const auto put32 = [](std::vector<std::uint8_t>& to, std::uint32_t value) {
+        for (int shift = 24; shift >= 0; shift -= 8) to.push_back(std::uint8_t(value >> shift));
+    };
+    for (const std::u16string& name : names) {
+        put32(section, std::uint32_t(name.size() * 2));
+        for (const char16_t c : name) {
+            section.push_back(std::uint8_t(c >> 8));
+            section.push_back(std::uint8_t(c));
+        }
+    }
+    bytes.push_back(0x96);
+    put32(bytes, std::uint32_t(section.size()));
+    bytes.insert(bytes.end(), section.begin(), section.end());
+    return bytes;
+}
+
+// A damaged English translation, or one that names files to load with it
+// (itself, or another that names it back), is refused: the editor stays
+// Japanese and goes on.
+TEST(EditorLanguage, DamagedOrChainedTranslationIsRefused) {
+    const std::vector<std::uint8_t> good =
+        ReadBytes(QCoreApplication::applicationDirPath().toStdString() + "/picoran-editor_en.qm");
+    ASSERT_GT(good.size(), 100u);
+    std::vector<std::uint8_t> longSection = good;
+    longSection[17] = 0x7f;  // the first section's length, far past the end
+    const struct {
+        const char* name;
+        std::vector<std::uint8_t> english;
+        std::vector<std::uint8_t> other;  // other.qm beside it
+    } cases[] = {
+        {"names itself", WithDependencies(good, {u"picoran-editor_en"}), {}},
+        {"names itself with its extension", WithDependencies(good, {u"picoran-editor_en.qm"}), {}},
+        {"a loop of two", WithDependencies(good, {u"other"}),
+         WithDependencies(good, {u"picoran-editor_en"})},
+        {"cut short", {good.begin(), good.begin() + std::ptrdiff_t(good.size() / 2)}, {}},
+        {"a section longer than the file", longSection, {}},
+        {"empty", {}, {}},
+        {"not a translation", std::vector<std::uint8_t>(4096, 0x96), {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const TempDir dir;
+        WriteBytes(dir.path() / "picoran-editor_en.qm", c.english);
+        if (!c.other.empty()) WriteBytes(dir.path() / "other.qm", c.other);
+        const QStringList folders{QString::fromStdString(dir.path().string())};
+        EXPECT_FALSE(ShowLanguage(Language::English, folders));
+        EXPECT_EQ(ShownLanguage(), Language::Japanese);
+        EXPECT_EQ(EditorTitle(), QStringLiteral("ぴこらんステージエディタ"));
+        ShowSourceTexts();
+    }
+}
+
 // The About box's notices keep their lines; a longer English one moves left
 // only as far as it must to stay inside the bevel.
 TEST_F(LanguageTest, AboutNoticesStayInsideTheBevelInEnglish) {

@@ -12,11 +12,15 @@
 #include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 #include <mutex>
 #include <thread>
 
 #include "file_fixture.h"
+#include "ui/panels/stage_overview.h"
 #include "ui/settings/editor_settings.h"
+#include "ui/settings/window_place.h"
+#include "ui/stage/stage_scroll_area.h"
 
 namespace picoran::test {
 namespace {
@@ -98,6 +102,115 @@ TEST_F(SettingsFileTest, WindowPlaceOnNoScreenIsBroughtOntoOne) {
     EXPECT_TRUE(QGuiApplication::primaryScreen()->availableGeometry().contains(next.geometry()))
         << next.geometry().x() << "," << next.geometry().y();
     std::filesystem::remove(EditorSettings().Path().toStdString());
+}
+
+// Whatever numbers a damaged settings file holds for a place, the window is
+// held on the screen at most at its size: nothing computed overflows.
+TEST(WindowPlace, PlacesOfAnyNumbersAreHeldOnTheScreen) {
+    constexpr int kMost = std::numeric_limits<int>::max();
+    constexpr int kLeast = std::numeric_limits<int>::min();
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    const QRect places[] = {
+        {0, 0, kMost, kMost},
+        {QPoint(kLeast, kLeast), QPoint(kMost - 1, kMost - 1)},  // whose width() overflows
+        {kMost - 10, kMost - 10, 10, 10},
+        {kLeast, kLeast, 10, 10},
+        {-100000, 50, 30000, 480},
+        {20, 20, 30000, 30000},
+    };
+    const QWidget window;
+    for (const QRect& place : places) {
+        const QRect held = BroughtOntoAScreen(&window, place);
+        EXPECT_TRUE(screen.contains(held))
+            << place.x() << "," << place.y() << " -> " << held.x() << "," << held.y() << " "
+            << held.width() << "x" << held.height();
+    }
+    // The palette's remembered corner, with its own size.
+    for (const QPoint corner : {QPoint(kMost, kMost), QPoint(kLeast, kLeast), QPoint(kMost, 0)}) {
+        const std::optional<QRect> held =
+            HeldOnAScreen(&window, WithinReach(corner, QSize(300, 200)));
+        EXPECT_TRUE(!held || screen.contains(*held)) << corner.x() << "," << corner.y();
+    }
+}
+
+// The editor started on such places: its window and the overview open on the screen.
+TEST_F(SettingsFileTest, HugeRememberedPlacesOpenOnTheScreen) {
+    constexpr int kMost = std::numeric_limits<int>::max();
+    EditorSettings settings;
+    settings.Remember(kRememberedWindowPlace, QRect(0, 0, kMost, kMost));
+    settings.Remember(kRememberedOverviewPlace, QRect(0, 0, kMost, kMost));
+    settings.Remember(kRememberedPalettePlace, QPoint(kMost, kMost));
+    settings.Write();
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    ScriptedPlatform nextPlatform;
+    MainWindow next(nextPlatform);
+    next.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&next));
+    EXPECT_TRUE(screen.contains(next.geometry()));
+    EXPECT_TRUE(screen.contains(next.Palette().geometry()));
+    Find<QAction>(&next, "stageOverviewAction")->trigger();
+    EXPECT_TRUE(screen.contains(next.Overview().geometry()));
+    std::filesystem::remove(EditorSettings().Path().toStdString());
+}
+
+// The temporary folder unusable (here a file in its place, which no user may
+// write into): the settings are read as they are and written as before.
+TEST_F(SettingsFileTest, SettingsNeedNoTemporaryFolder) {
+    const fs::path settings = EditorSettings().Path().toStdString();
+    fs::create_directories(settings.parent_path());
+    const std::string text =
+        "[General]\nrecentFiles=" + (dir / "a.wr2").string() + "\n[view]\nzoom=24\ngrid=true\n";
+    WriteBytes(settings, {text.begin(), text.end()});
+    WriteBytes(dir / "no-folder", {});
+    const std::optional<QByteArray> temporary =
+        qEnvironmentVariableIsSet("TMPDIR") ? std::optional(qgetenv("TMPDIR")) : std::nullopt;
+    qputenv("TMPDIR", QByteArray::fromStdString((dir / "no-folder").string()));
+    {
+        ScriptedPlatform otherPlatform;
+        MainWindow other(otherPlatform);
+        other.show();
+        EXPECT_EQ(Find<picoran::StageView>(&other, "stageView")->CellPixels(), 24);
+        EXPECT_TRUE(Find<picoran::StageView>(&other, "stageView")->GridShown());
+        EXPECT_EQ(RecentNames(other).mid(0, 1), QStringList{"&1 a.wr2"});
+        Find<QAction>(&other, "gridAction")->trigger();
+        Find<QAction>(&other, "exitAction")->trigger();
+        EXPECT_TRUE(otherPlatform.Messages.empty());
+    }
+    EXPECT_FALSE(EditorSettings().Recall(kRememberedGrid)) << "written at the end";
+    EXPECT_EQ(EditorSettings().RecentFiles(), QStringList{Q(dir / "a.wr2")});
+    EXPECT_EQ(FilesIn(settings.parent_path()), (std::vector<std::string>{"editor.ini"}))
+        << "nothing left beside it";
+    if (temporary)
+        qputenv("TMPDIR", *temporary);
+    else
+        qunsetenv("TMPDIR");
+    fs::remove_all(settings);
+}
+
+// A settings file that cannot be written (its folder's place taken by a file)
+// is told once, however often the editor writes it.
+TEST_F(SettingsFileTest, SettingsThatCannotBeWrittenAreToldOnce) {
+    const fs::path folder = fs::path(EditorSettings().Path().toStdString()).parent_path();
+    fs::remove_all(folder);
+    fs::create_directories(folder.parent_path());
+    WriteBytes(folder, {});
+    ASSERT_TRUE(fs::is_regular_file(folder));
+    {
+        ScriptedPlatform otherPlatform;
+        MainWindow other(otherPlatform);
+        other.show();
+        otherPlatform.FileChoices.push_back(Q(dir / "a.wr2"));
+        Find<QAction>(&other, "saveAsAction")->trigger();  // writes the recent files
+        otherPlatform.FileChoices.push_back(Q(dir / "b.wr2"));
+        Find<QAction>(&other, "saveAsAction")->trigger();
+        Find<QAction>(&other, "exitAction")->trigger();  // writes the rest
+        QStringList told;
+        for (const QString& message : otherPlatform.Messages)
+            if (message.startsWith(QStringLiteral("設定を保存できません。\n"))) told << message;
+        ASSERT_EQ(told.size(), 1);
+        EXPECT_TRUE(told[0].contains(QStringLiteral("editor.ini"))) << told[0].toStdString();
+    }
+    fs::remove(folder);
 }
 
 // Ends the test program when `done` is not set within the time limit: a

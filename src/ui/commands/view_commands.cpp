@@ -11,7 +11,8 @@ void ViewCommands::ToggleGrid() { context_.view.SetGridShown(!context_.view.Grid
 void ViewCommands::ChooseLanguage(LanguageChoice choice) {
     context_.settings.ChooseLanguage(choice);
     if (!ShowLanguage(LanguageOf(choice), TranslationFolders(context_.programFolder)))
-        context_.platform.ShowMessage(tr("英語の翻訳が見つからないため、日本語で表示します。"));
+        context_.platform.ShowMessage(
+            tr("英語の翻訳が見つからないか壊れているため、日本語で表示します。"));
 }
 
 }  // namespace picoran

@@ -3,7 +3,10 @@
 #include <QApplication>
 
 #include "editor/working_document.h"
+#include "formats/file_io.h"
+#include "ui/platform/file_names.h"
 #include "ui/platform/guard.h"
+#include "ui/text/shown_text.h"
 
 namespace picoran {
 
@@ -12,6 +15,8 @@ namespace {
 constexpr const char* kChangedQuestion =
     QT_TRANSLATE_NOOP("picoran::MainWindow",
                       "作業ファイルは他のプログラムによって変更されています。上書きしますか？");
+constexpr const char* kReadOnlyQuestion = QT_TRANSLATE_NOOP(
+    "picoran::MainWindow", "%1\nは読み取り専用になっています。\n置き換えて保存しますか？");
 constexpr const char* kReopenQuestion =
     QT_TRANSLATE_NOOP("picoran::MainWindow",
                       "作業ファイルは他のプログラムによって変更されています。\n開き直しますか？");
@@ -32,6 +37,13 @@ WorkFileWatch::WorkFileWatch(CommandContext& context, std::function<void()> reop
 Answer WorkFileWatch::AskBeforeWritingOver() {
     WorkingDocument& document = context_.document;
     workFileLock_.TakeOver();
+    // A file made read-only since it was opened is replaced only when the user says so.
+    if (const std::optional<std::filesystem::path> target = document.SaveTarget();
+        target && IsReadOnlyFile(*target))
+        if (const Answer answer = context_.platform.AskYesNoCancel(
+                tr(kReadOnlyQuestion).arg(ShownText(PathText(*target))));
+            answer != Answer::Yes)
+            return answer;
     // Only the file read is written over: a legacy file's work goes beside it.
     if (document.SaveTarget() != document.FilePath() || !document.FileChangedOnDisk())
         return Answer::Yes;

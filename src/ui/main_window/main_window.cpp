@@ -68,6 +68,9 @@ MainWindow::MainWindow(Platform& platform, QString programFolder, QWidget* paren
     menuBar()->installEventFilter(keyFilter_);
     for (QMenu* menu : menuBar()->findChildren<QMenu*>()) menu->installEventFilter(keyFilter_);
     RecallSettings();
+    settings_.TellFirstWriteProblem([this](const QString& why) {
+        platform_.ShowMessage(tr("設定を保存できません。\n%1").arg(why));
+    });
 }
 
 MainWindow::~MainWindow() {

@@ -16,7 +16,7 @@ void BlockPalette::RecallTab(const EditorSettings& settings) {
 void BlockPalette::PlaceAsBefore(const EditorSettings& settings, const QWidget& beside) {
     // A remembered place is kept as it is, only held on the screen.
     if (const std::optional<QPoint> place = settings.Recalled(kRememberedPalettePlace))
-        if (const std::optional<QRect> held = HeldOnAScreen(this, QRect(*place, size()))) {
+        if (const std::optional<QRect> held = HeldOnAScreen(this, WithinReach(*place, size()))) {
             PlaceInside(this, QRect(held->topLeft(), size()));
             return;
         }

@@ -49,12 +49,22 @@ EditorSettings::EditorSettings(QString path)
     : path_(std::move(path)), values_(ReadSettingsFile(path_).values) {}
 
 void EditorSettings::Update(const std::function<void(SettingsValues&)>& change) {
-    values_ = UpdateSettingsFile(path_, [&](SettingsValues& values) {
-                  for (auto value = changes_.begin(); value != changes_.end(); ++value)
-                      values.insert(value.key(), value.value());
-                  change(values);
-              }).values;
-    changes_.clear();
+    const SettingsFileContent content = UpdateSettingsFile(path_, [&](SettingsValues& values) {
+        for (auto value = changes_.begin(); value != changes_.end(); ++value)
+            values.insert(value.key(), value.value());
+        change(values);
+    });
+    values_ = content.values;
+    if (content.problem.isEmpty()) {
+        changes_.clear();
+    } else if (tellWriteProblem_) {
+        // Kept for the next write, which tries again; told once.
+        std::exchange(tellWriteProblem_, nullptr)(content.problem);
+    }
+}
+
+void EditorSettings::TellFirstWriteProblem(std::function<void(const QString& why)> tell) {
+    tellWriteProblem_ = std::move(tell);
 }
 
 void EditorSettings::Set(const QString& key, const QVariant& value) {

@@ -4,7 +4,8 @@
 // windows and dialogs declare as `Remembered` beside themselves. Values that
 // are missing, damaged or out of range read as nothing, so a broken settings file never
 // stops the editor. Each write reads the file as it is then and changes only
-// this editor's values, so editors running at once keep each other's.
+// this editor's values, so editors running at once keep each other's. A file
+// that cannot be written is told once.
 #pragma once
 
 #include <QPoint>
@@ -63,6 +64,8 @@ class EditorSettings {
 
     // Writes the values set since the last write into the file as it is now.
     void Write();
+    // `tell` hears why, the first time the file could not be written.
+    void TellFirstWriteProblem(std::function<void(const QString& why)> tell);
 
   private:
     QVariant Value(const QString& key) const { return values_.value(key); }
@@ -73,6 +76,7 @@ class EditorSettings {
     QString path_;
     SettingsValues values_;   // as the file held them when last read, with the changes set
     SettingsValues changes_;  // set and not yet written
+    std::function<void(const QString&)> tellWriteProblem_;
 };
 
 }  // namespace picoran

@@ -7,6 +7,7 @@
 #include <QLockFile>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <cerrno>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -16,6 +17,7 @@
 
 #include "formats/file_io.h"
 #include "ui/platform/file_names.h"
+#include "ui/text/error_text.h"
 
 namespace picoran {
 
@@ -24,7 +26,8 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::size_t kMostSettingsBytes = 1 << 20;  // far more than the editor ever writes
-constexpr int kLockWaitMs = 2000;                    // then the file is changed without the lock
+constexpr const char* kSettingsFileWhat = QT_TRANSLATE_NOOP("FileError", "設定ファイル");
+constexpr int kLockWaitMs = 2000;  // then the file is changed without the lock
 const QString kCopyName = QStringLiteral("settings.ini");
 
 // The kind of file at the path, through links: not_found also for a link to nothing.
@@ -40,54 +43,57 @@ bool MayReplace(const QString& path) {
     return kind == fs::file_type::not_found || kind == fs::file_type::regular;
 }
 
-// QSettings reads and writes its INI text only through a file of its own
-// choosing, which it opens as it likes (a FIFO would block it): it is given a
-// private copy of the bytes, in a fresh folder that no one else writes.
-std::optional<SettingsValues> Decode(const QByteArray& text) {
-    const QTemporaryDir folder;
-    if (!folder.isValid()) return std::nullopt;
-    const QString copy = folder.filePath(kCopyName);
-    QFile file(copy);
-    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size()) return std::nullopt;
-    file.close();
-    const QSettings settings(copy, QSettings::IniFormat);
+// The settings file's values, read straight from it by QSettings once the
+// file has been opened without waiting and found to be a regular file that a
+// settings file can be (QSettings itself would wait on a FIFO).
+SettingsValues Decode(const QString& path) {
+    const QSettings settings(path, QSettings::IniFormat);
     SettingsValues values;
     for (const QString& key : settings.allKeys()) values.insert(key, settings.value(key));
     return values;
 }
 
-std::optional<QByteArray> Encode(const SettingsValues& values) {
-    const QTemporaryDir folder;
-    if (!folder.isValid()) return std::nullopt;
+// The values as QSettings writes them. It writes only to a file of its own,
+// which goes in a private folder beside the settings file: never in the
+// temporary folder, which may be full or read-only while the settings' folder
+// is not. Throws CannotWrite.
+QByteArray Encode(const SettingsValues& values, const QString& path) {
+    const QTemporaryDir folder(QFileInfo(path).absolutePath() +
+                               QStringLiteral("/.~settings-XXXXXX"));
+    const int error = errno;
+    const auto fail = [&](int systemError) {
+        return FileError(FileErrorKind::CannotWrite,
+                         DescribeFileProblem(LocalPath(path), SystemReason(systemError)),
+                         systemError);
+    };
+    if (!folder.isValid()) throw fail(error ? error : EACCES);
     const QString copy = folder.filePath(kCopyName);
     {
         QSettings settings(copy, QSettings::IniFormat);
         for (auto value = values.begin(); value != values.end(); ++value)
             settings.setValue(value.key(), value.value());
         settings.sync();
-        if (settings.status() != QSettings::NoError) return std::nullopt;
+        if (settings.status() != QSettings::NoError) throw fail(EIO);
     }
     QFile file(copy);
     if (!file.exists()) return QByteArray();  // no values at all
-    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+    if (!file.open(QIODevice::ReadOnly)) throw fail(EIO);
     return file.readAll();
 }
 
 }  // namespace
 
 SettingsFileContent ReadSettingsFile(const QString& path) {
-    if (KindAt(path) == fs::file_type::not_found) return {true, {}};
+    if (KindAt(path) == fs::file_type::not_found) return {true, {}, {}};
     try {
-        // Refuses all but a regular file, and opens a FIFO without waiting for a writer.
-        const std::vector<std::uint8_t> bytes =
-            ReadFilePrefix(LocalPath(path), kMostSettingsBytes + 1);
-        if (bytes.size() > kMostSettingsBytes) return {};
-        const std::optional<SettingsValues> values = Decode(
-            QByteArray(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size())));
-        if (!values) return {};
-        return {true, *values};
-    } catch (const FileError&) {
-        return {};
+        // Refuses all but a regular file, opening a FIFO without waiting for a
+        // writer, and is held open while QSettings reads the file.
+        const InputFile file(LocalPath(path));
+        if (file.StatedSize() > kMostSettingsBytes)
+            ThrowTooLarge(LocalPath(path), kMostSettingsBytes, kSettingsFileWhat);
+        return {true, Decode(path), {}};
+    } catch (const FileError& error) {
+        return {false, {}, ErrorText(error)};
     }
 }
 
@@ -103,16 +109,19 @@ SettingsFileContent UpdateSettingsFile(const QString& path,
     }
     SettingsFileContent content = ReadSettingsFile(path);
     change(content.values);
-    // Checked again: the file may have become something else while it was read.
-    if (!content.writable || !MayReplace(path)) return content;
-    const std::optional<QByteArray> text = Encode(content.values);
-    if (!text) return content;
+    if (!content.writable) return content;
     try {
+        // Checked again: the file may have become something else while it was read.
+        if (!MayReplace(path))
+            throw FileError(FileErrorKind::CannotWrite,
+                            DescribeFileProblem(LocalPath(path), kNotRegularFileReason));
+        const QByteArray text = Encode(content.values, path);
         WriteFileAtomic(LocalPath(path),
-                        std::span(reinterpret_cast<const std::uint8_t*>(text->constData()),
-                                  static_cast<std::size_t>(text->size())));
-    } catch (const FileError&) {
+                        std::span(reinterpret_cast<const std::uint8_t*>(text.constData()),
+                                  static_cast<std::size_t>(text.size())));
+    } catch (const FileError& error) {
         // The settings are kept for this run; a later change tries again.
+        content.problem = ErrorText(error);
     }
     return content;
 }

@@ -1,8 +1,9 @@
 // The settings file on disk, in QSettings' INI form. Only a regular file (or a
 // link to one) is read, opened without blocking, so that a FIFO, a device or a
-// folder in its place never stops the editor; it is written whole through a
-// file beside it that replaces it, never through a link and never onto
-// anything but a regular file.
+// folder in its place never stops the editor, and read straight from its
+// place; it is written whole through a file beside it that replaces it, never
+// through a link and never onto anything but a regular file. Neither needs
+// the temporary folder.
 #pragma once
 
 #include <QMap>
@@ -19,6 +20,9 @@ struct SettingsFileContent {
     // was read. A file of another kind, too large or unreadable is left alone.
     bool writable = false;
     SettingsValues values;  // by key, "group/name"
+    // Why the file was not read, or not written by an update, in the words of
+    // the language shown; empty when all went well.
+    QString problem;
 };
 
 SettingsFileContent ReadSettingsFile(const QString& path);

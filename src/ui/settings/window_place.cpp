@@ -13,6 +13,17 @@ namespace {
 
 constexpr int kGap = 8;          // between windows placed side by side
 constexpr int kFrameBorder = 4;  // a window manager's border, while the frame is not known
+// How far from the origin a remembered place may reach, and how large it may
+// be: beyond any screen, and so far from the ends of int that placing it
+// (frames added, moved onto a screen) never overflows.
+constexpr qint64 kReach = 1 << 20;
+
+QRect WithinReach(qint64 left, qint64 top, qint64 width, qint64 height) {
+    const qint64 w = std::clamp<qint64>(width, 1, kReach);
+    const qint64 h = std::clamp<qint64>(height, 1, kReach);
+    return QRect(int(std::clamp<qint64>(left, -kReach, kReach)),
+                 int(std::clamp<qint64>(top, -kReach, kReach)), int(w), int(h));
+}
 
 // The rectangle moved, and cut where it is larger, into the available part of a screen.
 QRect HeldIn(QRect rect, const QRect& available) {
@@ -28,6 +39,16 @@ QRect FrameAround(const QRect& inside, QPoint offset) {
 }
 
 }  // namespace
+
+QRect WithinReach(const QRect& place) {
+    // The corners as stored: width() and height() themselves overflow for some.
+    return WithinReach(place.left(), place.top(), qint64{place.right()} - place.left() + 1,
+                       qint64{place.bottom()} - place.top() + 1);
+}
+
+QRect WithinReach(QPoint topLeft, QSize size) {
+    return WithinReach(topLeft.x(), topLeft.y(), size.width(), size.height());
+}
 
 void CenterOnScreen(QWidget* window) {
     const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
@@ -65,6 +86,7 @@ QRect FrameOf(const QWidget* window) {
 }
 
 std::optional<QRect> HeldOnAScreen(const QWidget* window, QRect inside) {
+    inside = WithinReach(inside);
     const QPoint offset = FrameOffset(window);
     const QRect frame = FrameAround(inside, offset);
     const QScreen* screen = QGuiApplication::screenAt(frame.topLeft());
@@ -75,7 +97,8 @@ std::optional<QRect> HeldOnAScreen(const QWidget* window, QRect inside) {
                  inside.size().boundedTo(held.size() - (frame.size() - inside.size())));
 }
 
-QRect BroughtOntoAScreen(const QWidget* window, const QRect& inside) {
+QRect BroughtOntoAScreen(const QWidget* window, const QRect& remembered) {
+    const QRect inside = WithinReach(remembered);
     if (const std::optional<QRect> held = HeldOnAScreen(window, inside)) return *held;
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (!screen) return inside;

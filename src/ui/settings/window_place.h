@@ -22,13 +22,21 @@ void CenterOnScreen(QWidget* window);
 // `narrowest` at the most, and held on the screen. Its top is the anchor's.
 QRect PlaceBeside(const QRect& anchor, QSize outer, int narrowest, const QRect& available);
 
+// A remembered place, whatever numbers a settings file held, brought within
+// reach of the screens before anything is computed with it: its size cut to
+// far more than a screen's and its corner kept as far off. Placing it then
+// cannot overflow, and a place off every screen stays off them.
+QRect WithinReach(const QRect& place);
+QRect WithinReach(QPoint topLeft, QSize size);
+
 // The inside (geometry()) moved so that its frame (a title bar's height above
 // it while the frame is not known) lies on the screen that holds the place, and
-// cut where it is larger; none when no screen holds it.
+// cut where it is larger (a remembered place is taken within reach first); none when no screen
+// holds it.
 std::optional<QRect> HeldOnAScreen(const QWidget* window, QRect inside);
 // The same, and where no screen holds the place, in the middle of the primary
 // screen, cut to it.
-QRect BroughtOntoAScreen(const QWidget* window, const QRect& inside);
+QRect BroughtOntoAScreen(const QWidget* window, const QRect& remembered);
 
 // The window's frame: as the window manager put it, or as estimated while it is not known.
 QRect FrameOf(const QWidget* window);

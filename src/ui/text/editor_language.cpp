@@ -5,6 +5,8 @@
 #include <QLibraryInfo>
 #include <QTranslator>
 
+#include "ui/text/translation_file.h"
+
 namespace picoran {
 
 namespace {
@@ -22,9 +24,10 @@ QTranslator* NamedTranslator(const QString& name) {
     return translator;
 }
 
-bool LoadFromFolders(QTranslator* translator, const QString& name, const QStringList& folders) {
+// Only the file of that exact name: no other name is tried in its place.
+bool LoadFromFolders(QTranslator* translator, const QString& fileName, const QStringList& folders) {
     for (const QString& folder : folders)
-        if (translator->load(name, folder)) return true;
+        if (LoadTranslationFile(translator, QDir(folder).filePath(fileName))) return true;
     return false;
 }
 
@@ -65,13 +68,13 @@ bool ShowLanguage(Language language, const QStringList& folders) {
     QCoreApplication::removeTranslator(qt);
     if (language == Language::English) {
         // Qt's own texts are English already.
-        if (!LoadFromFolders(editor, QStringLiteral("picoran-editor_en"), folders)) {
+        if (!LoadFromFolders(editor, QStringLiteral("picoran-editor_en.qm"), folders)) {
             ShowLanguage(Language::Japanese, folders);
             return false;
         }
         QCoreApplication::installTranslator(editor);
-    } else if (qt->load(QStringLiteral("qtbase_ja"),
-                        QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    } else if (LoadFromFolders(qt, QStringLiteral("qtbase_ja.qm"),
+                               {QLibraryInfo::path(QLibraryInfo::TranslationsPath)})) {
         // Qt's Japanese texts where they are installed; its English ones otherwise.
         QCoreApplication::installTranslator(qt);
     }
