@@ -146,6 +146,7 @@ void KeyBindingsDialog::ShowRow(int row) {
     if (!item || row >= static_cast<int>(bindings_.size())) return;
     const KeyBinding& binding = bindings_[static_cast<std::size_t>(row)];
     item->setText(kCommandColumn, binding.caption ? binding.caption() : binding.name);
+    item->setData(kCommandColumn, Qt::UserRole, binding.name);
     item->setText(kKeysColumn, KeysText(binding.keys));
 }
 

@@ -160,6 +160,9 @@ void MainWindow::showEvent(QShowEvent* event) {
     QTimer::singleShot(0, palette_, [this] {
         palette_->show();
         palette_->PlaceAsBefore(settings_, *this);
+        // The palette shown takes nothing: the keys stay on the stage.
+        activateWindow();
+        stageView_->setFocus(Qt::ActiveWindowFocusReason);
     });
 }
 
