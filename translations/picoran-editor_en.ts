@@ -661,6 +661,59 @@ change the colour</translation>
     </message>
 </context>
 <context>
+    <name>picoran::KeyBindingsDialog</name>
+    <message>
+        <source>キーの割り当て</source>
+        <translation>Key Bindings</translation>
+    </message>
+    <message>
+        <source>コマンド</source>
+        <translation>Command</translation>
+    </message>
+    <message>
+        <source>キー</source>
+        <translation>Keys</translation>
+    </message>
+    <message>
+        <source>新しいキー(&amp;N):</source>
+        <translation>&amp;New key:</translation>
+    </message>
+    <message>
+        <source>変更(&amp;C)</source>
+        <translation>&amp;Change</translation>
+    </message>
+    <message>
+        <source>追加(&amp;A)</source>
+        <translation>&amp;Add</translation>
+    </message>
+    <message>
+        <source>キーを消す(&amp;D)</source>
+        <translation>&amp;Delete Keys</translation>
+    </message>
+    <message>
+        <source>既定に戻す(&amp;R)</source>
+        <translation>&amp;Reset</translation>
+    </message>
+    <message>
+        <source>すべて既定に戻す(&amp;E)</source>
+        <translation>Reset &amp;Every Key</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>キャンセル</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>%1 は「%2」に割り当てられています。
+「%3」に移しますか？</source>
+        <translation>%1 belongs to “%2”.
+Move it to “%3”?</translation>
+    </message>
+</context>
+<context>
     <name>picoran::MainWindow</name>
     <message>
         <source>ぴこらんステージエディタ</source>
@@ -1207,6 +1260,54 @@ They are kept under these names:
         <translation>%1
 is read-only.
 Replace it and save?</translation>
+    </message>
+    <message>
+        <source>ブロックをキーで選ぶ(&amp;B)</source>
+        <translation>Choose a &amp;Block by Keys</translation>
+    </message>
+    <message>
+        <source>ブロック選択パネルで、矢印キーで動かしSpaceかEnterで選ぶ。Escで戻る。</source>
+        <translation>In the block palette, move with the arrow keys and choose with Space or Enter; Esc goes back.</translation>
+    </message>
+    <message>
+        <source>前の色</source>
+        <translation>Previous Colour</translation>
+    </message>
+    <message>
+        <source>ブロックをパネルの一つ前の色にする。</source>
+        <translation>Give the block the palette&apos;s previous colour.</translation>
+    </message>
+    <message>
+        <source>次の色</source>
+        <translation>Next Colour</translation>
+    </message>
+    <message>
+        <source>ブロックをパネルの一つ後の色にする。</source>
+        <translation>Give the block the palette&apos;s next colour.</translation>
+    </message>
+    <message>
+        <source>一段暗く</source>
+        <translation>One Step Darker</translation>
+    </message>
+    <message>
+        <source>ブロックを一段暗い明るさにする。</source>
+        <translation>Make the block one brightness step darker.</translation>
+    </message>
+    <message>
+        <source>一段明るく</source>
+        <translation>One Step Brighter</translation>
+    </message>
+    <message>
+        <source>ブロックを一段明るい明るさにする。</source>
+        <translation>Make the block one brightness step brighter.</translation>
+    </message>
+    <message>
+        <source>キーの割り当て(&amp;K)...</source>
+        <translation>&amp;Key Bindings...</translation>
+    </message>
+    <message>
+        <source>コマンドのショートカットキーを変える。</source>
+        <translation>Change the commands&apos; shortcut keys.</translation>
     </message>
 </context>
 <context>

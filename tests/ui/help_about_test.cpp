@@ -109,6 +109,17 @@ TEST_F(HelpTest, OpensTheFirstManualFoundInTheLanguageShown) {
     EXPECT_TRUE(platform.Errors.empty());
 }
 
+// F1 opens the manual from the stage view, as the menu item does.
+TEST_F(HelpTest, F1OpensTheManual) {
+    InFolder here(dir / "work");
+    std::filesystem::create_directories(dir / "usr/bin");
+    Touch(dir / "usr/bin/edithelp.html");
+    RecordLaunches();
+    QTest::keyClick(StageView(), Qt::Key_F1);
+    EXPECT_EQ(launches.size(), 1u);
+    EXPECT_TRUE(platform.Messages.empty());
+}
+
 // With no manual anywhere, or nothing able to open it, a message names every
 // file looked for, in the order looked for.
 TEST_F(HelpTest, MissingOrUnopenableHelpIsReported) {

@@ -117,8 +117,9 @@ TEST_F(LanguageTest, EnglishLeavesNoJapaneseInAnyWindowAndJapaneseComesBackAsItW
     const QStringList english = Texts();
     EXPECT_EQ(english.size(), japanese.size()) << "every text is there in both";
     for (const QString& text : english) EXPECT_FALSE(HasJapanese(text)) << text.toStdString();
-    // Hints that went to the status bar come again with the next move.
-    EXPECT_TRUE(Panel(StatusPanel::Hint).isEmpty());
+    // No hint stays in the language before: the stage view, which has the keys,
+    // tells its hint again, and the others come with the next move.
+    EXPECT_FALSE(HasJapanese(Panel(StatusPanel::Hint))) << Panel(StatusPanel::Hint).toStdString();
     EXPECT_EQ(Panel(StatusPanel::Mode), QStringLiteral("Normal"));
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Picoran Stage Editor [New file]"));
 

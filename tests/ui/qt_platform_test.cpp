@@ -121,6 +121,24 @@ TEST(QtPlatform, WindowGetsTheKeysBackWhenABoxCloses) {
     EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
 }
 
+// The window's own control for the keys (its focus proxy) has them again when
+// a box closes, whichever control had them before.
+TEST(QtPlatform, KeysGoBackToTheWindowsOwnControlWhenABoxCloses) {
+    QWidget window;
+    auto* home = new QLineEdit(&window);
+    auto* other = new QLineEdit(&window);
+    other->move(0, 40);
+    window.setFocusProxy(home);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    other->setFocus();
+    QtPlatform platform;
+    platform.SetParentWindow(&window);
+    WhenOpen<QMessageBox>([](QMessageBox& open) { open.done(QMessageBox::Ok); });
+    platform.ShowMessage(QStringLiteral("保存しました。"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return home->hasFocus(); }));
+}
+
 // A long question stays on its lines, whole words and all, and the box is wide
 // enough for a title bar to show the program's name whole, in either language.
 class MessageBoxInLanguage : public ::testing::TestWithParam<Language> {

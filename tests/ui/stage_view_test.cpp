@@ -436,6 +436,8 @@ TEST_F(StageViewTest, TheViewShowsEachCellAsACrisp16PixelSquare) {
     Put(0, 0, 0, 4, ckMini);
     Put(1, 0, 2, 0, ckMini);
     Redraw();
+    // Without the frame that shows the view has the keys.
+    StageView()->clearFocus();
     const QImage shown = StageView()->grab().toImage().convertToFormat(QImage::Format_RGB32);
     ASSERT_EQ(shown.size(), QSize(384, 384));
     for (int y = 0; y < 32; ++y)

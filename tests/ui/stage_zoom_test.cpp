@@ -71,6 +71,8 @@ TEST_F(StageZoomTest, TheViewGrowsWithTheWindowByWholePixelsPerCell) {
     Put(0, 0, 0, 4, ckMini);
     Put(1, 0, 2, 0, ckMini);
     Redraw();
+    // Without the frame that shows the view has the keys.
+    StageView()->clearFocus();
     const QImage shown = StageView()->grab().toImage().convertToFormat(QImage::Format_RGB32);
     const QImage& picture = StageView()->Picture();
     for (int column = 0; column < 2; ++column) {

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "model/brush_steps.h"
 #include "model/stage_operation_table.h"
 #include "ui/actions/action_state.h"
 #include "ui/commands/commands.h"
@@ -31,9 +32,9 @@ constexpr std::array<ActionEntry, kActionCount> kActions{{
      QT_TRANSLATE_NOOP("picoran::MainWindow", "作業ファイル(&W)"),
      QT_TRANSLATE_NOOP("picoran::MainWindow", "作業ファイル（普段はこの形式で読み書きする）")},
     {New, Item, WorkFileMenu, "newAction", QT_TRANSLATE_NOOP("picoran::MainWindow", "新規作成(&N)"),
-     "", "", 0, RadioGroup::None, [](Commands& c) { c.files.NewDocument(); }},
+     "", "Ctrl+N", 0, RadioGroup::None, [](Commands& c) { c.files.NewDocument(); }},
     {OpenWorkFile, Item, WorkFileMenu, "openWorkFileAction",
-     QT_TRANSLATE_NOOP("picoran::MainWindow", "開く(&O)..."), "", "", kSeparatorBefore,
+     QT_TRANSLATE_NOOP("picoran::MainWindow", "開く(&O)..."), "", "Ctrl+O", kSeparatorBefore,
      RadioGroup::None, [](Commands& c) { c.files.OpenWorkFile(); }},
     {OpenThemeFile, Item, WorkFileMenu, "openThemeFileAction",
      QT_TRANSLATE_NOOP("picoran::MainWindow", "テーマファイルから開く(&T)..."),
@@ -44,7 +45,7 @@ constexpr std::array<ActionEntry, kActionCount> kActions{{
      QT_TRANSLATE_NOOP("picoran::MainWindow", "上書き保存(&S)"), "", "Ctrl+S", kSeparatorBefore,
      RadioGroup::None, [](Commands& c) { c.files.SaveWorkFile(); }},
     {SaveAs, Item, WorkFileMenu, "saveAsAction",
-     QT_TRANSLATE_NOOP("picoran::MainWindow", "名前を付けて保存(&A)..."), "", "", 0,
+     QT_TRANSLATE_NOOP("picoran::MainWindow", "名前を付けて保存(&A)..."), "", "Ctrl+Shift+S", 0,
      RadioGroup::None, [](Commands& c) { c.files.SaveWorkFileAs(); }},
     {StageFileMenu, Submenu, FileMenu, "stageFileMenu",
      QT_TRANSLATE_NOOP("picoran::MainWindow", "単体ステージファイル(&U)"),
@@ -77,7 +78,7 @@ constexpr std::array<ActionEntry, kActionCount> kActions{{
      [](const ActionState& s) { return !s.recentFiles.isEmpty(); }},
     {RecentFiles, Placeholder, RecentMenu, "", ""},
     {Exit, Item, FileMenu, "exitAction", QT_TRANSLATE_NOOP("picoran::MainWindow", "終了(&X)"),
-     QT_TRANSLATE_NOOP("picoran::MainWindow", "エディタを終了する。"), "", kSeparatorBefore,
+     QT_TRANSLATE_NOOP("picoran::MainWindow", "エディタを終了する。"), "Ctrl+Q", kSeparatorBefore,
      RadioGroup::None, [](Commands& c) { c.files.Exit(); }},
 
     {ModeMenu, Menu, ModeMenu, "modeMenu", QT_TRANSLATE_NOOP("picoran::MainWindow", "モード(&M)")},
@@ -127,6 +128,33 @@ constexpr std::array<ActionEntry, kActionCount> kActions{{
      QT_TRANSLATE_NOOP("picoran::MainWindow", "上下と左右の中心で鏡写しにして描く。"), "", 0,
      RadioGroup::Symmetry, [](Commands& c) { c.context.view.SetSymmetry(Symmetry::Both); }, nullptr,
      [](const ActionState& s) { return s.symmetry == Symmetry::Both; }},
+
+    {ChooseBlock, Item, ToolMenu, "chooseBlockAction",
+     QT_TRANSLATE_NOOP("picoran::MainWindow", "ブロックをキーで選ぶ(&B)"),
+     QT_TRANSLATE_NOOP("picoran::MainWindow",
+                       "ブロック選択パネルで、矢印キーで動かしSpaceかEnterで選ぶ。Escで戻る。"),
+     "B", kSeparatorBefore | kControlKey, RadioGroup::None,
+     [](Commands& c) { c.context.palette.TakeKeys(); }},
+    {PreviousColor, Item, ToolMenu, "previousColorAction",
+     QT_TRANSLATE_NOOP("picoran::MainWindow", "前の色"),
+     QT_TRANSLATE_NOOP("picoran::MainWindow", "ブロックをパネルの一つ前の色にする。"), "[",
+     kControlKey, RadioGroup::None,
+     [](Commands& c) { c.context.palette.StepBrush(BrushStep::PreviousColor); }},
+    {NextColor, Item, ToolMenu, "nextColorAction",
+     QT_TRANSLATE_NOOP("picoran::MainWindow", "次の色"),
+     QT_TRANSLATE_NOOP("picoran::MainWindow", "ブロックをパネルの一つ後の色にする。"), "]",
+     kControlKey, RadioGroup::None,
+     [](Commands& c) { c.context.palette.StepBrush(BrushStep::NextColor); }},
+    {DarkerShade, Item, ToolMenu, "darkerShadeAction",
+     QT_TRANSLATE_NOOP("picoran::MainWindow", "一段暗く"),
+     QT_TRANSLATE_NOOP("picoran::MainWindow", "ブロックを一段暗い明るさにする。"), "Shift+[",
+     kControlKey, RadioGroup::None,
+     [](Commands& c) { c.context.palette.StepBrush(BrushStep::PreviousShade); }},
+    {BrighterShade, Item, ToolMenu, "brighterShadeAction",
+     QT_TRANSLATE_NOOP("picoran::MainWindow", "一段明るく"),
+     QT_TRANSLATE_NOOP("picoran::MainWindow", "ブロックを一段明るい明るさにする。"), "Shift+]",
+     kControlKey, RadioGroup::None,
+     [](Commands& c) { c.context.palette.StepBrush(BrushStep::NextShade); }},
 
     {EditMenu, Menu, EditMenu, "editMenu", QT_TRANSLATE_NOOP("picoran::MainWindow", "編集(&E)")},
     {Undo, Item, EditMenu, "undoAction", "",
@@ -211,9 +239,14 @@ constexpr std::array<ActionEntry, kActionCount> kActions{{
      [](Commands& c) { c.view.ChooseLanguage(LanguageChoice::System); }, nullptr,
      [](const ActionState& s) { return s.language == LanguageChoice::System; }},
 
+    {KeyBindings, Item, ViewMenu, "keyBindingsAction",
+     QT_TRANSLATE_NOOP("picoran::MainWindow", "キーの割り当て(&K)..."),
+     QT_TRANSLATE_NOOP("picoran::MainWindow", "コマンドのショートカットキーを変える。"), "",
+     kSeparatorBefore, RadioGroup::None, [](Commands& c) { c.view.EditKeyBindings(); }},
+
     {HelpMenu, Menu, HelpMenu, "helpMenu", QT_TRANSLATE_NOOP("picoran::MainWindow", "ヘルプ(&H)")},
     {Help, Item, HelpMenu, "helpAction", QT_TRANSLATE_NOOP("picoran::MainWindow", "ヘルプ(&H)"), "",
-     "", 0, RadioGroup::None, [](Commands& c) { c.help.OpenHelp(); }},
+     "F1", 0, RadioGroup::None, [](Commands& c) { c.help.OpenHelp(); }},
     {About, Item, HelpMenu, "aboutAction",
      QT_TRANSLATE_NOOP("picoran::MainWindow", "バージョン情報(&A)..."), "", "", 0, RadioGroup::None,
      [](Commands& c) { c.help.ShowAbout(); }},

@@ -40,6 +40,11 @@ enum class ActionId {
     SymmetryLeftRight,
     SymmetryTopBottom,
     SymmetryBoth,
+    ChooseBlock,
+    PreviousColor,
+    NextColor,
+    DarkerShade,
+    BrighterShade,
     EditMenu,
     Undo,
     Redo,
@@ -59,13 +64,14 @@ enum class ActionId {
     Japanese,
     English,
     SystemLanguage,
+    KeyBindings,
     HelpMenu,
     Help,
     About,
     WriteStagePictures,
     DebugView,
 };
-inline constexpr int kActionCount = 51;
+inline constexpr int kActionCount = 57;
 
 enum class ActionKind {
     Menu,         // a menu of the menu bar
@@ -79,7 +85,13 @@ enum class ActionKind {
 // The radio items that exclude each other.
 enum class RadioGroup { None, EditMode, Symmetry, Language };
 
-enum ActionFlag : unsigned { kSeparatorBefore = 1, kHidden = 2 };
+enum ActionFlag : unsigned {
+    kSeparatorBefore = 1,
+    kHidden = 2,
+    // A key that acts only in the controls that take the tools' single keys,
+    // so that with a menu open a letter still chooses its item.
+    kControlKey = 4,
+};
 
 struct ActionEntry {
     ActionId id;

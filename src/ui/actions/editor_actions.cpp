@@ -6,9 +6,11 @@
 #include <QFileInfo>
 #include <QMenu>
 #include <QMenuBar>
+#include <QRegularExpression>
 
 #include "editor/working_document.h"
 #include "model/stage_operation_table.h"
+#include "ui/actions/key_bindings.h"
 #include "ui/commands/commands.h"
 #include "ui/main_window/main_window_texts.h"
 #include "ui/platform/guard.h"
@@ -33,38 +35,61 @@ QString OperationItemName(const char* operationName) {
     return name + QStringLiteral("Action");
 }
 
+// "上書き保存(&S)" gives "上書き保存", "&Save" gives "Save".
+QString ItemCaption(const QAction& item) {
+    static const QRegularExpression accessLetter(QStringLiteral("\\(&.\\)"));
+    QString caption = item.text();
+    caption.remove(accessLetter);
+    caption.remove(QLatin1Char('&'));
+    return caption;
+}
+
 }  // namespace
 
-EditorActions::EditorActions(QMenuBar* bar, TranslatedTexts& texts, Commands& commands,
-                             std::function<ActionState()> state)
-    : QObject(bar), texts_(texts), commands_(commands), state_(std::move(state)) {
+EditorActions::EditorActions(QMenuBar* bar, TranslatedTexts& texts, KeyBindings& keys,
+                             Commands& commands, std::function<ActionState()> state)
+    : QObject(bar), texts_(texts), keys_(keys), commands_(commands), state_(std::move(state)) {
     for (QActionGroup*& group : groups_) {
         group = new QActionGroup(this);
         group->setExclusive(true);
     }
     for (const ActionEntry& entry : Actions()) AddEntry(bar, entry);
+    keys_.OnChange([this] { ApplyKeys(); });
     Refresh();
 }
 
 // The texts are source texts in their context, set in the language shown and
 // again when it changes. An item without a caption gets one from the state.
-QAction* EditorActions::AddItem(QMenu* menu, const char* context, const char* name,
+QAction* EditorActions::AddItem(QMenu* menu, const char* context, const QString& name,
                                 const char* caption, const char* hint,
-                                const QList<QKeySequence>& shortcuts) {
+                                const QList<QKeySequence>& shortcuts, bool controlKey) {
     auto* item = menu->addAction(QString());
-    item->setObjectName(QLatin1String(name));
+    item->setObjectName(name);
     texts_.Keep([item, context, caption, hint] {
         if (*caption) item->setText(Translated(context, caption));
         SetHint(item, Translated(context, hint));
     });
-    QList<QKeySequence> keys = shortcuts;
-    keys.removeAll(QKeySequence());
-    if (!keys.isEmpty()) {
-        item->setShortcuts(keys);
+    QList<QKeySequence> defaults = shortcuts;
+    defaults.removeAll(QKeySequence());
+    // The key binding window names the command as its item does now.
+    item->setShortcuts(keys_.Declare(
+        name, [item] { return ItemCaption(*item); }, defaults));
+    boundItems_.push_back(item);
+    if (controlKey) {
+        // A single key belongs to the controls that own it, never to the whole
+        // application: with a menu open, a letter chooses the item that has it
+        // as its access letter.
+        item->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        controlKeyActions_.push_back(item);
+    } else {
         // The menu also acts while the palette is the active window.
         item->setShortcutContext(Qt::ApplicationShortcut);
     }
     return item;
+}
+
+void EditorActions::ApplyKeys() {
+    for (QAction* item : boundItems_) item->setShortcuts(keys_.KeysOf(item->objectName()));
 }
 
 QMenu* EditorActions::AddSubmenu(QMenu* menu, const char* context, const char* name,
@@ -104,8 +129,8 @@ void EditorActions::AddEntry(QMenuBar* bar, const ActionEntry& entry) {
         case ActionKind::Radio:
             break;
     }
-    QAction* item = AddItem(menu, kMainWindowTexts, entry.name, entry.caption, entry.hint,
-                            Shortcuts(entry.shortcuts));
+    QAction* item = AddItem(menu, kMainWindowTexts, QLatin1String(entry.name), entry.caption,
+                            entry.hint, Shortcuts(entry.shortcuts), entry.flags & kControlKey);
     items_[row] = item;
     item->setCheckable(entry.kind != ActionKind::Item);
     if (entry.group != RadioGroup::None)
@@ -135,12 +160,8 @@ void EditorActions::AddTools(QMenu* menu) {
     auto* tools = new QActionGroup(this);
     tools->setExclusive(true);
     for (const StageToolEntry& entry : StageTools()) {
-        QAction* item = AddItem(menu, kStageToolTexts, entry.name, entry.caption, entry.hint,
-                                {QKeySequence(entry.key)});
-        // A single key belongs to the controls that own it, never to the whole
-        // application: with a menu open, a letter chooses the item that has it
-        // as its access letter.
-        item->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        QAction* item = AddItem(menu, kStageToolTexts, QLatin1String(entry.name), entry.caption,
+                                entry.hint, {QKeySequence(entry.key)}, true);
         item->setCheckable(true);
         tools->addAction(item);
         toolActions_.push_back(item);
@@ -156,11 +177,10 @@ void EditorActions::AddStageOperations(QMenu* menu) {
         submenus.push_back(
             AddSubmenu(menu, kStageOperationTexts, "", submenu.caption, submenu.hint));
     for (const StageOperationEntry& operation : StageOperations()) {
-        QAction* item = AddItem(
-            submenus.at(static_cast<std::size_t>(operation.submenu)), kStageOperationTexts, "",
-            operation.caption, operation.hint,
-            {QKeySequence(QString::fromLatin1(operation.shortcut), QKeySequence::PortableText)});
-        item->setObjectName(OperationItemName(operation.name));
+        QAction* item =
+            AddItem(submenus.at(static_cast<std::size_t>(operation.submenu)), kStageOperationTexts,
+                    OperationItemName(operation.name), operation.caption, operation.hint,
+                    Shortcuts(operation.shortcut), false);
         connect(item, &QAction::triggered, this, [this, entry = &operation] {
             Run([this, entry] { commands_.context.document.Apply(*entry); });
         });

@@ -20,20 +20,26 @@ class QMenuBar;
 
 namespace picoran {
 
+class KeyBindings;
 class TranslatedTexts;
 
 class EditorActions : public QObject {
   public:
-    EditorActions(QMenuBar* bar, TranslatedTexts& texts, Commands& commands,
+    // The items' keys are those in force in `keys`, and follow its changes.
+    EditorActions(QMenuBar* bar, TranslatedTexts& texts, KeyBindings& keys, Commands& commands,
                   std::function<ActionState()> state);
 
     void Refresh();
-    // The tools' items, whose single keys act only in the controls given them.
-    const std::vector<QAction*>& ToolActions() const { return toolActions_; }
+    // The items whose keys act only in the controls given them (the tools'
+    // single keys and the like).
+    const std::vector<QAction*>& ControlKeyActions() const { return controlKeyActions_; }
 
   private:
-    QAction* AddItem(QMenu* menu, const char* context, const char* name, const char* caption,
-                     const char* hint, const QList<QKeySequence>& shortcuts);
+    // An item that runs a command, with its default keys, which act in the
+    // whole application or, for a control key, only in the controls given it.
+    QAction* AddItem(QMenu* menu, const char* context, const QString& name, const char* caption,
+                     const char* hint, const QList<QKeySequence>& shortcuts, bool controlKey);
+    void ApplyKeys();
     QMenu* AddSubmenu(QMenu* menu, const char* context, const char* name, const char* caption,
                       const char* hint);
     void AddEntry(QMenuBar* bar, const ActionEntry& entry);
@@ -45,12 +51,15 @@ class EditorActions : public QObject {
     void RebuildRecentFiles(const QStringList& files);
 
     TranslatedTexts& texts_;
+    KeyBindings& keys_;
     Commands& commands_;
     std::function<ActionState()> state_;
     std::array<QAction*, kActionCount> items_{};  // a menu's item is its menuAction
     std::array<QMenu*, kActionCount> menus_{};
     std::array<QActionGroup*, 4> groups_{};  // by RadioGroup
-    std::vector<QAction*> toolActions_;      // in the tool table's order
+    std::vector<QAction*> controlKeyActions_;
+    std::vector<QAction*> toolActions_;  // in the tool table's order
+    std::vector<QAction*> boundItems_;   // every item with keys of its own
     QMenu* recentMenu_ = nullptr;
     QStringList recentShown_;
 };

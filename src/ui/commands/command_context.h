@@ -11,6 +11,7 @@ namespace picoran {
 
 class BlockPalette;
 class EditorSettings;
+class KeyBindings;
 class LeftPanel;
 class Platform;
 class StageScrollArea;
@@ -27,6 +28,7 @@ struct CommandContext {
     BlockPalette& palette;
     EditorSettings& settings;
     EditorDialogs& dialogs;
+    KeyBindings& keys;
     // The main window, as the parent of the windows that commands open.
     QWidget& window;
     // Where the program is: the manual and the translations are looked for

@@ -11,6 +11,7 @@
 #include <QTimer>
 
 #include "ui/actions/editor_actions.h"
+#include "ui/actions/key_bindings.h"
 #include "ui/actions/menu_key_filter.h"
 #include "ui/commands/commands.h"
 #include "ui/dialogs/editor_dialogs.h"
@@ -64,6 +65,13 @@ MainWindow::MainWindow(Platform& platform, QString programFolder, QWidget* paren
         // A block chosen is a block to place.
         stageView_->SetEditMode(EditMode::Place);
     });
+    // Done with the keys, the palette gives them back to the stage.
+    connect(palette_, &BlockPalette::keysReturned, this, [this] {
+        activateWindow();
+        stageView_->setFocus(Qt::OtherFocusReason);
+    });
+    // The keys come to the stage at start and after every dialog and message.
+    setFocusProxy(stageView_);
     ConnectStageView();
     menuBar()->installEventFilter(keyFilter_);
     for (QMenu* menu : menuBar()->findChildren<QMenu*>()) menu->installEventFilter(keyFilter_);
@@ -86,18 +94,21 @@ MainWindow::~MainWindow() {
 
 void MainWindow::CreateCommands(QString programFolder) {
     dialogs_ = std::make_unique<EditorDialogs>(*this, platform_, settings_, texts_);
-    context_.reset(new CommandContext{
-        document_, platform_, *stageView_, *stageArea_, *panel_, *palette_, settings_, *dialogs_,
-        *this, std::move(programFolder), [this] { RefreshActions(); }, [this] { Leave(); }});
+    keys_ = std::make_unique<KeyBindings>(settings_);
+    context_.reset(new CommandContext{document_, platform_, *stageView_, *stageArea_, *panel_,
+                                      *palette_, settings_, *dialogs_, *keys_, *this,
+                                      std::move(programFolder), [this] { RefreshActions(); },
+                                      [this] { Leave(); }});
     commands_ = std::make_unique<Commands>(*context_, *recovery_);
-    actions_ =
-        new EditorActions(menuBar(), texts_, *commands_, [this] { return CurrentActionState(); });
-    // The tools' single keys act while the focus is in one of these controls or windows.
+    actions_ = new EditorActions(menuBar(), texts_, *keys_, *commands_,
+                                 [this] { return CurrentActionState(); });
+    // The single keys act while the focus is in one of these controls or windows.
     std::vector<QWidget*> owners = panel_->Spins();
     owners.push_back(stageView_);
     owners.push_back(palette_);
     for (QWidget* owner : owners)
-        owner->addActions({actions_->ToolActions().begin(), actions_->ToolActions().end()});
+        owner->addActions(
+            {actions_->ControlKeyActions().begin(), actions_->ControlKeyActions().end()});
     connect(clearButton_, &QPushButton::clicked, this,
             [this] { RunGuarded(platform_, [this] { commands_->stages.ClearStage(); }); });
 }
@@ -146,11 +157,15 @@ void MainWindow::showEvent(QShowEvent* event) {
     // Where no window manager runs, nothing else gives the window the keys.
     raise();
     activateWindow();
+    stageView_->setFocus(Qt::ActiveWindowFocusReason);
     // The palette appears right after the main window has been mapped, so that
     // window managers take it as the main window's tool window and keep it above.
     QTimer::singleShot(0, palette_, [this] {
         palette_->show();
         palette_->PlaceAsBefore(settings_, *this);
+        // The palette shown takes nothing: the keys stay on the stage.
+        activateWindow();
+        stageView_->setFocus(Qt::ActiveWindowFocusReason);
     });
 }
 

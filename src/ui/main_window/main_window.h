@@ -27,6 +27,7 @@ class AboutBox;
 class BitmapImportDialog;
 class BlockPalette;
 class EditorActions;
+class KeyBindings;
 class LeftPanel;
 class MenuKeyFilter;
 class PanelStatusBar;
@@ -137,6 +138,7 @@ class MainWindow : public QMainWindow, private DocumentObserver {
     QPoint clearCaptionOffset_;  // from the Clear button
 
     std::unique_ptr<EditorDialogs> dialogs_;
+    std::unique_ptr<KeyBindings> keys_;
     std::unique_ptr<CommandContext> context_;
     std::unique_ptr<Commands> commands_;
     EditorActions* actions_ = nullptr;

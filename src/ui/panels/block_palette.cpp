@@ -99,6 +99,8 @@ BlockPalette::BlockPalette(Platform& platform, QWidget* owner)
                 });
         connect(view, &PictureView::clicked, this, [this, shape = shape] {
             RunGuarded(platform_, [&] { ChooseHoveredTile(shape); });
+            // The keys go back where the block is used.
+            emit keysReturned();
         });
     }
     auto* otherTab = new QWidget;
@@ -117,17 +119,30 @@ BlockPalette::BlockPalette(Platform& platform, QWidget* owner)
         ShowBrushNames();
     });
 
-    const auto eraser = [this] { RunGuarded(platform_, [&] { ChooseEraser(); }); };
+    const auto eraser = [this] {
+        RunGuarded(platform_, [&] { ChooseEraser(); });
+        HideKeyFrame();
+        emit keysReturned();
+    };
     connect(swatchView_, &PictureView::clicked, this, eraser);
     connect(eraserButton_, &QPushButton::clicked, this, eraser);
-    connect(tabs_, &QTabWidget::currentChanged, this,
-            [this] { RunGuarded(platform_, [&] { FitTab(); }); });
+    connect(tabs_, &QTabWidget::currentChanged, this, [this] {
+        RunGuarded(platform_, [&] {
+            FitTab();
+            if (keyFrame_->isVisible()) ShowKeyFrame();
+        });
+    });
+    keyFrame_ = new TileFrame(this);
+    keyFrame_->setObjectName(QStringLiteral("keyFrame"));
+    keyFrame_->hide();
+    setFocusPolicy(Qt::StrongFocus);
 
     setFixedSize(OuterSizeForTab(0) - kDesignFrame);
 }
 
 PictureView* BlockPalette::MakeSheetTab(const char* name, const QImage& sheet, int scrollStep) {
     auto* box = new QScrollArea;
+    sheetBoxes_[static_cast<std::size_t>(tabs_->count())] = box;
     box->setFrameShape(QFrame::NoFrame);
     auto* view = new PictureView;
     view->setObjectName(QLatin1String(name));

@@ -5,14 +5,17 @@
 #include <QImage>
 #include <QPoint>
 #include <QWidget>
+#include <array>
 #include <optional>
 
+#include "model/brush_steps.h"
 #include "model/placement.h"
 #include "ui/settings/remembered.h"
 #include "ui/text/translated_texts.h"
 
 class QLabel;
 class QPushButton;
+class QScrollArea;
 class QTabWidget;
 
 namespace picoran {
@@ -25,6 +28,17 @@ class PictureView;
 // frame) and the tab it showed.
 inline constexpr Remembered<QPoint> kRememberedPalettePlace{"palette/place", {}, AnyPoint};
 inline constexpr Remembered<int> kRememberedPaletteTab{"palette/tab", 0, IntFrom<0, 3>};
+
+// The frame over the tile that the keys are on.
+class TileFrame : public QWidget {
+  public:
+    explicit TileFrame(QWidget* parent) : QWidget(parent) {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+};
 
 class BlockPalette : public QWidget {
     Q_OBJECT
@@ -39,6 +53,14 @@ class BlockPalette : public QWidget {
     // The brush's tile as shown (16 x 16), grey for the eraser.
     const QImage& Swatch() const { return swatch_; }
 
+    // Takes the keyboard: shown, raised and active, with a frame on the tile of
+    // the brush (on a sheet's first tile for the eraser, on the eraser's
+    // button on その他). The arrows move the frame, Ctrl+Tab changes the
+    // sheet, Space or Return chooses, Esc gives the keys back unchosen.
+    void TakeKeys();
+    // The brush stepped in the palette's order, shown and reported.
+    void StepBrush(BrushStep step);
+
     // The window's outer size (frame and caption included) for each tab.
     static QSize OuterSizeForTab(int tab);
 
@@ -51,6 +73,8 @@ class BlockPalette : public QWidget {
 
   signals:
     void brushChosen(const picoran::Brush& brush);
+    // Done with the keys: a block was chosen (by keys or the mouse) or Esc pressed.
+    void keysReturned();
 
   protected:
     // Hidden and shown again (its button or its close box), it comes back
@@ -62,6 +86,7 @@ class BlockPalette : public QWidget {
     // the main window's 編集(&E) also answers to it there.
     bool event(QEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
   private:
     PictureView* MakeSheetTab(const char* name, const QImage& sheet, int scrollStep);
@@ -72,6 +97,12 @@ class BlockPalette : public QWidget {
     void ChooseHoveredTile(BlockShape shape);
     void ChooseEraser();
     void FitTab();
+    // The shape of the sheet shown; nothing on その他.
+    std::optional<BlockShape> ShownShape() const;
+    void MoveKeyFrame(int columns, int rows);
+    void ShowKeyFrame();
+    void HideKeyFrame();
+    void ChooseByKey();
     void SetOuterSize(QSize outer);
 
     Platform& platform_;
@@ -88,6 +119,10 @@ class BlockPalette : public QWidget {
     QLabel* colorLabel_ = nullptr;
     QLabel* shadeLabel_ = nullptr;
     QTabWidget* tabs_ = nullptr;
+    std::array<QScrollArea*, 3> sheetBoxes_{};  // by shape
+    QWidget* keyFrame_ = nullptr;               // over the tile the keys are on
+    int keyColor_ = 0;
+    int keyShade_ = 0;
     QPushButton* eraserButton_ = nullptr;
     TranslatedTexts texts_;
 };

@@ -191,7 +191,11 @@ int QtPlatform::ShowModal(QDialog& dialog) { return Run(dialog); }
 
 int QtPlatform::Run(QDialog& dialog) {
     const int result = dialog.exec();
-    if (parent_ && parent_->isVisible()) parent_->activateWindow();
+    if (parent_ && parent_->isVisible()) {
+        parent_->activateWindow();
+        // The window's own control for the keys (its focus proxy) takes them again.
+        parent_->setFocus(Qt::ActiveWindowFocusReason);
+    }
     return result;
 }
 

@@ -92,6 +92,21 @@ void EditorSettings::RemoveRecentFile(const QString& file) {
     });
 }
 
+std::optional<QString> EditorSettings::Keys(const QString& key) const {
+    const QVariant keys = Value(key);
+    if (!keys.isValid() || !keys.canConvert<QString>()) return std::nullopt;
+    return keys.toString();
+}
+
+void EditorSettings::SetKeys(const QString& key, const std::optional<QString>& keys) {
+    Update([&](SettingsValues& values) {
+        if (keys)
+            values.insert(key, *keys);
+        else
+            values.remove(key);
+    });
+}
+
 QString EditorSettings::Folder(const QString& dialog) const {
     const QString folder = Value(kFolderGroup + dialog).toString();
     return !folder.isEmpty() && QFileInfo(folder).isDir() ? folder : QString();

@@ -46,6 +46,11 @@ class EditorSettings {
     // Written at once.
     void ChooseLanguage(LanguageChoice choice);
 
+    // The keys of a command as the user set them, as text; nothing while it
+    // has its default keys. Written at once.
+    std::optional<QString> Keys(const QString& key) const;
+    void SetKeys(const QString& key, const std::optional<QString>& keys);
+
     // A value its owner remembers: as read, when it passes the owner's check.
     template <class T>
     std::optional<T> Recalled(const Remembered<T>& value) const {

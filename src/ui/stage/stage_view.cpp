@@ -267,6 +267,7 @@ void StageView::MoveCursorTo(QPoint point) {
 }
 
 void StageView::MoveCursorToCell(CellPoint cell) {
+    cursorPlaced_ = true;
     if (cell == cursor_) return;
     cursor_ = cell;
     if (dragging_) {
@@ -279,6 +280,12 @@ void StageView::MoveCursorToCell(CellPoint cell) {
 }
 
 void StageView::MoveCursorByKey(QPoint cells, bool extendSelection) {
+    // The first key shows the cursor on the stage's centre, where it starts.
+    if (!cursorPlaced_) {
+        cursorPlaced_ = true;
+        cursor_ = {kGridSize / 2, kGridSize / 2};
+        cells = {};
+    }
     const CellPoint from = ClampedToGrid(cursor_);
     if (!extendSelection)
         keyAnchor_.reset();
@@ -406,7 +413,9 @@ void StageView::keyPressEvent(QKeyEvent* event) {
         // Held down, the key clicks once.
         if (!event->isAutoRepeat())
             Guard([&] {
-                // The keys' cursor is always on the grid, where the mouse may not be.
+                // The keys' cursor is always on the grid, where the mouse may not
+                // be; before any, it is on the centre.
+                if (!cursorPlaced_) MoveCursorByKey({}, false);
                 keyAnchor_.reset();
                 cursor_ = ClampedToGrid(cursor_);
                 if (modifiers & Qt::ShiftModifier)

@@ -168,6 +168,7 @@ class StageView : public PictureView, private DocumentObserver {
     std::vector<int> edges_;  // the device pixel where each cell begins, and the end
     QRegion staleCells_;
     CellPoint cursor_;
+    bool cursorPlaced_ = false;  // a cell was under the mouse or the keys' cursor
     bool dragging_ = false;
     bool keyDrag_ = false;                // a shape's first corner was set by a key
     std::optional<CellPoint> keyAnchor_;  // where the selection grown by keys began

@@ -1,0 +1,128 @@
+// A stage made without the mouse: the stage view has the keys from the start,
+// B lends them to the palette to choose a block, [ ] and Shift+[ ] step the
+// brush; the file commands' and the manual's keys; and keys of one's own.
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QKeySequenceEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTreeWidget>
+
+#include "editor_fixture.h"
+#include "ui/settings/editor_settings.h"
+
+namespace picoran::test {
+namespace {
+
+class KeyboardChoiceTest : public EditorTest {
+  protected:
+    // A key as the keyboard gives it: to the control that has the keys.
+    void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_NE(focus, nullptr) << "no control has the keys";
+        QTest::keyClick(focus, key, modifiers);
+    }
+    bool StageHasKeys() {
+        return QTest::qWaitFor([this] { return StageView()->hasFocus(); });
+    }
+    bool PaletteHasKeys() {
+        return QTest::qWaitFor([this] { return palette->hasFocus(); });
+    }
+};
+
+// From a fresh start with no click at all: B, Right, Space choose a block; the
+// first arrow shows the cursor on the centre, and Space places the block there.
+TEST_F(KeyboardChoiceTest, AStageIsMadeFromTheKeyboardAlone) {
+    ASSERT_TRUE(StageHasKeys()) << "the stage view has the keys at start";
+    Key(Qt::Key_B);
+    ASSERT_TRUE(PaletteHasKeys());
+    EXPECT_TRUE(Find<QWidget>(palette, "keyFrame")->isVisible());
+    Key(Qt::Key_Right);
+    Key(Qt::Key_Down);
+    Key(Qt::Key_Space);
+    EXPECT_EQ(CurrentBrush(), (Brush{shYoko, 1, 1})) << "from the eraser's first tile";
+    ASSERT_TRUE(StageHasKeys()) << "choosing gives the keys back";
+    EXPECT_FALSE(Find<QWidget>(palette, "keyFrame")->isVisible());
+
+    Key(Qt::Key_Right);
+    EXPECT_EQ(Panel(StatusPanel::Position), QStringLiteral("(12,12)"));
+    Key(Qt::Key_Space);
+    EXPECT_EQ(CellAt(12, 12), (Cell{1, 1, ckYokoLeft}));
+}
+
+// Every sheet, the eraser on その他, and Esc, which gives the keys back unchosen.
+TEST_F(KeyboardChoiceTest, PaletteKeysChooseOnEverySheetAndEscChoosesNothing) {
+    ChooseTile(shYoko, 4, 2);
+    const struct {
+        int sheetsOn;
+        Qt::Key move;
+        Brush chosen;
+    } cases[] = {
+        {0, Qt::Key_Left, {shYoko, 3, 2}},  // on the brush's tile
+        {1, Qt::Key_Up, {shTate, 3, 1}},
+        {1, Qt::Key_Down, {shMini, 3, 2}},
+    };
+    for (const auto& c : cases) {
+        Key(Qt::Key_B);
+        ASSERT_TRUE(PaletteHasKeys());
+        for (int n = 0; n < c.sheetsOn; ++n) Key(Qt::Key_Tab, Qt::ControlModifier);
+        Key(c.move);
+        Key(Qt::Key_Return);
+        EXPECT_EQ(CurrentBrush(), c.chosen);
+        ASSERT_TRUE(StageHasKeys());
+    }
+    Key(Qt::Key_B);
+    ASSERT_TRUE(PaletteHasKeys());
+    Key(Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(Find<QTabWidget>(palette, "tabs")->currentIndex(), 3) << "その他";
+    Key(Qt::Key_Space);
+    EXPECT_TRUE(CurrentBrush().IsEraser());
+    ASSERT_TRUE(StageHasKeys());
+
+    ChooseTile(shMini, 6, 6);
+    Key(Qt::Key_B);
+    ASSERT_TRUE(PaletteHasKeys());
+    Key(Qt::Key_Right);
+    Key(Qt::Key_Escape);
+    EXPECT_EQ(CurrentBrush(), (Brush{shMini, 6, 6})) << "Esc chooses nothing";
+    EXPECT_TRUE(StageHasKeys());
+}
+
+// [ ] step the colour and Shift+[ ] the brightness in the palette's order,
+// stopping at the ends; black, which has no middle shades, is passed over.
+TEST_F(KeyboardChoiceTest, BracketsStepTheBrushAndStopAtTheEnds) {
+    ChooseTile(shYoko, 0, 3);
+    ASSERT_TRUE(StageHasKeys());
+    Key(Qt::Key_BracketLeft);
+    EXPECT_EQ(CurrentBrush(), (Brush{shYoko, 0, 3})) << "the first colour stays";
+    for (int n = 0; n < 12; ++n) Key(Qt::Key_BracketRight);
+    EXPECT_EQ(CurrentBrush(), (Brush{shYoko, 8, 3})) << "black has no shade 3";
+    Key(Qt::Key_BracketRight, Qt::ShiftModifier);
+    Key(Qt::Key_BracketRight, Qt::ShiftModifier);
+    EXPECT_EQ(CurrentBrush(), (Brush{shYoko, 8, 4})) << "the brightest stays";
+    for (int n = 0; n < 6; ++n) Key(Qt::Key_BracketLeft, Qt::ShiftModifier);
+    EXPECT_EQ(CurrentBrush(), (Brush{shYoko, 8, 0})) << "the darkest stays";
+    EXPECT_EQ(Find<QLabel>(palette, "colorLabel")->text(), Translated(kBlockNameTexts, "群青"))
+        << "the palette shows it";
+}
+
+// The file commands' keys.
+TEST_F(KeyboardChoiceTest, FileCommandsHaveTheirKeys) {
+    ASSERT_TRUE(StageHasKeys());
+    platform.FileChoices = {std::nullopt, std::nullopt};
+    Key(Qt::Key_O, Qt::ControlModifier);
+    EXPECT_EQ(platform.OpenDialogs.size(), 1u);
+    Key(Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(platform.SaveDialogs.size(), 1u);
+
+    Find<QLineEdit>(window, "themeNameEdit")->setText(QStringLiteral("edited"));
+    platform.Answers = {Answer::Cancel, Answer::Cancel};
+    Key(Qt::Key_N, Qt::ControlModifier);
+    Key(Qt::Key_Q, Qt::ControlModifier);
+    EXPECT_EQ(platform.Questions.size(), 2u) << "New and Exit ask about the changes";
+    EXPECT_TRUE(Document().IsModified());
+}
+
+}  // namespace
+}  // namespace picoran::test
