@@ -126,3 +126,113 @@ TEST_F(KeyboardChoiceTest, FileCommandsHaveTheirKeys) {
 
 }  // namespace
 }  // namespace picoran::test
+
+namespace picoran::test {
+namespace {
+
+// キーの割り当て, driven through its controls.
+class KeyBindingsTest : public EditorTest {
+  protected:
+    void TearDown() override {
+        EditorTest::TearDown();
+        QFile::remove(EditorSettings().Path());
+    }
+    // Runs the window with the steps given, then leaves it by OK.
+    void EditKeys(const std::function<void(QDialog&)>& steps) {
+        platform.DialogScripts.push_back([steps](QDialog& dialog) {
+            steps(dialog);
+            dialog.accept();
+        });
+        Action("keyBindingsAction")->trigger();
+    }
+    static void Choose(QDialog& dialog, const char* name) {
+        auto* list = Find<QTreeWidget>(&dialog, "bindingsList");
+        for (int row = 0; row < list->topLevelItemCount(); ++row)
+            if (list->topLevelItem(row)->data(0, Qt::UserRole).toString() == QLatin1String(name))
+                list->setCurrentItem(list->topLevelItem(row));
+    }
+    static void Record(QDialog& dialog, const char* key) {
+        Find<QKeySequenceEdit>(&dialog, "keyEdit")
+            ->setKeySequence(QKeySequence(QString::fromLatin1(key), QKeySequence::PortableText));
+    }
+    static void Click(QDialog& dialog, const char* button) {
+        Find<QPushButton>(&dialog, button)->click();
+    }
+    QStringList Keys(const char* name) const {
+        QStringList keys;
+        for (const QKeySequence& key : Action(name)->shortcuts())
+            keys << key.toString(QKeySequence::PortableText);
+        return keys;
+    }
+};
+
+TEST_F(KeyBindingsTest, ChangeAddClearAndResetShowInTheMenusAndStayOverARestart) {
+    EditKeys([](QDialog& dialog) {
+        Choose(dialog, "saveAction");
+        Record(dialog, "Ctrl+K");
+        Click(dialog, "changeKeyButton");
+        Choose(dialog, "zoomInAction");
+        Record(dialog, "F5");
+        Click(dialog, "addKeyButton");
+        Choose(dialog, "gridAction");
+        Click(dialog, "clearKeysButton");
+        Choose(dialog, "penToolAction");
+        Record(dialog, "Q");
+        Click(dialog, "changeKeyButton");
+    });
+    EXPECT_EQ(Keys("saveAction"), QStringList{"Ctrl+K"});
+    EXPECT_EQ(Keys("zoomInAction"), (QStringList{"Ctrl++", "Ctrl+=", "F5"}));
+    EXPECT_TRUE(Keys("gridAction").isEmpty());
+    EXPECT_EQ(Keys("penToolAction"), QStringList{"Q"});
+    QTest::keyClick(StageView(), Qt::Key_R);
+    QTest::keyClick(StageView(), Qt::Key_Q);
+    EXPECT_EQ(StageView()->CurrentTool(), DrawingTool::Pen) << "the tool's own key, changed";
+
+    {
+        ScriptedPlatform nextPlatform;
+        MainWindow next(nextPlatform);
+        EXPECT_EQ(Find<QAction>(&next, "saveAction")->shortcuts(), QList{QKeySequence("Ctrl+K")});
+        EXPECT_TRUE(Find<QAction>(&next, "gridAction")->shortcuts().isEmpty());
+        EXPECT_EQ(Find<QAction>(&next, "undoAction")->shortcuts(), QList{QKeySequence("Ctrl+Z")});
+    }
+
+    EditKeys([](QDialog& dialog) {
+        Choose(dialog, "saveAction");
+        Click(dialog, "resetKeysButton");
+    });
+    EXPECT_EQ(Keys("saveAction"), QStringList{"Ctrl+S"});
+    EXPECT_TRUE(Keys("gridAction").isEmpty()) << "only the one chosen";
+    EditKeys([](QDialog& dialog) { Click(dialog, "resetAllKeysButton"); });
+    EXPECT_EQ(Keys("gridAction"), QStringList{"Ctrl+G"});
+    EXPECT_EQ(Keys("penToolAction"), QStringList{"P"});
+}
+
+// A key another command has moves only when the user says so; Cancel keeps all.
+TEST_F(KeyBindingsTest, AKeyOfAnotherCommandMovesOnlyWhenTheUserSaysSo) {
+    platform.Answers = {false, true};
+    EditKeys([](QDialog& dialog) {
+        Choose(dialog, "saveAction");
+        Record(dialog, "Ctrl+L");
+        Click(dialog, "changeKeyButton");  // No: kept where it is
+        Choose(dialog, "gridAction");
+        Record(dialog, "Ctrl+L");
+        Click(dialog, "addKeyButton");  // Yes: moved
+    });
+    ASSERT_EQ(platform.Questions.size(), 2u);
+    EXPECT_TRUE(platform.Questions[0].contains(QStringLiteral("ステージ一覧")))
+        << platform.Questions[0].toStdString();
+    EXPECT_EQ(Keys("saveAction"), QStringList{"Ctrl+S"});
+    EXPECT_EQ(Keys("gridAction"), (QStringList{"Ctrl+G", "Ctrl+L"}));
+    EXPECT_TRUE(Keys("stageOverviewAction").isEmpty());
+
+    platform.DialogScripts.push_back([](QDialog& dialog) {
+        Choose(dialog, "saveAction");
+        Click(dialog, "clearKeysButton");
+        dialog.reject();
+    });
+    Action("keyBindingsAction")->trigger();
+    EXPECT_EQ(Keys("saveAction"), QStringList{"Ctrl+S"}) << "Cancel changes nothing";
+}
+
+}  // namespace
+}  // namespace picoran::test
