@@ -5,6 +5,7 @@
 // through or losing what stood there. And the folder of the work files' locks
 // when the user's runtime folder cannot be used.
 #include <fcntl.h>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -237,38 +238,42 @@ TEST_F(HostileLockTest, HeldLockStaysHeld) {
     EXPECT_TRUE(QFile::exists(WorkFileLock::LockPathOf(work)));
 }
 
-// With no runtime folder that only the user may use, two editors started from
-// two folders still see each other, and no lock lands in either folder.
+// With no runtime folder that only the user may use (no XDG_RUNTIME_DIR, and
+// the temporary folder's runtime-USER unusable), two editors started from two
+// folders still see each other, and no lock lands in either folder.
 TEST_F(HostileLockTest, LocksNeverLandInTheFolderTheEditorStartedFrom) {
     const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
     const QByteArray temporary = qgetenv("TMPDIR");
     const QByteArray cache = qgetenv("XDG_CACHE_HOME");
     const QString started = QDir::currentPath();
-    fs::create_directories(dir / "tmp");
-    qputenv("TMPDIR", QByteArray::fromStdString((dir / "tmp").string()));
-    qputenv("XDG_CACHE_HOME", QByteArray::fromStdString((dir / "cache").string()));
+    const fs::path qtRuntime =
+        dir / "tmp" / (std::string("runtime-") + ::getpwuid(::geteuid())->pw_name);
+    const fs::path ownFallback = dir / "tmp" / ("picoran-editor-" + std::to_string(::geteuid()));
     const struct {
         const char* kind;
         std::function<void()> make;
-    } unusable[] = {{"a file", [&] { WriteBytes(dir / "rt-file", {1}); }},
-                    {"a folder open to others",
+    } unusable[] = {{"runtime folder open to others",
                      [&] {
-                         fs::create_directories(dir / "rt-open");
-                         fs::permissions(dir / "rt-open", fs::perms::all);
+                         fs::create_directories(qtRuntime);
+                         fs::permissions(qtRuntime, fs::perms::all);
                      }},
-                    {"a file, and the temporary folder's lock folder open to others", [&] {
-                         fs::create_directories(dir / "tmp" /
-                                                ("picoran-editor-" + std::to_string(::geteuid())));
-                         fs::permissions(
-                             dir / "tmp" / ("picoran-editor-" + std::to_string(::geteuid())),
-                             fs::perms::all);
+                    {"a file in place of the runtime folder", [&] { WriteBytes(qtRuntime, {1}); }},
+                    {"a link in place of the runtime folder",
+                     [&] { fs::create_symlink(dir / "nowhere", qtRuntime); }},
+                    {"the editor's own folder in the temporary folder open to others too", [&] {
+                         WriteBytes(qtRuntime, {1});
+                         fs::create_directories(ownFallback);
+                         fs::permissions(ownFallback, fs::perms::all);
                      }}};
-    const char* runtimes[] = {"rt-file", "rt-open", "rt-file"};
+    qunsetenv("XDG_RUNTIME_DIR");
+    qputenv("XDG_CACHE_HOME", QByteArray::fromStdString((dir / "cache").string()));
     const fs::path work = WriteWork("w.wr2", SampleDocument());
-    for (std::size_t i = 0; i < std::size(unusable); ++i) {
-        SCOPED_TRACE(unusable[i].kind);
-        unusable[i].make();
-        qputenv("XDG_RUNTIME_DIR", QByteArray::fromStdString((dir / runtimes[i]).string()));
+    for (const auto& c : unusable) {
+        SCOPED_TRACE(c.kind);
+        fs::remove_all(dir / "tmp");
+        fs::create_directories(dir / "tmp");
+        qputenv("TMPDIR", QByteArray::fromStdString((dir / "tmp").string()));
+        c.make();
         fs::create_directories(dir / "a");
         fs::create_directories(dir / "b");
         WorkFileLock first, second;
@@ -280,17 +285,22 @@ TEST_F(HostileLockTest, LocksNeverLandInTheFolderTheEditorStartedFrom) {
         EXPECT_TRUE(fs::is_empty(dir / "a"));
         EXPECT_TRUE(fs::is_empty(dir / "b"));
         const QString folder = QFileInfo(WorkFileLock::LockPathOf(work)).path();
-        EXPECT_FALSE(folder.startsWith(Q(dir / "rt-"))) << folder.toStdString();
-        EXPECT_TRUE(QFileInfo(folder).isAbsolute());
-        EXPECT_EQ(QFileInfo(folder).permissions() & (QFile::ReadGroup | QFile::ReadOther), 0);
+        EXPECT_TRUE(QFileInfo(folder).isAbsolute()) << folder.toStdString();
+        EXPECT_EQ(QFileInfo(folder).permissions() &
+                      (QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther),
+                  0)
+            << folder.toStdString();
     }
+    QDir::setCurrent(started);
     qputenv("XDG_RUNTIME_DIR", runtime);
-    qputenv("TMPDIR", temporary);
     if (cache.isNull())
         qunsetenv("XDG_CACHE_HOME");
     else
         qputenv("XDG_CACHE_HOME", cache);
-    if (temporary.isNull()) qunsetenv("TMPDIR");
+    if (temporary.isNull())
+        qunsetenv("TMPDIR");
+    else
+        qputenv("TMPDIR", temporary);
 }
 
 }  // namespace
