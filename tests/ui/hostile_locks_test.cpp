@@ -154,13 +154,11 @@ TEST_F(HostileLockTest, WorkFileLockIsTakenOverWhateverStandsInItsPlace) {
         const fs::path lock = LocalPath(WorkFileLock::LockPathOf(work));
         hostile.make(lock, dir.path());
         platform.Messages.clear();
-        {
-            FifoWatch watch(lock, std::chrono::seconds(5));
-            const auto start = std::chrono::steady_clock::now();
-            OpenWork(work);
-            EXPECT_FALSE(watch.Fired()) << "blocked on the lock";
-            EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
-        }
+        FifoWatch watch(lock, std::chrono::seconds(5));
+        const auto start = std::chrono::steady_clock::now();
+        OpenWork(work);
+        EXPECT_FALSE(watch.Fired()) << "blocked on the lock";
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
         EXPECT_EQ(Document().FilePath(), work);
         EXPECT_TRUE(platform.Messages.empty()) << platform.Messages[0].toStdString();
         ExpectNothingLost(lock);
@@ -190,11 +188,9 @@ TEST_F(HostileLockTest, CopyIsOfferedWhateverStandsInPlaceOfItsLock) {
         platform.DialogScripts.push_back([&](QDialog& dialog) {
             rows = Find<QTreeWidget>(&dialog, "copyList")->topLevelItemCount();
         });
-        {
-            FifoWatch watch(lock, std::chrono::seconds(5));
-            window->OfferRecovery();
-            EXPECT_FALSE(watch.Fired()) << "blocked on the lock";
-        }
+        FifoWatch watch(lock, std::chrono::seconds(5));
+        window->OfferRecovery();
+        EXPECT_FALSE(watch.Fired()) << "blocked on the lock";
         EXPECT_EQ(rows, 1) << "the copy is offered";
         EXPECT_TRUE(QFile::exists(copy)) << "and kept for later";
         ExpectNothingLost(lock);
@@ -222,6 +218,7 @@ TEST_F(HostileLockTest, SettingsLockIsTakenOverWhateverStandsInItsPlace) {
         ExpectNothingLost(lock);
         std::error_code ignored;
         fs::remove_all(fs::path(lock) += ".damaged", ignored);
+        fs::remove_all(lock, ignored);
     }
 }
 
