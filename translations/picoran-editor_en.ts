@@ -1385,6 +1385,12 @@ Choose the work to restore.</translation>
         <source>後で決める(&amp;L)</source>
         <translation>Decide &amp;Later</translation>
     </message>
+    <message>
+        <source>この作業のあとで、作業ファイルはほかのプログラムによって保存されています。
+復元して上書き保存するときに、上書きするかどうかをお尋ねします。</source>
+        <translation>Another program has saved the work file since this work.
+If you restore it, you will be asked whether to write over the file when you save.</translation>
+    </message>
 </context>
 <context>
     <name>picoran::RecoveryStore</name>

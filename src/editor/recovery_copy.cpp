@@ -7,7 +7,11 @@ namespace picoran {
 
 namespace {
 
-constexpr std::string_view kMagic = "PICORAN RECOVERY 1\n";
+// The second form adds the work file's stamp at the end; the first is still
+// read, for copies that older editors left.
+constexpr std::string_view kMagic = "PICORAN RECOVERY 2\n";
+constexpr std::string_view kFirstMagic = "PICORAN RECOVERY 1\n";
+static_assert(kMagic.size() == kFirstMagic.size());
 constexpr std::size_t kMaxPathBytes = 65536;
 constexpr std::size_t kMaxNameBytes = sizeof(NameField);
 
@@ -84,6 +88,11 @@ std::vector<std::uint8_t> EncodeRecoveryCopy(const RecoverySnapshot& snapshot) {
          {&snapshot.themeName, &snapshot.authorName, &snapshot.themeNameAsRead,
           &snapshot.authorNameAsRead, &snapshot.filePath})
         out.Text(*text);
+    const FileStamp stamp = snapshot.fileStamp.value_or(FileStamp{});
+    out.Unsigned(snapshot.fileStamp ? 1 : 0, 1);
+    for (const std::uint64_t value : {stamp.device, stamp.inode, stamp.size,
+                                      static_cast<std::uint64_t>(stamp.writtenNanoseconds)})
+        out.Unsigned(value, 8);
     out.Unsigned(Checksum(out.Out()), 8);
     return std::move(out.Out());
 }
@@ -94,7 +103,9 @@ std::optional<RecoverySnapshot> DecodeRecoveryCopy(std::span<const std::uint8_t>
     Reader sum(bytes.last(8));
     std::uint64_t stored = 0;
     if (!sum.Unsigned(stored, 8) || stored != Checksum(summed)) return std::nullopt;
-    if (std::memcmp(bytes.data(), kMagic.data(), kMagic.size()) != 0) return std::nullopt;
+    const bool stamped = std::memcmp(bytes.data(), kMagic.data(), kMagic.size()) == 0;
+    if (!stamped && std::memcmp(bytes.data(), kFirstMagic.data(), kFirstMagic.size()) != 0)
+        return std::nullopt;
 
     Reader in(summed.subspan(kMagic.size()));
     RecoverySnapshot snapshot;
@@ -106,9 +117,16 @@ std::optional<RecoverySnapshot> DecodeRecoveryCopy(std::span<const std::uint8_t>
         in.Text(snapshot.themeNameAsRead, kMaxNameBytes) &&
         in.Text(snapshot.authorNameAsRead, kMaxNameBytes) &&
         in.Text(snapshot.filePath, kMaxPathBytes);
-    if (!read || in.At() != summed.size() - kMagic.size()) return std::nullopt;
-    if (stage >= kStageCount || count < 1 || count > kStageCount || hasVersion > 1)
+    std::uint64_t hasStamp = 0, written = 0;
+    FileStamp stamp;
+    const bool stampRead = !stamped || (in.Unsigned(hasStamp, 1) && in.Unsigned(stamp.device, 8) &&
+                                        in.Unsigned(stamp.inode, 8) && in.Unsigned(stamp.size, 8) &&
+                                        in.Unsigned(written, 8));
+    if (!read || !stampRead || in.At() != summed.size() - kMagic.size()) return std::nullopt;
+    if (stage >= kStageCount || count < 1 || count > kStageCount || hasVersion > 1 || hasStamp > 1)
         return std::nullopt;
+    stamp.writtenNanoseconds = static_cast<std::int64_t>(written);
+    if (hasStamp) snapshot.fileStamp = stamp;
     snapshot.currentStage = static_cast<int>(stage);
     snapshot.stageCount = static_cast<int>(count);
     if (hasVersion) snapshot.versionRead = static_cast<std::int32_t>(version);

@@ -409,6 +409,7 @@ RecoverySnapshot WorkingDocument::Snapshot() const {
     const std::u8string path = filePath_.u8string();
     snapshot.filePath.assign(path.begin(), path.end());
     snapshot.versionRead = versionRead_;
+    snapshot.fileStamp = fileStamp_;
     return snapshot;
 }
 
@@ -422,8 +423,10 @@ void WorkingDocument::Restore(const RecoverySnapshot& snapshot) {
     authorNameAsRead_ = snapshot.authorNameAsRead;
     filePath_ =
         std::filesystem::path(std::u8string(snapshot.filePath.begin(), snapshot.filePath.end()));
-    // The file as it is now is the one the restored work would be saved over.
-    fileStamp_ = filePath_.empty() ? std::nullopt : StampOf(filePath_);
+    // The file as the work came from it: a file changed since is written over
+    // only when the user says so, and one the copy knows nothing of counts
+    // as changed.
+    fileStamp_ = filePath_.empty() ? std::nullopt : snapshot.fileStamp;
     versionRead_ = snapshot.versionRead;
     history_.Clear();
     // Nothing of it has been saved: the saved position lies outside the history.

@@ -65,9 +65,10 @@ class WorkingDocument {
     // Whether the document differs from the state last saved or opened.
     bool IsModified() const { return modified_; }
     // Whether the file at FilePath() is no longer the one this document last
-    // opened or saved there (or found there, when restored): written, replaced
-    // or made by someone else since. False without a file, and when the file
-    // has gone: nothing of anyone's would be written over.
+    // opened or saved there (when restored: as the recovery copy recorded it,
+    // and always when it recorded nothing): written, replaced or made by
+    // someone else since. False without a file, and when the file has gone:
+    // nothing of anyone's would be written over.
     bool FileChangedOnDisk() const;
 
     // ---- Undo and redo. A step restores the document exactly as it was and
@@ -161,7 +162,8 @@ class WorkingDocument {
     // The whole state, as a recovery copy keeps it.
     RecoverySnapshot Snapshot() const;
     // The state of a recovery copy, modified and without history: saving
-    // writes it to the work file it belonged to.
+    // writes it to the work file it belonged to, asking first when that file
+    // is no longer as the copy recorded it.
     void Restore(const RecoverySnapshot& snapshot);
 
   private:

@@ -287,17 +287,32 @@ OutputFile::OutputFile(const fs::path& target) : target_(target) {
 #endif
 }
 
-// A short name that does not grow with the target's, so that every name the
-// system allows can be written.
+namespace {
+
+// The temporary names: a short name that does not grow with the target's, so
+// that every name the system allows can be written.
+constexpr std::string_view kTemporaryPrefix = ".~";
+constexpr std::string_view kTemporaryDigits = "0123456789abcdefghijklmnopqrstuvwxyz";
+constexpr std::size_t kTemporaryDigitCount = 8;
+
+}  // namespace
+
+bool IsTemporaryName(std::string_view name) {
+    return name.size() == kTemporaryPrefix.size() + kTemporaryDigitCount &&
+           name.starts_with(kTemporaryPrefix) &&
+           name.find_first_not_of(kTemporaryDigits, kTemporaryPrefix.size()) ==
+               std::string_view::npos;
+}
+
 void OutputFile::CreateTemporaryBeside() {
-    static constexpr char kDigits[] = "0123456789abcdefghijklmnopqrstuvwxyz";
     std::random_device seed;
     std::mt19937_64 random(seed());
-    std::uniform_int_distribution<std::size_t> digit(0, sizeof kDigits - 2);
+    std::uniform_int_distribution<std::size_t> digit(0, kTemporaryDigits.size() - 1);
     const fs::path folder = target_.parent_path();
     for (int attempt = 0; attempt < 100; ++attempt) {
-        std::string name = ".~";
-        for (int i = 0; i < 8; ++i) name += kDigits[digit(random)];
+        std::string name(kTemporaryPrefix);
+        for (std::size_t i = 0; i < kTemporaryDigitCount; ++i)
+            name += kTemporaryDigits[digit(random)];
         temporary_.emplace(folder / name);
         descriptor_ = temporary_->Descriptor();
         if (descriptor_ >= 0) return;

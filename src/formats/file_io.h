@@ -8,6 +8,7 @@
 #include <span>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "formats/temporary_files.h"
@@ -181,6 +182,12 @@ class OutputFile {
     int descriptor_ = -1;
     bool committed_ = false;
 };
+
+// Whether a file's name is one of the temporary names that OutputFile writes
+// beside its target (".~" and eight lowercase letters or digits). One left
+// behind by a program that was killed while writing holds no lock: a program
+// writing one holds it locked (see GuardedTemporaryFile).
+bool IsTemporaryName(std::string_view name);
 
 // An OutputFile of the bytes, committed.
 void WriteFileAtomic(const std::filesystem::path& path, std::span<const std::uint8_t> bytes);

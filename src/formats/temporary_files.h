@@ -15,7 +15,10 @@ namespace picoran {
 void RemoveTemporaryFilesOnSignals();
 
 // A new file created exclusively for writing (mode 0666 less the umask) and
-// guarded until Release: a signal that ends the program removes it.
+// guarded until Release: a signal that ends the program removes it. While its
+// descriptor is open it is locked (flock on POSIX; on Windows an open handle
+// refuses an open that shares nothing), so that a later program tells one
+// being written from one left behind by a program that was killed.
 class GuardedTemporaryFile {
   public:
     // Descriptor() is -1, and Error() the errno value, when the file cannot be created.

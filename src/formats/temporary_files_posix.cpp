@@ -1,6 +1,7 @@
 // The POSIX form of the guarded temporary files: signal handlers walk the list.
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -79,6 +80,8 @@ GuardedTemporaryFile::GuardedTemporaryFile(const std::filesystem::path& path) : 
         error_ = errno;
         return;
     }
+    // Made a moment ago by this process alone: no one else holds the lock.
+    (void)::flock(descriptor_, LOCK_EX | LOCK_NB);
     node_ = node.release();
     node_->next = guarded;
     if (guarded) guarded->previous = node_;

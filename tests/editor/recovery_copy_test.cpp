@@ -9,6 +9,7 @@
 #include "editor/working_document.h"
 #include "model/stage_cells.h"
 #include "support/document_image.h"
+#include "support/first_form_copy.h"
 #include "support/temp_dir.h"
 
 namespace picoran {
@@ -24,7 +25,7 @@ bool SameSnapshot(const RecoverySnapshot& a, const RecoverySnapshot& b) {
            a.currentStage == b.currentStage && a.stageCount == b.stageCount &&
            a.themeName == b.themeName && a.authorName == b.authorName &&
            a.themeNameAsRead == b.themeNameAsRead && a.authorNameAsRead == b.authorNameAsRead &&
-           a.filePath == b.filePath && a.versionRead == b.versionRead;
+           a.filePath == b.filePath && a.versionRead == b.versionRead && a.fileStamp == b.fileStamp;
 }
 
 class RecoveryCopyTest : public ::testing::Test {
@@ -73,6 +74,33 @@ TEST_F(RecoveryCopyTest, NewDocumentRestoresUnnamedWithoutVersion) {
     ASSERT_TRUE(decoded);
     EXPECT_TRUE(decoded->filePath.empty());
     EXPECT_FALSE(decoded->versionRead);
+}
+
+// The copy keeps the work file as the work came from it: a file written by
+// another program since counts as changed in the restored document, and a
+// copy of the first form, which kept no stamp, counts every file as changed.
+TEST_F(RecoveryCopyTest, CopyKeepsTheFileAsTheWorkCameFromIt) {
+    const std::vector<std::uint8_t> copy = EncodeRecoveryCopy(edited.Snapshot());
+    ASSERT_TRUE(edited.Snapshot().fileStamp);
+    WorkingDocument restored;
+    restored.Restore(*DecodeRecoveryCopy(copy));
+    EXPECT_EQ(restored.Snapshot().fileStamp, edited.Snapshot().fileStamp);
+    EXPECT_FALSE(restored.FileChangedOnDisk());
+
+    StageDocument other{};
+    ResetDocument(other);
+    WriteBytes(dir.path() / "another.wr2", ImageOf(other));
+    std::filesystem::rename(dir.path() / "another.wr2", dir.path() / "テーマ.wr2");
+    restored.Restore(*DecodeRecoveryCopy(copy));
+    EXPECT_TRUE(restored.FileChangedOnDisk()) << "written by another program after the copy";
+
+    const std::optional<RecoverySnapshot> first = DecodeRecoveryCopy(test::FirstFormCopy(copy));
+    ASSERT_TRUE(first);
+    RecoverySnapshot expected = edited.Snapshot();
+    expected.fileStamp.reset();
+    EXPECT_TRUE(SameSnapshot(*first, expected));
+    restored.Restore(*first);
+    EXPECT_TRUE(restored.FileChangedOnDisk());
 }
 
 TEST_F(RecoveryCopyTest, DamagedCopiesAreRefused) {

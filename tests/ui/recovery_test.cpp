@@ -1,6 +1,7 @@
 // Recovery copies: written while the document is modified, gone once it is
 // saved or let go, offered back at start when left by an editor that ended
 // abnormally, and never taken from an editor that still runs.
+#include <sys/file.h>
 #include <sys/resource.h>
 
 #include <QDir>
@@ -11,7 +12,10 @@
 #include <chrono>
 
 #include "file_fixture.h"
+#include "formats/file_io.h"
+#include "support/first_form_copy.h"
 #include "ui/platform/file_names.h"
+#include "ui/recovery/left_temporaries.h"
 #include "ui/recovery/recovery_store.h"
 #include "ui/recovery/recovery_writer.h"
 
@@ -214,17 +218,196 @@ TEST_F(RecoveryTest, DiscardTakesTheChosenAndLaterKeepsTheRest) {
     EXPECT_TRUE(CopiesIn(RecoveryStore::DefaultFolder()).isEmpty());
 }
 
-// With nothing to restore, the damaged copies are told in one message.
+// With nothing to restore, the damaged copies are told in one message, which
+// names a few and counts the rest, however many there are.
 TEST_F(RecoveryTest, DamagedCopiesAloneAreToldInOneMessage) {
-    for (const char* name : {"editor-1-a.recovery", "editor-2-b.recovery"}) {
-        QFile(LeaveCopy(name, EditedSnapshot())).resize(100);
+    const QString folder = RecoveryStore::DefaultFolder();
+    for (const int count : {2, 3000}) {
+        SCOPED_TRACE(count);
+        QDir(folder).removeRecursively();
+        QDir().mkpath(folder);
+        for (int i = 0; i < count; ++i)
+            WriteBytes(LocalPath(folder) / ("editor-" + std::to_string(i) + "-d.recovery"), {1});
+        platform.Messages.clear();
+        window->OfferRecovery();
+        EXPECT_TRUE(platform.ShownDialogs.empty());
+        ASSERT_EQ(platform.Messages.size(), 1u);
+        const QString message = platform.Messages[0];
+        EXPECT_TRUE(message.contains(QStringLiteral("壊れている")));
+        EXPECT_TRUE(message.contains(QStringLiteral(".recovery.damaged")));
+        EXPECT_LE(message.count(QLatin1Char('\n')), 6) << "a few names, not all";
+        if (count > 3) {
+            EXPECT_TRUE(message.contains(QStringLiteral("ほか %1 個").arg(count - 3)));
+        }
+        EXPECT_EQ(CopiesIn(folder, "*.damaged").size(), count);
     }
+}
+
+// Thousands of copies are discarded at once, without freezing the window.
+TEST_F(RecoveryTest, ThousandsOfCopiesAreDiscardedQuickly) {
+    const QString folder = RecoveryStore::DefaultFolder();
+    QDir().mkpath(folder);
+    const std::vector<std::uint8_t> sound = EncodeRecoveryCopy(EditedSnapshot());
+    for (int i = 0; i < 3000; ++i) {
+        const fs::path copy = LocalPath(folder) / ("editor-" + std::to_string(i) + "-s.recovery");
+        WriteBytes(copy, sound);
+        // Killed editors leave their locks.
+        if (i % 2) {
+            const std::string lock = "99999" + std::to_string(i) + "\npicoran-editor\nhost\n";
+            WriteBytes(fs::path(copy) += ".lock",
+                       std::vector<std::uint8_t>(lock.begin(), lock.end()));
+        }
+    }
+    std::chrono::steady_clock::duration took{};
+    platform.DialogScripts.push_back([&](QDialog& dialog) {
+        auto* list = Find<QTreeWidget>(&dialog, "copyList");
+        list->selectAll();
+        const auto start = std::chrono::steady_clock::now();
+        Find<QPushButton>(&dialog, "discardButton")->click();
+        took = std::chrono::steady_clock::now() - start;
+    });
+    const auto start = std::chrono::steady_clock::now();
     window->OfferRecovery();
-    EXPECT_TRUE(platform.ShownDialogs.empty());
-    ASSERT_EQ(platform.Messages.size(), 1u);
-    EXPECT_TRUE(platform.Messages[0].contains(QStringLiteral("壊れている")));
-    EXPECT_TRUE(platform.Messages[0].contains(QStringLiteral("editor-2-b.recovery.damaged")));
-    EXPECT_EQ(CopiesIn(RecoveryStore::DefaultFolder(), "*.damaged").size(), 2);
+    const auto discarded = std::chrono::steady_clock::now() - start;
+    EXPECT_LT(took, std::chrono::milliseconds(500)) << "the dialog lets the rows go";
+    EXPECT_TRUE(CopiesIn(folder).isEmpty());
+    EXPECT_TRUE(CopiesIn(folder, "*.lock").isEmpty());
+    std::printf("3000 copies found, discarded and removed in %lld ms\n",
+                static_cast<long long>(
+                    std::chrono::duration_cast<std::chrono::milliseconds>(discarded).count()));
+}
+
+// The copy remembers the work file as the work came from it. When another
+// program has saved the file since, the dialog says so and the first save
+// over it asks the question of every save over a changed file; a copy of an
+// older editor, which kept no stamp, does the same when the file is newer
+// than the copy.
+TEST_F(RecoveryTest, NewerWorkFileIsToldAndTheFirstSaveOverItAsks) {
+    const QString kChanged =
+        QStringLiteral("作業ファイルは他のプログラムによって変更されています。上書きしますか？");
+    const struct {
+        const char* kind;
+        bool firstForm;
+        bool savedByOthers;
+    } cases[] = {{"unchanged", false, false},
+                 {"saved by others", false, true},
+                 {"older copy, unchanged", true, false},
+                 {"older copy, saved by others", true, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        QDir(RecoveryStore::DefaultFolder()).removeRecursively();
+        const RecoverySnapshot left = EditedSnapshot();
+        const fs::path work = dir / "left.wr2";
+        std::vector<std::uint8_t> bytes = EncodeRecoveryCopy(left);
+        if (c.firstForm) bytes = FirstFormCopy(bytes);
+        const QString copy = LeaveCopy("editor-1-dead.recovery", left);
+        WriteBytes(LocalPath(copy), bytes);
+        const auto copied = fs::last_write_time(LocalPath(copy));
+        StageDocument others = SampleDocument();
+        WriteName(others.ThemeName, "others");
+        if (c.savedByOthers) {
+            // Another program saves the work file after the editor was killed.
+            WriteBytes(dir / "others.wr2", ImageOf(others));
+            fs::last_write_time(dir / "others.wr2", copied + std::chrono::minutes(1));
+            fs::rename(dir / "others.wr2", work);
+        }
+        const std::vector<std::uint8_t> onDisk = ReadBytes(work);
+        bool told = false;
+        QString note;
+        platform.DialogScripts.push_back([&](QDialog& dialog) {
+            const auto* label = Find<QLabel>(&dialog, "fileNewerLabel");
+            told = label->isVisibleTo(&dialog);
+            note = label->text();
+            QTest::keyClick(&dialog, Qt::Key_Return);
+        });
+        window->OfferRecovery();
+        EXPECT_EQ(told, c.savedByOthers) << note.toStdString();
+        EXPECT_TRUE(note.contains(QStringLiteral("ほかのプログラムによって保存されています")));
+        ASSERT_EQ(Document().FilePath(), work);
+
+        platform.Questions.clear();
+        platform.Answers.push_back(Answer::Cancel);
+        Action("saveAction")->trigger();
+        if (c.savedByOthers) {
+            EXPECT_EQ(platform.Questions, std::vector<QString>{kChanged});
+            EXPECT_EQ(ReadBytes(work), onDisk) << "the other program's save stays";
+            platform.Answers.push_back(Answer::Yes);
+            Action("saveAction")->trigger();
+        } else {
+            EXPECT_TRUE(platform.Questions.empty());
+            platform.Answers.clear();
+        }
+        EXPECT_EQ(ReadName(DocumentFromBytes(ReadBytes(work)).ThemeName), "recovered");
+        EXPECT_FALSE(Document().IsModified());
+        platform.Messages.clear();
+    }
+}
+
+// A save killed in the middle leaves its temporary file beside the file it was
+// to replace. At start, one that holds a whole work file is offered like a
+// recovery copy and the others are removed; one that a running program may
+// still write is left alone, and so is every other name.
+TEST_F(RecoveryTest, TemporaryFilesLeftByAKilledSaveAreOfferedOrRemoved) {
+    fs::create_directories(dir / "work");
+    StageDocument work = SampleDocument();
+    WriteName(work.ThemeName, "unsaved");
+    const std::vector<std::uint8_t> whole = ImageOf(work);
+    const auto before = fs::file_time_type::clock::now() - std::chrono::hours(1);
+    const struct {
+        const char* name;
+        std::vector<std::uint8_t> bytes;
+        bool old;
+        bool stays;
+    } leftovers[] = {
+        {".~a1b2c3d4", whole, true, false},                  // offered
+        {".~settings", {'[', 'x', ']', '\n'}, true, false},  // removed
+        {".~cut0shrt", std::vector<std::uint8_t>(whole.begin(), whole.begin() + 1000), true, false},
+        {".~newer000", whole, false, true},  // written since start
+        {".~held0000", whole, true, true},   // being written
+        {".~A1B2C3D4", whole, true, true},   // not such a name
+        {".~a1b2c3d45", whole, true, true},
+        {"x.~a1b2c3d4", whole, true, true},
+    };
+    for (const auto& left : leftovers) {
+        WriteBytes(dir / "work" / left.name, left.bytes);
+        if (left.old) fs::last_write_time(dir / "work" / left.name, before);
+    }
+    fs::create_symlink(dir / "work" / ".~a1b2c3d4", dir / "work" / ".~link0000");
+    const int held = ::open((dir / "work" / ".~held0000").c_str(), O_RDONLY);
+    ASSERT_EQ(::flock(held, LOCK_EX | LOCK_NB), 0);
+    // The folder is known from the recent files.
+    OpenWork(WriteWork("work/saved.wr2", SampleDocument()));
+
+    QStringList shown;
+    platform.DialogScripts.push_back([&](QDialog& dialog) {
+        shown = Rows(dialog);
+        QTest::keyClick(&dialog, Qt::Key_Return);
+    });
+    window->OfferRecovery();
+    ::close(held);
+    for (const auto& left : leftovers)
+        EXPECT_EQ(fs::exists(dir / "work" / left.name), left.stays) << left.name;
+    EXPECT_TRUE(fs::is_symlink(dir / "work" / ".~link0000"));
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_TRUE(shown[0].startsWith(QStringLiteral("新規ファイル | "))) << shown[0].toStdString();
+    EXPECT_TRUE(SameDocument(Record(), work)) << "the unsaved work is back";
+    EXPECT_TRUE(Document().FilePath().empty()) << "saved under a name the user chooses";
+    EXPECT_TRUE(Document().IsModified());
+}
+
+// A file being written is held, so that it is never taken for a leftover.
+TEST_F(RecoveryTest, TemporaryFileBeingWrittenIsNotALeftover) {
+    OutputFile writing(dir / "out.wr2");
+    writing.Write(ImageOf(SampleDocument()));
+    for (const auto& entry : fs::directory_iterator(dir.path())) {
+        if (!IsTemporaryName(entry.path().filename().string())) continue;
+        fs::last_write_time(entry.path(), fs::file_time_type::clock::now() - std::chrono::hours(1));
+    }
+    RecoveryStore store(RecoveryStore::DefaultFolder());
+    const LeftTemporaries taken = TakeInLeftTemporaries({Q(dir.path())}, store);
+    EXPECT_EQ(taken.offered + taken.removed, 0);
+    writing.Commit();
+    EXPECT_EQ(ReadBytes(dir / "out.wr2").size(), kDocumentSize);
 }
 
 // A path with line breaks cannot forge the dialog: it is shown written out.

@@ -22,7 +22,7 @@ struct Commands {
           stages(context),
           view(context),
           help(context),
-          recovery(context, recovery) {}
+          recovery(context, recovery, files.Watch()) {}
 
     CommandContext& context;
     ImportCommands import;

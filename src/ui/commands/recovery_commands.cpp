@@ -3,9 +3,13 @@
 #include <QDir>
 
 #include "editor/working_document.h"
+#include "ui/commands/work_file_watch.h"
 #include "ui/dialogs/recovery_dialog.h"
+#include "ui/platform/file_names.h"
 #include "ui/platform/platform.h"
+#include "ui/recovery/left_temporaries.h"
 #include "ui/recovery/recovery_writer.h"
+#include "ui/settings/editor_settings.h"
 #include "ui/text/shown_text.h"
 
 namespace picoran {
@@ -13,17 +17,19 @@ namespace picoran {
 namespace {
 
 QString DamagedCopiesMessage(const QStringList& keptAside) {
-    QStringList names;
-    for (const QString& name : keptAside) names << ShownText(QDir::toNativeSeparators(name));
     return QCoreApplication::translate("picoran::MainWindow",
                                        "復元用のコピーが壊れているため、開きませんでした。\n"
                                        "コピーは次の名前で残してあります。\n") +
-           names.join(QLatin1Char('\n'));
+           FewNames(keptAside);
 }
 
 }  // namespace
 
 void RecoveryCommands::OfferRecovery() {
+    // Where saves of the editor's have written: a save that was killed left its file there.
+    QStringList folders{FolderOf(context_.settings.Path()), recovery_.Store().Folder()};
+    for (const QString& file : context_.settings.RecentFiles()) folders << FolderOf(file);
+    TakeInLeftTemporaries(folders, recovery_.Store());
     const LeftCopies copies = recovery_.Store().FindLeftCopies();
     if (copies.sound.empty()) {
         // Nothing to decide: the damaged copies are told in one message.
@@ -33,10 +39,8 @@ void RecoveryCommands::OfferRecovery() {
     }
     RecoveryDialog dialog(copies, &context_.window);
     context_.platform.ShowModal(dialog);
-    for (const int discarded : dialog.Discarded()) {
-        HeldCopy copy(copies.sound[static_cast<std::size_t>(discarded)].path);
-        if (copy.IsHeld()) copy.Remove();
-    }
+    for (const int discarded : dialog.Discarded())
+        RecoveryStore::Discard(copies.sound[static_cast<std::size_t>(discarded)].path);
     if (const std::optional<int> restored = dialog.Restored())
         RestoreLeftCopy(copies.sound[static_cast<std::size_t>(*restored)]);
 }
@@ -52,6 +56,8 @@ void RecoveryCommands::RestoreLeftCopy(const LeftCopy& left) {
         return;
     }
     context_.document.Restore(*snapshot);
+    // The dialog told of a newer file: coming back to the window does not again.
+    if (left.fileNewer) watch_.MarkChangeTold();
     // The old copy goes only once this editor's own copy holds the work.
     if (recovery_.WriteNow()) copy.Remove();
 }

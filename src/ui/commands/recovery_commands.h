@@ -1,5 +1,6 @@
 // Work left in recovery copies by editors that ended abnormally, offered back
-// at start: every copy in one dialog, the damaged ones put aside.
+// at start: every copy in one dialog, the damaged ones put aside. Temporary
+// files that their saves left are taken in first.
 #pragma once
 
 #include <QCoreApplication>
@@ -9,14 +10,15 @@
 namespace picoran {
 
 class RecoveryWriter;
+class WorkFileWatch;
 struct LeftCopy;
 
 class RecoveryCommands {
     Q_DECLARE_TR_FUNCTIONS(picoran::MainWindow)
 
   public:
-    RecoveryCommands(CommandContext& context, RecoveryWriter& recovery)
-        : context_(context), recovery_(recovery) {}
+    RecoveryCommands(CommandContext& context, RecoveryWriter& recovery, WorkFileWatch& watch)
+        : context_(context), recovery_(recovery), watch_(watch) {}
 
     // Run once at start.
     void OfferRecovery();
@@ -26,6 +28,7 @@ class RecoveryCommands {
 
     CommandContext& context_;
     RecoveryWriter& recovery_;
+    WorkFileWatch& watch_;
 };
 
 }  // namespace picoran

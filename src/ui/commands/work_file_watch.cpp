@@ -77,6 +77,8 @@ void WorkFileWatch::LockWorkFile() {
     toldChange_.reset();
 }
 
+void WorkFileWatch::MarkChangeTold() { toldChange_ = StampOf(context_.document.FilePath()); }
+
 void WorkFileWatch::TellIfOpenElsewhere() {
     if (workFileLock_.IsHeldElsewhere()) context_.platform.ShowMessage(tr(kOpenElsewhere));
 }

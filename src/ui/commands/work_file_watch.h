@@ -31,6 +31,8 @@ class WorkFileWatch {
     // Holds the lock of the document's file.
     void LockWorkFile();
     void TellIfOpenElsewhere();
+    // The work file's change as it is now counts as told.
+    void MarkChangeTold();
 
   private:
     CommandContext& context_;

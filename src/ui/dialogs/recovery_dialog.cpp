@@ -5,6 +5,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyle>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -32,12 +33,7 @@ QString FoundBesides(const LeftCopies& copies) {
         lines << RecoveryDialog::tr(
                      "壊れていたコピー %1 個は開かずに、名前を変えて残してあります：")
                      .arg(copies.keptAside.size());
-        for (qsizetype i = 0; i < copies.keptAside.size() && i < kShownNamesAside; ++i)
-            lines << RecoveryDialog::tr("　") +
-                         ShownText(QDir::toNativeSeparators(copies.keptAside[i]));
-        if (copies.keptAside.size() > kShownNamesAside)
-            lines << RecoveryDialog::tr("　ほか %1 個")
-                         .arg(copies.keptAside.size() - kShownNamesAside);
+        lines << FewNames(copies.keptAside);
     }
     if (copies.unreadable > 0)
         lines << RecoveryDialog::tr(
@@ -47,6 +43,15 @@ QString FoundBesides(const LeftCopies& copies) {
 }
 
 }  // namespace
+
+QString FewNames(const QStringList& names) {
+    QStringList lines;
+    for (qsizetype i = 0; i < names.size() && i < kShownNamesAside; ++i)
+        lines << RecoveryDialog::tr("　") + ShownText(QDir::toNativeSeparators(names[i]));
+    if (names.size() > kShownNamesAside)
+        lines << RecoveryDialog::tr("　ほか %1 個").arg(names.size() - kShownNamesAside);
+    return lines.join(QLatin1Char('\n'));
+}
 
 RecoveryDialog::RecoveryDialog(const LeftCopies& copies, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -74,6 +79,8 @@ RecoveryDialog::RecoveryDialog(const LeftCopies& copies, QWidget* parent)
         row->setData(0, kCopyIndexRole, static_cast<int>(i));
         row->setToolTip(0, FileText(copy));
         row->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
+        fileNewer_.push_back(copy.fileNewer);
+        if (copy.fileNewer) row->setIcon(0, style()->standardIcon(QStyle::SP_MessageBoxWarning));
     }
     QHeaderView* header = copyList_->header();
     header->setStretchLastSection(false);
@@ -91,6 +98,12 @@ RecoveryDialog::RecoveryDialog(const LeftCopies& copies, QWidget* parent)
         copyList_->setCurrentItem(newest);
         newest->setSelected(true);
     }
+    fileNewerNote_ =
+        new QLabel(tr("この作業のあとで、作業ファイルはほかのプログラムによって保存されています。\n"
+                      "復元して上書き保存するときに、上書きするかどうかをお尋ねします。"),
+                   this);
+    fileNewerNote_->setObjectName(QStringLiteral("fileNewerLabel"));
+    layout->addWidget(fileNewerNote_);
     if (const QString besides = FoundBesides(copies); !besides.isEmpty()) {
         auto* note = new QLabel(besides, this);
         note->setObjectName(QStringLiteral("foundBesidesLabel"));
@@ -130,6 +143,15 @@ void RecoveryDialog::UpdateButtons() {
     const std::size_t chosen = copyList_->selectedItems().size();
     restoreButton_->setEnabled(chosen == 1);
     discardButton_->setEnabled(chosen > 0);
+    UpdateFileNewerNote();
+}
+
+// Told for the copy chosen, and while several are chosen for any of them.
+void RecoveryDialog::UpdateFileNewerNote() {
+    bool newer = false;
+    for (const int copy : ChosenCopies())
+        newer = newer || fileNewer_[static_cast<std::size_t>(copy)];
+    fileNewerNote_->setVisible(newer);
 }
 
 void RecoveryDialog::Restore() {
@@ -141,7 +163,14 @@ void RecoveryDialog::Restore() {
 
 void RecoveryDialog::Discard() {
     for (const int copy : ChosenCopies()) discarded_.push_back(copy);
-    qDeleteAll(copyList_->selectedItems());
+    // The rows kept are put in again at once: rows taken out one by one cost
+    // each the rows after it, and thousands freeze the window.
+    QList<QTreeWidgetItem*> kept;
+    for (int i = 0; i < copyList_->topLevelItemCount(); ++i)
+        if (const QTreeWidgetItem* row = copyList_->topLevelItem(i); !row->isSelected())
+            kept << row->clone();
+    copyList_->clear();
+    copyList_->addTopLevelItems(kept);
     // What is left waits for a decision; with nothing left, nothing does.
     QTreeWidgetItem* next = copyList_->topLevelItem(0);
     if (!next) {

@@ -16,6 +16,10 @@ class QTreeWidget;
 
 namespace picoran {
 
+// The first few of the names, one a line and indented, and how many more
+// there are: a list that fits on the screen however many were found.
+QString FewNames(const QStringList& names);
+
 class RecoveryDialog : public QDialog {
     Q_OBJECT
 
@@ -30,12 +34,15 @@ class RecoveryDialog : public QDialog {
   private:
     std::vector<int> ChosenCopies() const;
     void UpdateButtons();
+    void UpdateFileNewerNote();
     void Restore();
     void Discard();
 
     QTreeWidget* copyList_ = nullptr;
     QPushButton* restoreButton_ = nullptr;
     QPushButton* discardButton_ = nullptr;
+    QLabel* fileNewerNote_ = nullptr;
+    std::vector<bool> fileNewer_;  // for each copy
     std::optional<int> restored_;
     std::vector<int> discarded_;
 };

@@ -9,7 +9,9 @@
 #include <system_error>
 
 #include "formats/file_io.h"
+#include "formats/file_stamp.h"
 #include "ui/platform/file_names.h"
+#include "ui/platform/lock_file.h"
 #include "ui/text/error_text.h"
 
 namespace picoran {
@@ -23,7 +25,10 @@ const QString kAsideSuffix = QStringLiteral(".damaged");
 // is not one and is not read whole.
 constexpr std::size_t kLargestCopy = 1 << 20;
 
+// The lock of a copy, not yet taken; what stands in its place that no running
+// editor holds has been taken away.
 std::unique_ptr<QLockFile> MakeLock(const QString& copyPath) {
+    ClearUnheldLock(copyPath + kLockSuffix);
     auto lock = std::make_unique<QLockFile>(copyPath + kLockSuffix);
     // A running editor holds its lock for hours: only a dead owner frees it.
     lock->setStaleLockTime(0);
@@ -31,10 +36,27 @@ std::unique_ptr<QLockFile> MakeLock(const QString& copyPath) {
 }
 
 // The copy's state, nothing for one that is not sound. Throws FileError for
-// one that cannot be read.
+// one that cannot be read. A copy written before the work file's stamp was
+// kept takes the file as it is now, unless the file is newer than the copy.
 std::optional<RecoverySnapshot> ReadCopy(const QString& path) {
-    return DecodeRecoveryCopy(ReadFileWithin(LocalPath(path), kLargestCopy,
-                                             QT_TRANSLATE_NOOP("FileError", "復元用のコピー")));
+    std::optional<RecoverySnapshot> snapshot = DecodeRecoveryCopy(ReadFileWithin(
+        LocalPath(path), kLargestCopy, QT_TRANSLATE_NOOP("FileError", "復元用のコピー")));
+    if (!snapshot || snapshot->fileStamp || snapshot->filePath.empty()) return snapshot;
+    const std::filesystem::path file(
+        std::u8string(snapshot->filePath.begin(), snapshot->filePath.end()));
+    const std::optional<FileStamp> now = StampOf(file);
+    const std::optional<FileStamp> copy = StampOf(LocalPath(path));
+    if (now && copy && now->writtenNanoseconds <= copy->writtenNanoseconds)
+        snapshot->fileStamp = now;
+    return snapshot;
+}
+
+// Whether the work file was written by others since the work came from it.
+bool FileNewer(const RecoverySnapshot& snapshot) {
+    if (snapshot.filePath.empty()) return false;
+    const std::optional<FileStamp> now = StampOf(
+        std::filesystem::path(std::u8string(snapshot.filePath.begin(), snapshot.filePath.end())));
+    return now && now != snapshot.fileStamp;
 }
 
 // Renames a damaged copy so that it is neither offered again nor lost; a link
@@ -114,6 +136,12 @@ bool RecoveryStore::Write(const std::vector<std::uint8_t>& bytes, QString& why) 
     return true;
 }
 
+void RecoveryStore::Discard(const QString& copyPath) {
+    if (!ClearUnheldLock(copyPath + kLockSuffix)) return;
+    std::error_code ignored;
+    std::filesystem::remove(LocalPath(copyPath), ignored);
+}
+
 void RecoveryStore::Remove() {
     std::error_code ignored;
     std::filesystem::remove(LocalPath(OwnPath()), ignored);
@@ -133,15 +161,10 @@ LeftCopies RecoveryStore::FindLeftCopies() const {
         const QString path = info.absoluteFilePath();
         if (path == own) continue;
         // An editor holds its copy's lock from before the copy is written until
-        // after it is removed, so a copy without a lock file is no running
-        // editor's: it is judged without one, which would cost a write to disk.
-        std::optional<HeldCopy> held;
-        std::error_code error;
-        if (std::filesystem::exists(LocalPath(path + kLockSuffix), error) || error) {
-            held.emplace(path);
-            // Held by a running editor: its copy, not ours to judge.
-            if (!held->IsHeld()) continue;
-        }
+        // after it is removed: a copy whose lock is held is a running editor's,
+        // not ours to judge. The others are judged without a lock of their
+        // own, which would cost a write to disk each.
+        if (!ClearUnheldLock(path + kLockSuffix)) continue;
         std::optional<RecoverySnapshot> snapshot;
         try {
             if (IsRegularFile(LocalPath(path))) snapshot = ReadCopy(path);
@@ -156,8 +179,8 @@ LeftCopies RecoveryStore::FindLeftCopies() const {
             found.keptAside << KeepAside(path);
             continue;
         }
-        found.sound.push_back(
-            {path, info.lastModified(), snapshot->filePath, snapshot->stageCount});
+        found.sound.push_back({path, info.lastModified(), snapshot->filePath, snapshot->stageCount,
+                               FileNewer(*snapshot)});
     }
     std::sort(found.sound.begin(), found.sound.end(),
               [](const LeftCopy& a, const LeftCopy& b) { return a.written > b.written; });

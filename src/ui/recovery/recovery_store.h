@@ -24,6 +24,7 @@ struct LeftCopy {
     QDateTime written;
     std::string filePath;  // the work file it belongs to, UTF-8; empty for a new document
     int stageCount = 0;
+    bool fileNewer = false;  // the work file was written by others after the work came from it
 };
 
 // What the start found in the folder.
@@ -46,6 +47,9 @@ class HeldCopy {
     // False when a running editor holds the copy, or it has gone.
     bool IsHeld() const;
     // The copy's state; nothing when it no longer reads as a sound copy.
+    // An older copy, which kept no stamp of its work file, takes the file's
+    // stamp as it is now when the file is not newer than the copy, and none
+    // (so that the first save over it asks) when it is.
     std::optional<RecoverySnapshot> Read() const;
     void Remove();
 
@@ -72,11 +76,14 @@ class RecoveryStore {
     void Remove();
     QString OwnPath() const;
 
-    // Judges each copy that no running editor holds, one at a time, under its
-    // lock where it has a lock file, let go again at once: thousands of copies
-    // hold no descriptor each. A copy that is not a regular file or not a
-    // sound copy is put aside.
+    // Judges each copy that no running editor holds, one at a time: thousands
+    // of copies hold no descriptor each. A lock that no running editor holds
+    // is taken away, whatever stands in its place. A copy that is not a
+    // regular file or not a sound copy is put aside.
     LeftCopies FindLeftCopies() const;
+    // Removes a left copy with its lock, unless a running editor holds it now
+    // (one restoring it). Quick: no lock is made to remove one.
+    static void Discard(const QString& copyPath);
 
   private:
     QString folder_;

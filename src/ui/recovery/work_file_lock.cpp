@@ -2,16 +2,18 @@
 
 #include <QCryptographicHash>
 #include <QDir>
-#include <QStandardPaths>
 #include <system_error>
+
+#include "ui/platform/lock_file.h"
+#include "ui/platform/runtime_folder.h"
 
 namespace picoran {
 
-namespace {
-
 // One name per file, however it was named: the path made absolute and
 // without links, as the system's bytes.
-QString LockPath(const std::filesystem::path& path) {
+QString WorkFileLock::LockPathOf(const std::filesystem::path& path) {
+    const QString folder = EditorRuntimeFolder();
+    if (folder.isEmpty()) return {};
     std::error_code error;
     std::filesystem::path canonical = std::filesystem::weakly_canonical(path, error);
     if (error) canonical = std::filesystem::absolute(path, error);
@@ -21,15 +23,10 @@ QString LockPath(const std::filesystem::path& path) {
 #else
     const QByteArray key = QByteArray::fromStdString(canonical.native());
 #endif
-    const QString folder = QDir(QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation))
-                               .filePath(QStringLiteral("picoran-editor"));
-    QDir().mkpath(folder);
     return QDir(folder).filePath(
         QString::fromLatin1(QCryptographicHash::hash(key, QCryptographicHash::Sha256).toHex()) +
         QStringLiteral(".lock"));
 }
-
-}  // namespace
 
 WorkFileLock::WorkFileLock() = default;
 
@@ -43,7 +40,12 @@ bool WorkFileLock::Take(const std::filesystem::path& path) {
 
 bool WorkFileLock::TakeOver() {
     if (path_.empty() || lock_) return true;
-    auto lock = std::make_unique<QLockFile>(LockPath(path_));
+    const QString lockPath = LockPathOf(path_);
+    // Without a private folder for locks, the file is edited unlocked.
+    if (lockPath.isEmpty()) return true;
+    heldElsewhere_ = !ClearUnheldLock(lockPath);
+    if (heldElsewhere_) return false;
+    auto lock = std::make_unique<QLockFile>(lockPath);
     // An editor keeps its file open for hours: only one that has gone frees it.
     lock->setStaleLockTime(0);
     heldElsewhere_ = !lock->tryLock(0) && lock->error() == QLockFile::LockFailedError;

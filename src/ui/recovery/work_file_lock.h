@@ -27,6 +27,8 @@ class WorkFileLock {
     // Whether another running editor held the file's lock when last asked.
     bool IsHeldElsewhere() const { return heldElsewhere_; }
     const std::filesystem::path& Path() const { return path_; }
+    // Where the lock of `path` lives; empty when there is no private folder for it.
+    static QString LockPathOf(const std::filesystem::path& path);
 
   private:
     std::filesystem::path path_;

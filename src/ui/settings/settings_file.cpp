@@ -17,6 +17,7 @@
 
 #include "formats/file_io.h"
 #include "ui/platform/file_names.h"
+#include "ui/platform/lock_file.h"
 #include "ui/text/error_text.h"
 
 namespace picoran {
@@ -100,13 +101,12 @@ SettingsFileContent ReadSettingsFile(const QString& path) {
 SettingsFileContent UpdateSettingsFile(const QString& path,
                                        const std::function<void(SettingsValues&)>& change) {
     QDir().mkpath(QFileInfo(path).absolutePath());
-    // The lock's own file is read when it is there; one of another kind is not touched.
+    // What stands in the lock's place that no running editor holds is taken
+    // over, never read or written through.
     const QString lockPath = path + QStringLiteral(".lock");
-    std::optional<QLockFile> lock;
-    if (MayReplace(lockPath)) {
-        lock.emplace(lockPath);
-        lock->tryLock(kLockWaitMs);
-    }
+    ClearUnheldLock(lockPath);
+    QLockFile lock(lockPath);
+    lock.tryLock(kLockWaitMs);
     SettingsFileContent content = ReadSettingsFile(path);
     change(content.values);
     if (!content.writable) return content;
