@@ -281,9 +281,13 @@ OutputFile::OutputFile(const fs::path& target) : target_(target) {
     // An existing file keeps its owner and group where the system lets this
     // user give them (root: both; others: a group they belong to), then its
     // permissions, which a change of owner may have cut.
-    if (exists && ::fchown(descriptor_, status.st_uid, status.st_gid) != 0)
-        (void)::fchown(descriptor_, static_cast<uid_t>(-1), status.st_gid);
-    if (exists) (void)::fchmod(descriptor_, status.st_mode & 07777);
+    if (exists && ::fchown(descriptor_, status.st_uid, status.st_gid) != 0 &&
+        ::fchown(descriptor_, static_cast<uid_t>(-1), status.st_gid) != 0) {
+        // Neither: the file is this user's, as a new file would be.
+    }
+    if (exists && ::fchmod(descriptor_, status.st_mode & 07777) != 0) {
+        // The permissions stay those of a new file.
+    }
 #endif
 }
 

@@ -17,15 +17,19 @@ namespace picoran {
 namespace {
 
 constexpr int kShownTile = render::kCellPixels * 2;  // a short tile's edge as shown
-constexpr int kFrameWidth = 2;
 
 }  // namespace
 
+// White between black, so that it shows on the lightest tile and the darkest.
 void TileFrame::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.setPen(QPen(palette().highlight(), kFrameWidth));
-    painter.drawRect(
-        rect().adjusted(kFrameWidth / 2, kFrameWidth / 2, -kFrameWidth / 2, -kFrameWidth / 2));
+    const QColor rings[] = {Qt::black, Qt::white, Qt::white, Qt::black};
+    QRect ring = rect().adjusted(0, 0, -1, -1);
+    for (const QColor& color : rings) {
+        painter.setPen(color);
+        painter.drawRect(ring);
+        ring.adjust(1, 1, -1, -1);
+    }
 }
 
 std::optional<BlockShape> BlockPalette::ShownShape() const {
