@@ -236,3 +236,51 @@ TEST_F(KeyBindingsTest, AKeyOfAnotherCommandMovesOnlyWhenTheUserSaysSo) {
 
 }  // namespace
 }  // namespace picoran::test
+
+namespace picoran::test {
+namespace {
+
+// The palette's keys and the key binding window speak the language shown.
+class KeyboardInLanguageTest : public EditorTestInLanguage {
+  protected:
+    void TearDown() override {
+        EditorTestInLanguage::TearDown();
+        QFile::remove(EditorSettings().Path());
+    }
+};
+
+TEST_P(KeyboardInLanguageTest, PaletteKeysAndTheKeyBindingWindowWork) {
+    ASSERT_TRUE(QTest::qWaitFor([this] { return StageView()->hasFocus(); }));
+    QTest::keyClick(StageView(), Qt::Key_B);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return palette->hasFocus(); }));
+    QTest::keyClick(palette, Qt::Key_Right);
+    QTest::keyClick(palette, Qt::Key_Space);
+    EXPECT_EQ(CurrentBrush(), (Brush{shYoko, 1, 0}));
+
+    const bool english = GetParam() == Language::English;
+    platform.Answers = {true};
+    platform.DialogScripts.push_back([english](QDialog& dialog) {
+        EXPECT_EQ(dialog.windowTitle(),
+                  english ? QStringLiteral("Key Bindings") : QStringLiteral("キーの割り当て"));
+        auto* list = Find<QTreeWidget>(&dialog, "bindingsList");
+        for (int row = 0; row < list->topLevelItemCount(); ++row)
+            if (list->topLevelItem(row)->data(0, Qt::UserRole).toString() == "gridAction")
+                list->setCurrentItem(list->topLevelItem(row));
+        EXPECT_EQ(list->currentItem()->text(0),
+                  english ? QStringLiteral("Grid") : QStringLiteral("グリッド"));
+        Find<QKeySequenceEdit>(&dialog, "keyEdit")->setKeySequence(QKeySequence("Ctrl+S"));
+        Find<QPushButton>(&dialog, "changeKeyButton")->click();
+        dialog.accept();
+    });
+    Action("keyBindingsAction")->trigger();
+    ASSERT_EQ(platform.Questions.size(), 1u);
+    EXPECT_TRUE(platform.Questions[0].contains(english ? QStringLiteral("Save")
+                                                       : QStringLiteral("上書き保存")))
+        << platform.Questions[0].toStdString();
+    EXPECT_EQ(Action("gridAction")->shortcuts(), QList{QKeySequence("Ctrl+S")});
+}
+
+INSTANTIATE_TEST_SUITE_P(BothLanguages, KeyboardInLanguageTest, kBothLanguages, LanguageName);
+
+}  // namespace
+}  // namespace picoran::test
