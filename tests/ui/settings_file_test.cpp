@@ -187,6 +187,29 @@ TEST_F(SettingsFileTest, SettingsNeedNoTemporaryFolder) {
     fs::remove_all(settings);
 }
 
+// The private folder of a write that was killed in the middle goes at the
+// next write; one made since this editor started may be a running editor's
+// and stays, and so does a link of that name.
+TEST_F(SettingsFileTest, FoldersOfKilledWritesGoAtTheNextWrite) {
+    const fs::path folder = fs::path(EditorSettings().Path().toStdString()).parent_path();
+    fs::create_directories(folder / ".~settings-old123" / "inner");
+    WriteBytes(folder / ".~settings-old123" / "settings.ini", {'x'});
+    fs::last_write_time(folder / ".~settings-old123",
+                        fs::file_time_type::clock::now() - std::chrono::hours(1));
+    fs::create_directories(folder / ".~settings-new456");
+    fs::create_directories(dir / "elsewhere");
+    fs::create_symlink(dir / "elsewhere", folder / ".~settings-link78");
+    EditorSettings().ChooseLanguage(LanguageChoice::English);
+    const std::vector<std::string> left = FilesIn(folder);
+    EXPECT_EQ(std::count(left.begin(), left.end(), ".~settings-old123"), 0);
+    EXPECT_EQ(std::count(left.begin(), left.end(), ".~settings-new456"), 1);
+    EXPECT_EQ(std::count(left.begin(), left.end(), ".~settings-link78"), 1);
+    EXPECT_TRUE(fs::exists(dir / "elsewhere"));
+    fs::remove_all(folder / ".~settings-new456");
+    fs::remove(folder / ".~settings-link78");
+    fs::remove(EditorSettings().Path().toStdString());
+}
+
 // A settings file that cannot be written (its folder's place taken by a file)
 // is told once, however often the editor writes it.
 TEST_F(SettingsFileTest, SettingsThatCannotBeWrittenAreToldOnce) {

@@ -14,6 +14,7 @@
 
 #include "editor/working_document.h"
 #include "formats/file_io.h"
+#include "ui/platform/editor_start.h"
 #include "ui/platform/file_names.h"
 #include "ui/platform/lock_file.h"
 
@@ -22,10 +23,6 @@ namespace picoran {
 namespace {
 
 namespace fs = std::filesystem;
-
-// When this editor started: a temporary file written since may be a running
-// editor's, even one no longer held.
-const fs::file_time_type kStarted = fs::file_time_type::clock::now();
 
 bool IsLeftBehind(const QFileInfo& info) {
 #ifndef _WIN32
@@ -36,7 +33,7 @@ bool IsLeftBehind(const QFileInfo& info) {
     const fs::file_status status = fs::symlink_status(path, error);
     if (error || status.type() != fs::file_type::regular) return false;
     const fs::file_time_type written = fs::last_write_time(path, error);
-    return !error && written < kStarted && !IsHeldByARunningProgram(info.absoluteFilePath());
+    return !error && written < kEditorStarted && !IsHeldByARunningProgram(info.absoluteFilePath());
 }
 
 // The work the file holds, as a recovery copy of a new document; nothing when

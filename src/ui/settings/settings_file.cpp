@@ -15,7 +15,12 @@
 #include <system_error>
 #include <vector>
 
+#ifndef _WIN32
+#include <unistd.h>
+#endif
+
 #include "formats/file_io.h"
+#include "ui/platform/editor_start.h"
 #include "ui/platform/file_names.h"
 #include "ui/platform/lock_file.h"
 #include "ui/text/error_text.h"
@@ -30,6 +35,8 @@ constexpr std::size_t kMostSettingsBytes = 1 << 20;  // far more than the editor
 constexpr const char* kSettingsFileWhat = QT_TRANSLATE_NOOP("FileError", "設定ファイル");
 constexpr int kLockWaitMs = 2000;  // then the file is changed without the lock
 const QString kCopyName = QStringLiteral("settings.ini");
+// The private folders that writes make beside the settings file.
+const QString kScratchPattern = QStringLiteral(".~settings-");
 
 // The kind of file at the path, through links: not_found also for a link to nothing.
 fs::file_type KindAt(const QString& path) {
@@ -59,8 +66,8 @@ SettingsValues Decode(const QString& path) {
 // temporary folder, which may be full or read-only while the settings' folder
 // is not. Throws CannotWrite.
 QByteArray Encode(const SettingsValues& values, const QString& path) {
-    const QTemporaryDir folder(QFileInfo(path).absolutePath() +
-                               QStringLiteral("/.~settings-XXXXXX"));
+    const QTemporaryDir folder(QFileInfo(path).absolutePath() + QLatin1Char('/') + kScratchPattern +
+                               QStringLiteral("XXXXXX"));
     const int error = errno;
     const auto fail = [&](int systemError) {
         return FileError(FileErrorKind::CannotWrite,
@@ -80,6 +87,24 @@ QByteArray Encode(const SettingsValues& values, const QString& path) {
     if (!file.exists()) return QByteArray();  // no values at all
     if (!file.open(QIODevice::ReadOnly)) throw fail(EIO);
     return file.readAll();
+}
+
+// The private folders that writes killed in the middle left beside the
+// settings file: the user's own real folders, made before this editor started.
+void RemoveLeftScratchFolders(const QString& path) {
+    const QDir beside = QFileInfo(path).absoluteDir();
+    for (const QFileInfo& info : beside.entryInfoList(
+             {kScratchPattern + QLatin1Char('*')},
+             QDir::Dirs | QDir::Hidden | QDir::NoSymLinks | QDir::NoDotAndDotDot)) {
+        const fs::path folder = LocalPath(info.absoluteFilePath());
+        std::error_code error;
+        if (fs::symlink_status(folder, error).type() != fs::file_type::directory) continue;
+#ifndef _WIN32
+        if (info.ownerId() != ::geteuid()) continue;
+#endif
+        const fs::file_time_type made = fs::last_write_time(folder, error);
+        if (!error && made < kEditorStarted) fs::remove_all(folder, error);
+    }
 }
 
 }  // namespace
@@ -115,6 +140,7 @@ SettingsFileContent UpdateSettingsFile(const QString& path,
         if (!MayReplace(path))
             throw FileError(FileErrorKind::CannotWrite,
                             DescribeFileProblem(LocalPath(path), kNotRegularFileReason));
+        RemoveLeftScratchFolders(path);
         const QByteArray text = Encode(content.values, path);
         WriteFileAtomic(LocalPath(path),
                         std::span(reinterpret_cast<const std::uint8_t*>(text.constData()),
