@@ -82,9 +82,10 @@ MainWindow::MainWindow(Platform& platform, QString programFolder, QWidget* paren
 }
 
 MainWindow::~MainWindow() {
-    // The view and the overview watch the document, which goes before this
-    // window's children; the overview, hidden as it goes, tells nobody.
+    // The view, the left panel and the overview watch the document, which goes
+    // before this window's children; the overview, hidden as it goes, tells nobody.
     delete stageView_;
+    delete panel_;
     if (StageOverview* overview = commands_->stages.OverviewIfMade()) {
         disconnect(overview, nullptr, this, nullptr);
         delete overview;
