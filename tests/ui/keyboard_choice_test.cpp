@@ -267,7 +267,7 @@ TEST_P(KeyboardInLanguageTest, PaletteKeysAndTheKeyBindingWindowWork) {
             if (list->topLevelItem(row)->data(0, Qt::UserRole).toString() == "gridAction")
                 list->setCurrentItem(list->topLevelItem(row));
         EXPECT_EQ(list->currentItem()->text(0),
-                  english ? QStringLiteral("Grid") : QStringLiteral("グリッド"));
+                  english ? QStringLiteral("View → Grid") : QStringLiteral("表示 → グリッド"));
         Find<QKeySequenceEdit>(&dialog, "keyEdit")->setKeySequence(QKeySequence("Ctrl+S"));
         Find<QPushButton>(&dialog, "changeKeyButton")->click();
         dialog.accept();

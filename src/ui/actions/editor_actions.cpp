@@ -36,14 +36,22 @@ QString OperationItemName(const char* operationName) {
 }
 
 // "上書き保存(&S)" gives "上書き保存", "&Save" gives "Save".
-QString ItemCaption(const QAction& item) {
+QString WithoutAccessLetter(QString caption) {
     static const QRegularExpression accessLetter(QStringLiteral("\\(&.\\)"));
-    QString caption = item.text();
     caption.remove(accessLetter);
     caption.remove(QLatin1Char('&'));
     return caption;
 }
 
+// The item with the menus it is in, as the manual names it: "ファイル →
+// 作業ファイル → 開く...", so that two items of one caption are told apart.
+QString ItemPath(const QAction& item) {
+    QStringList path{WithoutAccessLetter(item.text())};
+    for (const QMenu* menu = qobject_cast<const QMenu*>(item.parent()); menu;
+         menu = qobject_cast<const QMenu*>(menu->parentWidget()))
+        path.prepend(WithoutAccessLetter(menu->title()));
+    return path.join(QStringLiteral(" → "));
+}
 }  // namespace
 
 EditorActions::EditorActions(QMenuBar* bar, TranslatedTexts& texts, KeyBindings& keys,
@@ -73,7 +81,7 @@ QAction* EditorActions::AddItem(QMenu* menu, const char* context, const QString&
     defaults.removeAll(QKeySequence());
     // The key binding window names the command as its item does now.
     item->setShortcuts(keys_.Declare(
-        name, [item] { return ItemCaption(*item); }, defaults));
+        name, [item] { return ItemPath(*item); }, defaults));
     boundItems_.push_back(item);
     if (controlKey) {
         // A single key belongs to the controls that own it, never to the whole

@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QGridLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QKeySequenceEdit>
 #include <QLabel>
 #include <QPushButton>
@@ -82,6 +83,14 @@ KeyBindingsDialog::KeyBindingsDialog(Platform& platform, QWidget* parent)
         buttons->button(QDialogButtonBox::Cancel)->setText(tr("キャンセル"));
         ShowAll();
     });
+    // One key combination is recorded: the field is left for 変更 as soon as
+    // it has one, which ends the recording, so that Enter, Tab and the
+    // buttons' letters act again instead of being recorded.
+    keyEdit_->installEventFilter(this);
+    connect(keyEdit_, &QKeySequenceEdit::keySequenceChanged, this,
+            [this](const QKeySequence& recorded) {
+                if (recorded.count() > 1) keyEdit_->setKeySequence(QKeySequence(recorded[0]));
+            });
     connect(changeButton_, &QPushButton::clicked, this, [this] { GiveKey(true); });
     connect(addButton_, &QPushButton::clicked, this, [this] { GiveKey(false); });
     connect(clearButton_, &QPushButton::clicked, this, [this] {
@@ -110,6 +119,24 @@ void KeyBindingsDialog::Load(const std::vector<KeyBinding>& bindings) {
     keyEdit_->clear();
 }
 
+bool KeyBindingsDialog::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == keyEdit_ && event->type() == QEvent::KeyPress) {
+        switch (static_cast<QKeyEvent*>(event)->key()) {
+            case Qt::Key_Control:
+            case Qt::Key_Shift:
+            case Qt::Key_Alt:
+            case Qt::Key_Meta:
+            case Qt::Key_AltGr:
+                break;
+            default:
+                QMetaObject::invokeMethod(
+                    changeButton_, [this] { changeButton_->setFocus(Qt::OtherFocusReason); },
+                    Qt::QueuedConnection);
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
 void KeyBindingsDialog::changeEvent(QEvent* event) {
     QDialog::changeEvent(event);
     if (event->type() == QEvent::LanguageChange) texts_.SetAgain();
@@ -123,7 +150,6 @@ KeyBinding* KeyBindingsDialog::Chosen() {
 
 void KeyBindingsDialog::GiveKey(bool alone) {
     KeyBinding* chosen = Chosen();
-    // One key combination: the first that the field recorded.
     const QKeySequence recorded = keyEdit_->keySequence();
     if (!chosen || recorded.isEmpty()) return;
     const QKeySequence key(recorded[0]);

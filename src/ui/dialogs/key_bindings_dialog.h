@@ -30,6 +30,7 @@ class KeyBindingsDialog : public QDialog {
 
   protected:
     void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     KeyBinding* Chosen();
