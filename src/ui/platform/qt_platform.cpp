@@ -190,8 +190,12 @@ void QtPlatform::SetClipboardCells(const QByteArray& cells, const QImage& pictur
 int QtPlatform::ShowModal(QDialog& dialog) { return Run(dialog); }
 
 int QtPlatform::Run(QDialog& dialog) {
+    // A box asked from a dialog gives the keys back to that dialog.
+    const QPointer<QWidget> asking = QApplication::activeModalWidget();
     const int result = dialog.exec();
-    if (parent_ && parent_->isVisible()) {
+    if (asking && asking != &dialog && asking->isVisible()) {
+        asking->activateWindow();
+    } else if (parent_ && parent_->isVisible()) {
         parent_->activateWindow();
         // The window's own control for the keys (its focus proxy) takes them again.
         parent_->setFocus(Qt::ActiveWindowFocusReason);
