@@ -79,6 +79,20 @@ void CheckStageFile(const fs::path& path, std::span<const std::uint8_t> bytes) {
     }
 }
 
+// What the archive's directory reads as: its members, or the kind of its refusal.
+std::string DirectoryOf(std::span<const std::uint8_t> archive) {
+    try {
+        const ArchiveDirectory directory = ReadArchiveDirectory(archive, "input");
+        std::string members = directory.compressed ? "compressed" : "stored";
+        for (const ArchiveEntry& e : directory.entries)
+            members += ";" + std::to_string(e.dataOffset) + "," + std::to_string(e.storedSize) +
+                       "," + std::to_string(e.unpackedSize) + "," + e.storedName;
+        return members;
+    } catch (const FileError& e) {
+        return "refused " + std::to_string(static_cast<int>(e.kind()));
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -92,8 +106,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     CheckWorkFile(path, bytes);
     CheckStageFile(path, bytes);
+    // An archive is read as far as its header and directory say its members
+    // reach: a prefix of the file, from which the archive reads as from all of it.
     const auto archive = ReadArchiveFile(path);
-    Check(archive.size() == size && std::equal(archive.begin(), archive.end(), data));
+    Check(archive.size() <= size && std::equal(archive.begin(), archive.end(), data));
+    Check(DirectoryOf(archive) == DirectoryOf(bytes));
     fs::remove_all(Folder());
     return 0;
 }
