@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstring>
 
 #include "editor/working_document.h"
@@ -91,6 +92,10 @@ TEST_F(RecoveryCopyTest, CopyKeepsTheFileAsTheWorkCameFromIt) {
     ResetDocument(other);
     WriteBytes(dir.path() / "another.wr2", ImageOf(other));
     std::filesystem::rename(dir.path() / "another.wr2", dir.path() / "テーマ.wr2");
+    // Written later, as a clock with coarse steps (Windows) still tells.
+    const std::filesystem::path path = dir.path() / "テーマ.wr2";
+    std::filesystem::last_write_time(
+        path, std::filesystem::last_write_time(path) + std::chrono::seconds(2));
     restored.Restore(*DecodeRecoveryCopy(copy));
     EXPECT_TRUE(restored.FileChangedOnDisk()) << "written by another program after the copy";
 
