@@ -1,5 +1,7 @@
 #include "ui/actions/key_bindings.h"
 
+#include <QMap>
+
 #include "ui/settings/editor_settings.h"
 
 namespace picoran {
@@ -35,16 +37,18 @@ QList<QKeySequence> KeyBindings::KeysOf(const QString& name) const {
 }
 
 void KeyBindings::Set(const std::vector<KeyBinding>& bindings) {
+    QMap<QString, std::optional<QString>> remembered;
     for (const KeyBinding& binding : bindings)
         for (KeyBinding& kept : bindings_)
             if (kept.name == binding.name) {
                 kept.keys = binding.keys;
-                const QString key = QLatin1String(kKeyGroup) + kept.name;
-                settings_.SetKeys(key, kept.keys == kept.defaults
-                                           ? std::nullopt
-                                           : std::optional<QString>(QKeySequence::listToString(
-                                                 kept.keys, QKeySequence::PortableText)));
+                remembered.insert(QLatin1String(kKeyGroup) + kept.name,
+                                  kept.keys == kept.defaults
+                                      ? std::nullopt
+                                      : std::optional<QString>(QKeySequence::listToString(
+                                            kept.keys, QKeySequence::PortableText)));
             }
+    settings_.SetKeys(remembered);
     if (changed_) changed_();
 }
 

@@ -155,10 +155,15 @@ PictureView* BlockPalette::MakeSheetTab(const char* name, const QImage& sheet, i
     return view;
 }
 
-void BlockPalette::HoverTile(BlockShape shape, int x, int y) {
+QSize BlockPalette::ShownTileSize(BlockShape shape) {
     const Footprint tile = FootprintOf(shape);
-    hoveredColor_ = x / (tile.columns * kShortTile * kShownScale);
-    hoveredShade_ = y / (tile.rows * kShortTile * kShownScale);
+    return QSize(tile.columns, tile.rows) * (kShortTile * kShownScale);
+}
+
+void BlockPalette::HoverTile(BlockShape shape, int x, int y) {
+    const QSize tile = ShownTileSize(shape);
+    hoveredColor_ = x / tile.width();
+    hoveredShade_ = y / tile.height();
 }
 
 void BlockPalette::ChooseHoveredTile(BlockShape shape) {

@@ -90,6 +90,8 @@ class BlockPalette : public QWidget {
 
   private:
     PictureView* MakeSheetTab(const char* name, const QImage& sheet, int scrollStep);
+    // A tile of the shape as its sheet shows it.
+    static QSize ShownTileSize(BlockShape shape);
     static QString ShapeName(BlockShape shape);
     // The brush's shape, colour and shade in the labels above the tabs.
     void ShowBrushNames();

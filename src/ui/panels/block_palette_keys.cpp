@@ -6,19 +6,13 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTabWidget>
+#include <algorithm>
 
 #include "model/document.h"
-#include "render/tile_sheets.h"
 #include "ui/panels/block_palette.h"
 #include "ui/platform/guard.h"
 
 namespace picoran {
-
-namespace {
-
-constexpr int kShownTile = render::kCellPixels * 2;  // a short tile's edge as shown
-
-}  // namespace
 
 // White between black, so that it shows on the lightest tile and the darkest.
 void TileFrame::paintEvent(QPaintEvent*) {
@@ -64,8 +58,7 @@ void BlockPalette::ShowKeyFrame() {
         return;
     }
     QScrollArea* box = sheetBoxes_[static_cast<std::size_t>(*shape)];
-    const Footprint tile = FootprintOf(*shape);
-    const QSize size(tile.columns * kShownTile, tile.rows * kShownTile);
+    const QSize size = ShownTileSize(*shape);
     keyFrame_->setParent(box->widget());
     keyFrame_->setGeometry(
         QRect(QPoint(keyColor_ * size.width(), keyShade_ * size.height()), size));

@@ -98,12 +98,14 @@ std::optional<QString> EditorSettings::Keys(const QString& key) const {
     return keys.toString();
 }
 
-void EditorSettings::SetKeys(const QString& key, const std::optional<QString>& keys) {
+void EditorSettings::SetKeys(const QMap<QString, std::optional<QString>>& keysByKey) {
     Update([&](SettingsValues& values) {
-        if (keys)
-            values.insert(key, *keys);
-        else
-            values.remove(key);
+        for (auto keys = keysByKey.begin(); keys != keysByKey.end(); ++keys) {
+            if (keys.value())
+                values.insert(keys.key(), *keys.value());
+            else
+                values.remove(keys.key());
+        }
     });
 }
 

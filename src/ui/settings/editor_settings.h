@@ -49,7 +49,8 @@ class EditorSettings {
     // The keys of a command as the user set them, as text; nothing while it
     // has its default keys. Written at once.
     std::optional<QString> Keys(const QString& key) const;
-    void SetKeys(const QString& key, const std::optional<QString>& keys);
+    // Every command's keys at once, in one write; nothing for the defaults.
+    void SetKeys(const QMap<QString, std::optional<QString>>& keysByKey);
 
     // A value its owner remembers: as read, when it passes the owner's check.
     template <class T>
