@@ -89,13 +89,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 break;
             }
             case 5: {
-                PixelGrid picture{in.Int(1, 4), in.Int(1, 4), {}};
+                PixelGrid picture{in.Int(1, 30), in.Int(1, 30), {}, {}};
                 for (int i = 0; i < picture.width * picture.height; ++i)
                     picture.pixels.push_back({in.Byte(), in.Byte(), in.Byte()});
-                ImportOptions options;
-                options.overwrite = in.Byte() & 1;
-                options.onePoint = in.Byte() & 1;
-                d.ImportPicture(picture, in.Int(0, 23), in.Int(0, 23), options);
+                PictureConversion conversion;
+                conversion.options.import.overwrite = in.Byte() & 1;
+                conversion.options.import.onePoint = in.Byte() & 1;
+                conversion.options.dithering = static_cast<Dithering>(in.Int(0, 2));
+                conversion.options.join = static_cast<BlockJoin>(in.Int(0, 2));
+                conversion.startX = in.Int(0, 23);
+                conversion.startY = in.Int(0, 23);
+                d.ImportPicture(picture, conversion);
                 break;
             }
             case 6:

@@ -10,6 +10,7 @@
 #include "model/bitmap_match.h"
 #include "model/block_counts.h"
 #include "model/block_structure.h"
+#include "model/picture_conversion.h"
 #include "model/placement.h"
 #include "model/stage_cells.h"
 #include "model/stage_operation_table.h"
@@ -53,9 +54,10 @@ void CheckChanges(const StageDocument& before, const StageDocument& after, int s
 
 // Converts a picture the input describes, up to one pixel too large each way,
 // with a transparent colour that is one of its pixels or any colour. A picture
-// too large changes nothing; under a transparent pixel the cell keeps what it
-// held (or is emptied when not overwriting), under any other pixel it holds a
-// mini block. Returns whether the import may cut a block in two.
+// that fits, converted at its own size with the first-run options: under a
+// transparent pixel the cell keeps what it held (or is emptied when not
+// overwriting), under any other pixel it holds a mini block. Any other picture
+// or options only convert. Returns whether the import may cut a block in two.
 bool ImportPicture(StageDocument& doc, int s, fuzz::Input& in, int c, int r,
                    const CellWritten& probe) {
     PixelGrid picture;
@@ -73,14 +75,30 @@ bool ImportPicture(StageDocument& doc, int s, fuzz::Input& in, int c, int r,
     else
         options.transparentColor = {in.Byte(), in.Byte(), in.Byte()};
 
-    const StageDocument before = doc;
-    const ImportResult result = ImportPixelGrid(doc, s, picture, c, r, options, probe);
-    if (!FitsStage(picture.width, picture.height)) {
-        if (result != ImportResult::TooLarge) __builtin_trap();
-        if (std::memcmp(Bytes(before), Bytes(doc), kDocumentSize) != 0) __builtin_trap();
-        return false;
+    PictureConversion conversion;
+    conversion.startX = c;
+    conversion.startY = r;
+    conversion.options.import = options;
+    const bool ownSize = picture.width <= kGridSize && picture.height <= kGridSize;
+    if (!ownSize || (in.Byte() & 1)) {
+        ConversionOptions& o = conversion.options;
+        o.size = static_cast<PictureSize>(in.Int(0, 3));
+        o.cellsWide = in.Int(0, kGridSize + 1);
+        o.cellsHigh = in.Int(0, kGridSize + 1);
+        o.matching = static_cast<ColorMatching>(in.Int(0, 1));
+        o.dithering = static_cast<Dithering>(in.Int(0, 2));
+        o.ditherStrength = in.Int(0, 100);
+        o.join = static_cast<BlockJoin>(in.Int(0, 2));
+        conversion.target = {in.Int(-1, kGridSize), in.Int(-1, kGridSize), in.Int(0, 25),
+                             in.Int(0, 25)};
+        conversion.crop = {in.Int(-1, 25), in.Int(-1, 25), in.Int(0, 25), in.Int(0, 25)};
+        if (ConvertOntoStage(doc, s, picture, conversion, probe) != ImportResult::Done)
+            __builtin_trap();
+        return true;
     }
-    if (result != ImportResult::Done) __builtin_trap();
+    const StageDocument before = doc;
+    if (ConvertOntoStage(doc, s, picture, conversion, probe) != ImportResult::Done)
+        __builtin_trap();
     const int x0 = std::clamp(c, 0, ImportRangeMax(picture.width));
     const int y0 = std::clamp(r, 0, ImportRangeMax(picture.height));
     for (int x = 0; x < picture.width; ++x) {

@@ -285,10 +285,9 @@ StagePlanes WorkingDocument::StageCells(int stage) const {
     return picoran::CopyStage(record_, stage);
 }
 
-void WorkingDocument::ImportPicture(const PixelGrid& picture, int startX, int startY,
-                                    const ImportOptions& options) {
+void WorkingDocument::ImportPicture(const PixelGrid& picture, const PictureConversion& conversion) {
     RecordStep(kPictureStep, {currentStage_}, [&] {
-        ImportPixelGrid(record_, currentStage_, picture, startX, startY, options, TellWritten());
+        ConvertOntoStage(record_, currentStage_, picture, conversion, TellWritten());
     });
     Tell(&DocumentObserver::StageEdited);
 }

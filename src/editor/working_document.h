@@ -15,9 +15,9 @@
 #include "editor/edit_history.h"
 #include "editor/recovery_copy.h"
 #include "formats/file_stamp.h"
-#include "model/bitmap_match.h"
 #include "model/brush_placements.h"
 #include "model/document.h"
+#include "model/picture_conversion.h"
 #include "model/placement.h"
 #include "model/stage_operation_table.h"
 #include "model/stage_region.h"
@@ -132,9 +132,8 @@ class WorkingDocument {
     // history: for arranging a document, not for the user's edits.
     void SetStageCells(int stage, const StagePlanes& cells);
     StagePlanes StageCells(int stage) const;
-    // Converts a picture into mini blocks on the stage shown.
-    void ImportPicture(const PixelGrid& picture, int startX, int startY,
-                       const ImportOptions& options);
+    // Converts a picture into mini blocks on the stage shown: one step.
+    void ImportPicture(const PixelGrid& picture, const PictureConversion& conversion);
 
     // ---- The header's values as edited; they reach the record at a save or export.
     // Consecutive typing in one name is one step.

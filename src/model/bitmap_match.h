@@ -1,5 +1,6 @@
-// Turning a small picture into mini blocks: the nearest block colour of a pixel,
-// the placement range of a picture, and the conversion onto a stage.
+// The block colours a picture's pixels match: the nearest block colour of a
+// pixel by the original sums, the placement range of a picture, and the
+// options of the conversion that every picture size shares.
 #pragma once
 
 #include <array>
@@ -45,18 +46,18 @@ int PixelBlockShade(const ReferenceColor& match, bool onePoint);
 void PlacePixelBlock(StageDocument& doc, int stage, Rgb pixel, int column, int row, bool onePoint,
                      const CellWritten& written = {});
 
-// A picture as plain pixels, row by row from the top: pixels[y * width + x].
+// A picture as plain pixels, row by row from the top: pixels[y * width + x],
+// with the alpha of each in the same order (none: every pixel opaque).
 struct PixelGrid {
     int width = 0;
     int height = 0;
     std::vector<Rgb> pixels;
+    std::vector<std::uint8_t> alpha;
 
     bool IsConsistent() const;  // non-negative sizes matching the pixel count
     Rgb At(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }
 };
 
-// A picture fits the stage when it is at most 24 pixels each way.
-bool FitsStage(int width, int height);
 // The highest column (row) at which a picture of this width (height) may start: 24 - size.
 int ImportRangeMax(int size);
 // The start that centres a picture of this size: 12 - (size + 1) / 2.
@@ -67,19 +68,12 @@ struct ImportOptions {
     bool transparent = false;  // pixels equal to transparentColor stay unwritten
     Rgb transparentColor{};
     bool onePoint = false;  // one-point blocks instead of zero-point ones
+    friend bool operator==(const ImportOptions&, const ImportOptions&) = default;
 };
 
 enum class ImportResult {
     Done,
-    TooLarge,    // wider or higher than the stage: nothing changed
     BadPicture,  // pixel count does not match the size: nothing changed
 };
-
-// Converts the picture onto the stage with its top-left pixel at (startX, startY),
-// which are held inside their ranges. Unless overwriting, first empties the stage
-// column by column; then writes the pixels column by column, each from the top.
-ImportResult ImportPixelGrid(StageDocument& doc, int stage, const PixelGrid& picture, int startX,
-                             int startY, const ImportOptions& options,
-                             const CellWritten& written = {});
 
 }  // namespace picoran

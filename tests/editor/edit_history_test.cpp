@@ -85,13 +85,15 @@ class RandomEditor {
                 return Expect::NewStep;
             }
             case 5: {
-                PixelGrid picture{3, 2, {}};
+                PixelGrid picture{3, 2, {}, {}};
                 for (int i = 0; i < 6; ++i)
                     picture.pixels.push_back({std::uint8_t(Below(256)), std::uint8_t(Below(256)),
                                               std::uint8_t(Below(256))});
-                ImportOptions options;
-                options.overwrite = Below(2) == 0;
-                d.ImportPicture(picture, Below(22), Below(23), options);
+                PictureConversion conversion;
+                conversion.options.import.overwrite = Below(2) == 0;
+                conversion.startX = Below(22);
+                conversion.startY = Below(23);
+                d.ImportPicture(picture, conversion);
                 return Expect::NewStep;
             }
             case 6:

@@ -116,7 +116,7 @@ TEST_F(WorkingDocumentTest, EachEditMarksTheDocumentAndAStrokeOnlyWhenItChangedS
          "shown"},
         {"picture",
          [](WorkingDocument& d) {
-             d.ImportPicture({1, 1, {Rgb{255, 0, 0}}}, 0, 0, {});
+             d.ImportPicture({1, 1, {Rgb{255, 0, 0}}, {}}, {});
          },
          true, "edited"},
         {"count", [](WorkingDocument& d) { d.SetStageCount(3); }, true, "count"},

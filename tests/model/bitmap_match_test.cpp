@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "model/picture_conversion.h"
 #include "model/stage_planes.h"
 #include "stage_builder.h"
 
@@ -58,9 +59,6 @@ TEST(MatchBlockColor, TakesTheNearestAndTheEarlierOnATie) {
 }
 
 TEST(ImportPlacement, RangesAndCentring) {
-    EXPECT_TRUE(FitsStage(24, 24));
-    EXPECT_FALSE(FitsStage(25, 1));
-    EXPECT_FALSE(FitsStage(1, 25));
     EXPECT_EQ(ImportRangeMax(10), 14);
     EXPECT_EQ(ImportRangeMax(7), 17);
     EXPECT_EQ(ImportRangeMax(24), 0);
@@ -71,12 +69,24 @@ TEST(ImportPlacement, RangesAndCentring) {
 }
 
 PixelGrid Picture(int width, int height, Rgb fill) {
-    return {width, height, std::vector<Rgb>(static_cast<std::size_t>(width * height), fill)};
+    return {width, height, std::vector<Rgb>(static_cast<std::size_t>(width * height), fill), {}};
 }
 
 constexpr Rgb kRed{255, 0, 0};
 constexpr Rgb kWhite{255, 255, 255};
 constexpr Rgb kBlackPixel{0, 0, 0};
+
+// A picture at its own size onto the whole stage with the first-run options,
+// but for the check boxes: the conversion as it always was.
+ImportResult ImportPixelGrid(StageDocument& doc, int stage, const PixelGrid& picture, int startX,
+                             int startY, const ImportOptions& options,
+                             const CellWritten& written = {}) {
+    PictureConversion conversion;
+    conversion.startX = startX;
+    conversion.startY = startY;
+    conversion.options.import = options;
+    return ConvertOntoStage(doc, stage, picture, conversion, written);
+}
 
 TEST(ImportPixelGrid, EmptiesTheStageThenWritesPixelsColumnByColumn) {
     StageBuilder b;
@@ -156,18 +166,20 @@ TEST(ImportPixelGrid, HoldsThePlacementInsideItsRange) {
         for (int r = 0; r < kGridSize; ++r) EXPECT_EQ(whole.Color(c, r), 0);
 }
 
-TEST(ImportPixelGrid, RefusesPicturesThatDoNotFitOrDoNotAddUp) {
+TEST(ImportPixelGrid, RefusesPicturesThatDoNotAddUp) {
     StageBuilder b;
     b.Mini(1, 1, 1, 1);
     const StagePlanes before = CopyStage(b.doc, b.stage());
     Recorder rec;
-    EXPECT_EQ(ImportPixelGrid(b.doc, b.stage(), Picture(25, 1, kRed), 0, 0, {}, rec.Callback()),
-              ImportResult::TooLarge);
+    PixelGrid badAlpha = Picture(2, 2, kRed);
+    badAlpha.alpha = {255, 255, 255};
+    EXPECT_EQ(ImportPixelGrid(b.doc, b.stage(), badAlpha, 0, 0, {}, rec.Callback()),
+              ImportResult::BadPicture);
     PixelGrid broken = Picture(2, 2, kRed);
     broken.pixels.pop_back();
     EXPECT_EQ(ImportPixelGrid(b.doc, b.stage(), broken, 0, 0, {}, rec.Callback()),
               ImportResult::BadPicture);
-    EXPECT_EQ(ImportPixelGrid(b.doc, b.stage(), PixelGrid{-1, 0, {}}, 0, 0, {}, rec.Callback()),
+    EXPECT_EQ(ImportPixelGrid(b.doc, b.stage(), PixelGrid{-1, 0, {}, {}}, 0, 0, {}, rec.Callback()),
               ImportResult::BadPicture);
     EXPECT_TRUE(rec.cells.empty());
     EXPECT_TRUE(CopyStage(b.doc, b.stage()) == before);
