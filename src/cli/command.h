@@ -38,5 +38,6 @@ int RunRender(Args args);
 int RunExport(Args args);
 int RunPack(Args args);
 int RunUnpack(Args args);
+int RunImport(Args args);
 
 }  // namespace picoran::cli

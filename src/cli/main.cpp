@@ -35,6 +35,12 @@ constexpr std::array kCommands = {
     CliCommand{"unpack", "ARCHIVE OUT",
                "a theme file's stage data as the work file OUT; any other archive into folder OUT",
                RunUnpack},
+    CliCommand{"import",
+               "PICTURE OUT [--into WORK] [--stage N] [--size fit|fill|stretch] "
+               "[--match original|perceptual] [--dither none|diffusion|ordered] [--empty COLOR]",
+               "the work file OUT: WORK (or a new theme) with stage N converted from a PNG or "
+               "JPEG picture, as the editor's conversion",
+               RunImport},
 };
 
 void PrintHelp(std::ostream& out) {

@@ -55,4 +55,17 @@ inline std::vector<std::uint8_t> LargePng(std::uint32_t width, std::uint32_t hei
     return png;
 }
 
+// A PNG whose header states the size while its data holds one row: what a
+// reader must refuse from the header alone.
+inline std::vector<std::uint8_t> ClaimedSizePng(std::uint32_t width, std::uint32_t height) {
+    std::vector<std::uint8_t> png = LargePng(1, 1);
+    for (int i = 0; i < 4; ++i) {
+        png[16 + i] = static_cast<std::uint8_t>(width >> (24 - 8 * i));
+        png[20 + i] = static_cast<std::uint8_t>(height >> (24 - 8 * i));
+    }
+    const auto crc = static_cast<std::uint32_t>(crc32(0, png.data() + 12, 17));
+    for (int i = 0; i < 4; ++i) png[29 + i] = static_cast<std::uint8_t>(crc >> (24 - 8 * i));
+    return png;
+}
+
 }  // namespace picoran::test
