@@ -35,12 +35,14 @@ constexpr std::array kCommands = {
     CliCommand{"unpack", "ARCHIVE OUT",
                "a theme file's stage data as the work file OUT; any other archive into folder OUT",
                RunUnpack},
+#if PICORAN_TOOL_IMPORT
     CliCommand{"import",
                "PICTURE OUT [--into WORK] [--stage N] [--size fit|fill|stretch] "
                "[--match original|perceptual] [--dither none|diffusion|ordered] [--empty COLOR]",
                "the work file OUT: WORK (or a new theme) with stage N converted from a PNG or "
                "JPEG picture, as the editor's conversion",
                RunImport},
+#endif
 };
 
 void PrintHelp(std::ostream& out) {
