@@ -363,7 +363,13 @@ ImportResult ConvertOntoStage(StageDocument& doc, int stage, const PixelGrid& pi
                               const PictureConversion& conversion, const CellWritten& written) {
     if (!picture.IsConsistent()) return ImportResult::BadPicture;
     if (!IsStageIndex(stage)) return ImportResult::Done;
-    const ConvertedPicture converted = ConvertPicture(picture, conversion);
+    PlaceConvertedPicture(doc, stage, ConvertPicture(picture, conversion), conversion, written);
+    return ImportResult::Done;
+}
+
+void PlaceConvertedPicture(StageDocument& doc, int stage, const ConvertedPicture& converted,
+                           const PictureConversion& conversion, const CellWritten& written) {
+    if (!IsStageIndex(stage)) return;
     const CellPlace place = ConvertedPlace(converted, conversion);
     const CellRect target = ClampedTarget(conversion.target);
     const ConversionOptions& o = conversion.options;
@@ -389,7 +395,7 @@ ImportResult ConvertOntoStage(StageDocument& doc, int stage, const PixelGrid& pi
             Report(written, place.column + x, place.row + y);
         }
     }
-    if (o.join == BlockJoin::None) return ImportResult::Done;
+    if (o.join == BlockJoin::None) return;
     // The stage's tidy joins the converted cells alone, on a stage of their own,
     // so that no block that was there before is joined to them.
     auto scratch = std::make_unique<StageDocument>();
@@ -410,7 +416,6 @@ ImportResult ConvertOntoStage(StageDocument& doc, int stage, const PixelGrid& pi
             Report(written, c, r);
         }
     }
-    return ImportResult::Done;
 }
 
 }  // namespace picoran

@@ -122,5 +122,8 @@ CellPlace ConvertedPlace(const ConvertedPicture& converted, const PictureConvers
 // most 24 x 24 pixels with the first-run options is written as it always was.
 ImportResult ConvertOntoStage(StageDocument& doc, int stage, const PixelGrid& picture,
                               const PictureConversion& conversion, const CellWritten& written = {});
+// The same with the cells converted already.
+void PlaceConvertedPicture(StageDocument& doc, int stage, const ConvertedPicture& converted,
+                           const PictureConversion& conversion, const CellWritten& written = {});
 
 }  // namespace picoran

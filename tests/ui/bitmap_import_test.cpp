@@ -16,7 +16,8 @@
 namespace picoran::test {
 namespace {
 
-const QString kTooLarge = QStringLiteral("サイズが24x24以内でありません！");
+const QString kTooLarge = QStringLiteral(
+    "画像が大きすぎます（100000 x 100000 ピクセル）。\n変換できるのは1億ピクセルまでの画像です。");
 const QString kNoBitmap = QStringLiteral("クリップボードにビットマップがありません。");
 const QString kDialogCaption = QStringLiteral("ビットマップ変換");
 const QRgb kRed = qRgb(255, 0, 0);
@@ -336,17 +337,25 @@ TEST_F(BitmapImportTest, EscOrTheCloseBoxCancelsTheConversion) {
     }
 }
 
-TEST_F(BitmapImportTest, PictureTooLargeIsRefusedBeforeTheDialog) {
-    PutYoko(0, 0, 3, 2);
-    Redraw();
-    for (const QSize size : {QSize(25, 1), QSize(1, 25), QSize(30, 30)}) {
-        platform.Clipboard = Picture(size.width(), size.height(), kRed);
-        Action("importClipboardBitmapAction")->trigger();
+// A picture larger than the stage is no longer refused: it fits into the
+// stage, keeping its aspect, by default.
+TEST_F(BitmapImportTest, PictureLargerThanTheStageFitsIntoIt) {
+    const struct {
+        QSize size;
+        QSize cells;
+    } cases[] = {
+        {{25, 1}, {24, 1}}, {{1, 25}, {1, 24}}, {{30, 30}, {24, 24}}, {{96, 48}, {24, 12}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.size.width() << "x" << c.size.height());
+        ConvertClipboard(Picture(c.size.width(), c.size.height(), kRed));
+        EXPECT_TRUE(platform.Messages.empty());
+        int cells = 0;
+        for (int col = 0; col < kGridSize; ++col)
+            for (int r = 0; r < kGridSize; ++r) cells += CellAt(col, r).color == 0;
+        EXPECT_EQ(cells, c.cells.width() * c.cells.height());
+        EXPECT_EQ(view.maxX, kGridSize - c.cells.width());
+        EXPECT_EQ(view.maxY, kGridSize - c.cells.height());
     }
-    EXPECT_EQ(platform.Messages, std::vector<QString>(3, kTooLarge));
-    EXPECT_TRUE(platform.ShownDialogs.empty());
-    EXPECT_EQ(CellAt(0, 0).kind, ckYokoLeft);
-    EXPECT_FALSE(Document().IsModified());
 }
 
 TEST_F(BitmapImportTest, EmptyClipboardIsReported) {
@@ -468,11 +477,11 @@ TEST_F(BitmapFileTest, CancelledChoiceAndUnreadableFileChangeNothing) {
     EXPECT_EQ(NextBitmapFolder(), before) << "the folder of the unreadable file is not kept";
 }
 
-// A picture larger than a stage is refused from its header before it is
-// decoded, and nothing of it is kept: as a file, also one too large to read
+// A picture of more than 100 megapixels is refused from its header before it
+// is decoded, with its size, and nothing of it is kept: as a file, also one too large to read
 // whole, and as the data of a drop or of the clipboard.
-TEST_F(BitmapFileTest, PictureLargerThanAStageIsRefusedBeforeItIsDecoded) {
-    const std::vector<std::uint8_t> huge = LargePng(5600, 5600);
+TEST_F(BitmapFileTest, PictureBeyondTheLimitIsRefusedBeforeItIsDecoded) {
+    const std::vector<std::uint8_t> huge = ClaimedSizePng(100000, 100000);
     WriteBytes(dir / "huge.png", huge);
     std::vector<std::uint8_t> photo = huge;
     photo.resize(kLargestPictureFile + 1, 0);

@@ -138,9 +138,12 @@ const Hostile kHostileFiles[] = {
     {"damaged archive",
      [](const fs::path& p) { WriteBytes(p, ThemeWith(0, 0x7ffffff0)); }},  // data far away
     {"bomb archive", [](const fs::path& p) { WriteBytes(p, ThemeWith(8, 0x7fffffff, 9'300'000)); }},
-    {"picture of 5600 x 5600",
+    {"picture claiming 100000 x 100000",
+     [](const fs::path& p) { WriteBytes(p, ClaimedSizePng(100000, 100000)); }},
+    {"picture cut short",
      [](const fs::path& p) {
-         static const ByteVec picture = LargePng(5600, 5600);
+         ByteVec picture = LargePng(300, 300);
+         picture.resize(picture.size() / 2);
          WriteBytes(p, picture);
      }},
 };
@@ -181,21 +184,24 @@ TEST_P(HostileFiles, EachIsRefusedInTimeWithinMemoryWithAMessage) {
         EXPECT_LT(run.peakKilobytes, limit) << "peak " << run.peakKilobytes << " KB";
         EXPECT_TRUE(run.out.ends_with("done\n")) << run.out;
         // Told: in a message or an error naming the file, or as a damaged copy.
-        const bool told =
-            way.way == std::string("recovery")
-                ? run.out.find("壊れている") != std::string::npos
-                : run.out.find("hostile.") != std::string::npos ||
-                      run.out.find("形式が異なります") != std::string::npos ||
-                      run.out.find("サイズが24x24以内でありません") != std::string::npos;
+        const bool told = way.way == std::string("recovery")
+                              ? run.out.find("壊れている") != std::string::npos
+                              : run.out.find("hostile.") != std::string::npos ||
+                                    run.out.find("形式が異なります") != std::string::npos ||
+                                    run.out.find("画像が大きすぎます") != std::string::npos;
         EXPECT_TRUE(told) << run.out;
         const std::string kind = hostile.name;
         if (way.way != std::string("recovery") &&
             (kind == "fifo" || kind == "link to a fifo" || kind == "device")) {
             EXPECT_NE(run.out.find(": 通常のファイルではありません"), std::string::npos) << run.out;
         }
-        if (way.extension == std::string("png") && kind == "picture of 5600 x 5600") {
-            EXPECT_NE(run.out.find("message: サイズが24x24以内でありません！"), std::string::npos)
+        if (way.extension == std::string("png") && kind == "picture claiming 100000 x 100000") {
+            EXPECT_NE(run.out.find("message: 画像が大きすぎます（100000 x 100000 ピクセル）"),
+                      std::string::npos)
                 << run.out;
+        }
+        if (way.extension == std::string("png") && kind == "picture cut short") {
+            EXPECT_EQ(run.out.find("dialog: "), std::string::npos) << run.out;
         }
         if (way.extension == std::string("bt2") && kind == "bomb archive") {
             EXPECT_NE(run.out.find("states 2147483647 bytes"), std::string::npos) << run.out;

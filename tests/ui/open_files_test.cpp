@@ -218,19 +218,23 @@ TEST_F(OpenFilesTest, RecentFilesAreRememberedAndGoneOnesLeaveTheList) {
 TEST_F(OpenFilesTest, EndingEditorLeavesItsSettingsForTheNext) {
     OpenWork(WriteWork("kept.wr2", SampleDocument()));
     Find<QTabWidget>(palette, "tabs")->setCurrentIndex(2);
-    ImportOptions options;
-    options.overwrite = true;
-    options.onePoint = true;
+    ConversionOptions options;
+    options.import.overwrite = true;
+    options.import.onePoint = true;
+    options.dithering = Dithering::Ordered;
+    options.join = BlockJoin::Tate;
     window->BitmapDialog().RecallOptions(options);
     Action("exitAction")->trigger();  // unmodified: it ends without a question
 
     ScriptedPlatform otherPlatform;
     MainWindow other(otherPlatform);
     EXPECT_EQ(Find<QTabWidget>(&other.Palette(), "tabs")->currentIndex(), 2);
-    const ImportOptions recalled = other.BitmapDialog().Options();
-    EXPECT_TRUE(recalled.overwrite);
-    EXPECT_FALSE(recalled.transparent);
-    EXPECT_TRUE(recalled.onePoint);
+    const ConversionOptions recalled = other.BitmapDialog().Options();
+    EXPECT_TRUE(recalled.import.overwrite);
+    EXPECT_FALSE(recalled.import.transparent);
+    EXPECT_TRUE(recalled.import.onePoint);
+    EXPECT_EQ(recalled.dithering, Dithering::Ordered);
+    EXPECT_EQ(recalled.join, BlockJoin::Tate);
     otherPlatform.FileChoices.push_back(std::nullopt);
     Find<QAction>(&other, "openWorkFileAction")->trigger();
     ASSERT_EQ(otherPlatform.OpenDialogs.size(), 1u);

@@ -8,6 +8,7 @@
 #include "ui/pictures/picture_formats.h"
 #include "ui/pictures/rgb_picture.h"
 #include "ui/platform/file_names.h"
+#include "ui/stage/stage_view.h"
 
 namespace picoran {
 
@@ -36,17 +37,20 @@ void ImportCommands::ImportClipboardBitmap() {
 void ImportCommands::ImportPicture(const DecodedPicture& picture) {
     // A picture that does not fit was never decoded, or is gone already.
     if (picture.problem == PictureProblem::TooLarge) {
-        context_.platform.ShowMessage(PictureTooLargeMessage());
+        context_.platform.ShowMessage(PictureTooLargeMessage(picture.size));
         return;
     }
     if (picture.picture.isNull()) return;
     BitmapImportDialog& dialog = context_.dialogs.bitmap.Get();
     dialog.LoadPicture(picture.picture);
-    dialog.PreparePlacement();
+    std::optional<CellRect> selection;
+    if (const StageRegion region = context_.view.SelectedRegion(); region.columns > 0)
+        selection = CellRect{region.column, region.row, region.columns, region.rows};
+    dialog.PrepareConversion(context_.document.StageCells(context_.document.CurrentStage()),
+                             selection);
     // Only 開始 converts: Esc and the close box leave the stage as it was.
     if (context_.platform.ShowModal(dialog) != QDialog::Accepted) return;
-    context_.document.ImportPicture(ToPixelGrid(dialog.Picture()), dialog.StartX(), dialog.StartY(),
-                                    dialog.Options());
+    context_.document.ImportPicture(dialog.WorkingPicture(), dialog.Conversion());
 }
 
 }  // namespace picoran

@@ -1,6 +1,7 @@
 #include "ui/dialogs/bitmap_import_dialog.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QEvent>
 #include <QHideEvent>
 #include <QLabel>
@@ -11,6 +12,7 @@
 
 #include "model/document.h"
 #include "ui/panels/arrow_spin_box.h"
+#include "ui/pictures/crop_picture_view.h"
 #include "ui/pictures/picture_view.h"
 #include "ui/pictures/rgb_picture.h"
 #include "ui/platform/guard.h"
@@ -60,11 +62,12 @@ QImage Swatch(QRgb color) {
     return swatch;
 }
 
-void SetRange(ArrowSpinBox* spin, QLabel* label, int size) {
+void SetRange(ArrowSpinBox* spin, QLabel* label, int room, int size) {
     // The range first: a value set before it would be clamped to the old one.
-    spin->setRange(0, ImportRangeMax(size));
-    spin->setValue(CenteredImportStart(size));
-    label->setText(QStringLiteral("(0-%1)").arg(ImportRangeMax(size)));
+    const int last = std::max(0, room - size);
+    spin->setRange(0, last);
+    spin->setValue(std::clamp(room / 2 - (size + 1) / 2, 0, last));
+    label->setText(QStringLiteral("(0-%1)").arg(last));
     label->adjustSize();
 }
 
@@ -78,6 +81,8 @@ BitmapImportDialog::BitmapImportDialog(Platform& platform, QWidget* parent)
     setFixedSize(kDialogSize);
 }
 
+BitmapImportDialog::~BitmapImportDialog() = default;
+
 // The controls are made when a picture first comes: until then nothing shows
 // them, and their captions would cost start-up time.
 void BitmapImportDialog::EnsureControls() {
@@ -90,17 +95,22 @@ void BitmapImportDialog::EnsureControls() {
     MakeLabel(this, "startYCaption", 8, 68, QStringLiteral("Y"));
     startYSpin_ = MakeSpin(this, "startYSpin", 24, 64);
     rangeYLabel_ = MakeLabel(this, "rangeYLabel", 72, 68, QStringLiteral("(0-%1)").arg(kGridSize));
+    for (ArrowSpinBox* spin : {startXSpin_, startYSpin_})
+        connect(spin, &ArrowSpinBox::valueChanged, this, [this] { UpdatePreview(); });
 
-    pictureView_ = new PictureView(this);
+    pictureView_ = new CropPictureView(this);
     pictureView_->setObjectName(QStringLiteral("pictureView"));
     pictureView_->setGeometry(kPictureLeft, kPictureTop, 0, 0);
     texts_.Keep([this] {
-        SetHint(pictureView_, tr("変換元のビットマップ（クリックすると透過色を変更します）"));
+        SetHint(pictureView_,
+                tr("変換元のビットマップ（クリックすると透過色を変更します。ドラッグで変換する範囲"
+                   "を選びます）"));
     });
-    connect(pictureView_, &PictureView::mousePressed, this, [this](Qt::MouseButton, QPoint point) {
-        RunGuarded(platform_,
-                   [&] { PickTransparentColor(point.x() / kImportZoom, point.y() / kImportZoom); });
+    connect(pictureView_, &CropPictureView::pixelPicked, this, [this](QPoint pixel) {
+        RunGuarded(platform_, [&] { PickTransparentColor(pixel.x(), pixel.y()); });
     });
+    connect(pictureView_, &CropPictureView::cropChanged, this,
+            [this] { RunGuarded(platform_, [&] { Update(); }); });
 
     overwriteBox_ =
         MakeCheckBox(texts_, this, "overwriteBox", {8, 88, 81, 17}, QT_TR_NOOP("上書きする"),
@@ -122,15 +132,23 @@ void BitmapImportDialog::EnsureControls() {
     onePointBox_ = MakeCheckBox(texts_, this, "onePointBox", {8, 160, 105, 17},
                                 QT_TR_NOOP("1ポイントブロック"),
                                 QT_TR_NOOP("アイテムポイントが1ポイントのブロックにする。"));
-    overwriteBox_->setChecked(recalled_.overwrite);
-    transparentBox_->setChecked(recalled_.transparent);
-    onePointBox_->setChecked(recalled_.onePoint);
+    for (QCheckBox* box : {overwriteBox_, transparentBox_, onePointBox_})
+        connect(box, &QCheckBox::toggled, this, [this] { UpdatePreview(); });
+    MakeOptionControls();
+
+    previewView_ = new PictureView(this);
+    previewView_->setObjectName(QStringLiteral("previewView"));
+    previewView_->SetStretch(true);
+    texts_.Keep([this] { SetHint(previewView_, tr("変換した後のステージ")); });
+    countsLabel_ = new QLabel(this);
+    countsLabel_->setObjectName(QStringLiteral("countsLabel"));
+    countsLabel_->setWordWrap(true);
 
     startButton_ = new QPushButton(this);
     startButton_->setObjectName(QStringLiteral("startButton"));
-    startButton_->setGeometry(24, 188, 75, 25);
     texts_.Keep([this] { startButton_->setText(tr("開始(&S)")); });
     connect(startButton_, &QPushButton::clicked, this, &QDialog::accept);
+    ShowOptions(recalled_);
     PlacePicture();
 
     // Children made after the dialog was first shown are not shown with it.
@@ -138,31 +156,54 @@ void BitmapImportDialog::EnsureControls() {
         for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) child->show();
 }
 
+QSize BitmapImportDialog::ShownPictureSize() const {
+    const QSize size = Picture().size();
+    if (size.isEmpty()) return {};
+    if (size.width() <= kGridSize && size.height() <= kGridSize) return size * kImportZoom;
+    return size.scaled(kPictureBox, kPictureBox, Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
+}
+
 void BitmapImportDialog::PlacePicture() {
     // The picture stands right of the controls, however wide the font and the
-    // language make their captions; the dialog widens where it must.
-    int controlsRight = 0;
-    for (const QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        if (child != pictureView_)
-            controlsRight = std::max(controlsRight, child->geometry().right());
+    // language make their captions; the preview right of the picture's box.
+    int controlsRight = 0, controlsBottom = 0;
+    for (const QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (child == pictureView_ || child == previewView_ || child == countsLabel_ ||
+            child == startButton_)
+            continue;
+        controlsRight = std::max(controlsRight, child->geometry().right());
+        controlsBottom = std::max(controlsBottom, child->geometry().bottom());
+    }
     const int pictureLeft = std::max(kPictureLeft, controlsRight + 1 + kPictureGap);
     pictureView_->move(pictureLeft, kPictureTop);
-    setFixedSize(std::max(kDialogSize.width(), pictureLeft + kGridSize * kImportZoom + kPictureGap),
-                 kDialogSize.height());
+    const int previewSide = kGridSize * 8 * kPreviewZoom;
+    const int previewLeft = pictureLeft + kPictureBox + 2 * kPictureGap;
+    previewView_->setGeometry(previewLeft, kPictureTop, previewSide, previewSide);
+    countsLabel_->setGeometry(previewLeft, kPictureTop + previewSide + kPictureGap, previewSide,
+                              countsLabel_->heightForWidth(previewSide));
+    startButton_->setGeometry(24, controlsBottom + 1 + 2 * kPictureGap, 75, 25);
+    const int bottom = std::max({startButton_->geometry().bottom(), kPictureTop + kPictureBox,
+                                 countsLabel_->geometry().bottom()});
+    setFixedSize(previewLeft + previewSide + kPictureGap, bottom + 1 + 2 * kPictureGap);
 }
 
 void BitmapImportDialog::changeEvent(QEvent* event) {
     QDialog::changeEvent(event);
     if (event->type() != QEvent::LanguageChange) return;
     texts_.SetAgain();
-    if (pictureView_) PlacePicture();
+    if (pictureView_) {
+        UpdatePreview();
+        PlacePicture();
+    }
 }
 
 void BitmapImportDialog::LoadPicture(const QImage& picture) {
     EnsureControls();
+    working_ = ReducedPicture(ToPixelGrid(picture), kWorkingPictureSide);
     pictureView_->SetStretch(false);
-    pictureView_->SetPicture(ToRgbPicture(picture));
+    pictureView_->SetPicture(ToQImage(working_));
     pictureView_->resize(pictureView_->Picture().size());
+    pictureView_->SetCrop({});
 }
 
 const QImage& BitmapImportDialog::Picture() const {
@@ -170,29 +211,54 @@ const QImage& BitmapImportDialog::Picture() const {
     return pictureView_ ? pictureView_->Picture() : none;
 }
 
-void BitmapImportDialog::PreparePlacement() {
+PixelGrid BitmapImportDialog::WorkingPicture() const { return working_; }
+
+void BitmapImportDialog::PrepareConversion(const StagePlanes& stage,
+                                           std::optional<CellRect> selection) {
     EnsureControls();
-    SetRange(startXSpin_, rangeXLabel_, Picture().width());
-    SetRange(startYSpin_, rangeYLabel_, Picture().height());
+    stage_ = stage;
+    selection_ = selection;
+    targetCombo_->setEnabled(selection.has_value());
+    if (!selection) targetCombo_->setCurrentIndex(0);
+    placedSize_ = {};
+    Update();
+}
+
+CellRect BitmapImportDialog::Target() const {
+    if (targetCombo_ && targetCombo_->currentIndex() == 1 && selection_) return *selection_;
+    return {};
+}
+
+void BitmapImportDialog::Update() {
+    if (!pictureView_ || updating_ || working_.width == 0) return;
+    const PictureConversion conversion = Conversion();
+    const PixelRect crop = ClampedCrop(conversion.crop, working_.width, working_.height);
+    const CellSize size = ConvertedSize(crop, conversion.target, conversion.options);
+    if (!(size == placedSize_)) {
+        placedSize_ = size;
+        const CellRect target = ClampedTarget(conversion.target);
+        updating_ = true;
+        SetRange(startXSpin_, rangeXLabel_, target.columns, size.columns);
+        SetRange(startYSpin_, rangeYLabel_, target.rows, size.rows);
+        updating_ = false;
+    }
+    UpdatePreview();
 }
 
 int BitmapImportDialog::StartX() const { return startXSpin_ ? startXSpin_->value() : 0; }
 int BitmapImportDialog::StartY() const { return startYSpin_ ? startYSpin_->value() : 0; }
 
-ImportOptions BitmapImportDialog::Options() const {
-    ImportOptions options = recalled_;
-    if (overwriteBox_) options.overwrite = overwriteBox_->isChecked();
-    if (transparentBox_) options.transparent = transparentBox_->isChecked();
-    if (onePointBox_) options.onePoint = onePointBox_->isChecked();
-    options.transparentColor = ToRgb(transparentColor_);
-    return options;
-}
-
-void BitmapImportDialog::RecallOptions(const ImportOptions& options) {
-    recalled_ = options;
-    if (overwriteBox_) overwriteBox_->setChecked(options.overwrite);
-    if (transparentBox_) transparentBox_->setChecked(options.transparent);
-    if (onePointBox_) onePointBox_->setChecked(options.onePoint);
+PictureConversion BitmapImportDialog::Conversion() const {
+    PictureConversion conversion;
+    if (pictureView_) {
+        const QRect crop = pictureView_->Crop();
+        conversion.crop = {crop.x(), crop.y(), crop.width(), crop.height()};
+    }
+    conversion.target = Target();
+    conversion.startX = StartX();
+    conversion.startY = StartY();
+    conversion.options = Options();
+    return conversion;
 }
 
 void BitmapImportDialog::PickTransparentColor(int x, int y) {
@@ -200,6 +266,7 @@ void BitmapImportDialog::PickTransparentColor(int x, int y) {
     if (!color) return;
     transparentColor_ = ToQRgb(*color);
     transparentSwatch_->SetPicture(Swatch(transparentColor_));
+    UpdatePreview();
 }
 
 void BitmapImportDialog::showEvent(QShowEvent* event) {
@@ -209,7 +276,7 @@ void BitmapImportDialog::showEvent(QShowEvent* event) {
     CenterOnScreen(this);
     RunGuarded(platform_, [&] {
         pictureView_->SetStretch(true);
-        pictureView_->resize(Picture().size() * kImportZoom);
+        pictureView_->resize(ShownPictureSize());
         PickTransparentColor(0, 0);
     });
 }

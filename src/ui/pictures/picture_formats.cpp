@@ -6,18 +6,20 @@
 #include <QImageReader>
 #include <QMimeData>
 #include <QStringList>
+#include <algorithm>
 
 #include "formats/file_io.h"
-#include "model/bitmap_match.h"
+#include "model/picture_conversion.h"
 #include "ui/pictures/rgb_picture.h"
 
 namespace picoran {
 
 namespace {
 
-// What a decoder may allocate for a picture whose header tells no size: far
-// more than a stage's 24 x 24 pixels need, far less than a hostile file asks.
-constexpr int kDecodeLimitMegabytes = 4;
+// What a decoder may allocate for a picture whose header tells no size: a
+// large photograph, far less than a hostile file asks.
+constexpr int kDecodeLimitMegabytes = 64;
+constexpr qint64 kMegabyte = 1 << 20;
 // Where the header of a file too large to read whole is looked for.
 constexpr std::size_t kHeaderBytes = 64 * 1024;
 
@@ -40,10 +42,22 @@ class ByteReader {
         reader_.setAllocationLimit(kDecodeLimitMegabytes);
     }
     QImageReader& Reader() { return reader_; }
-    // Whether the header states a size larger than a stage.
+    // The size the header states; invalid when it states none.
+    QSize Stated() { return reader_.size(); }
+    // Whether the header states a size beyond the limit.
     bool StatesTooLarge() {
-        const QSize stated = reader_.size();
-        return stated.isValid() && !FitsStage(stated.width(), stated.height());
+        const QSize stated = Stated();
+        return stated.isValid() && !WithinPictureLimit(stated.width(), stated.height());
+    }
+    // A picture of a stated size may take what its pixels need, and a large
+    // one is decoded reduced (a JPEG by its decoder, at a fraction of the work).
+    void PrepareFor(QSize stated) {
+        const qint64 bytes = qint64(stated.width()) * stated.height() * 4;
+        reader_.setAllocationLimit(
+            int(std::max<qint64>(kDecodeLimitMegabytes, bytes / kMegabyte + 1)));
+        if (std::max(stated.width(), stated.height()) > kDecodedPictureSide)
+            reader_.setScaledSize(
+                stated.scaled(kDecodedPictureSide, kDecodedPictureSide, Qt::KeepAspectRatio));
     }
 
   private:
@@ -70,22 +84,37 @@ QString PictureFileFilter() {
         .arg(patterns);
 }
 
-QString PictureTooLargeMessage() {
-    return QCoreApplication::translate("PictureFormats", "サイズが24x24以内でありません！");
+QString PictureTooLargeMessage(QSize size) {
+    return QCoreApplication::translate("PictureFormats",
+                                       "画像が大きすぎます（%1 x %2 ピクセル）。\n"
+                                       "変換できるのは1億ピクセルまでの画像です。")
+        .arg(size.width())
+        .arg(size.height());
 }
 
 DecodedPicture DecodePicture(const QByteArray& bytes) {
     ByteReader bytesRead(bytes);
-    if (bytesRead.StatesTooLarge()) return {{}, PictureProblem::TooLarge, {}};
+    const QSize stated = bytesRead.Stated();
+    if (bytesRead.StatesTooLarge()) return {{}, PictureProblem::TooLarge, {}, stated};
+    if (stated.isValid()) bytesRead.PrepareFor(stated);
     const QImage picture = bytesRead.Reader().read();
-    if (picture.isNull()) return {{}, PictureProblem::Unreadable, bytesRead.Reader().errorString()};
-    return CheckedPicture(picture);
+    if (picture.isNull())
+        return {{}, PictureProblem::Unreadable, bytesRead.Reader().errorString(), stated};
+    DecodedPicture decoded = CheckedPicture(picture);
+    if (stated.isValid()) decoded.size = stated;
+    return decoded;
 }
 
 DecodedPicture CheckedPicture(const QImage& picture) {
-    if (picture.isNull()) return {{}, PictureProblem::Missing, {}};
-    if (!FitsStage(picture.width(), picture.height())) return {{}, PictureProblem::TooLarge, {}};
-    return {ToRgbPicture(picture), PictureProblem::None, {}};
+    if (picture.isNull()) return {{}, PictureProblem::Missing, {}, {}};
+    if (!WithinPictureLimit(picture.width(), picture.height()))
+        return {{}, PictureProblem::TooLarge, {}, picture.size()};
+    const QImage reduced = std::max(picture.width(), picture.height()) > kDecodedPictureSide
+                               ? picture.scaled(kDecodedPictureSide, kDecodedPictureSide,
+                                                Qt::KeepAspectRatio, Qt::SmoothTransformation)
+                               : picture;
+    return {
+        reduced.convertToFormat(QImage::Format_ARGB32), PictureProblem::None, {}, picture.size()};
 }
 
 DecodedPicture ReadPictureFile(const std::filesystem::path& path) {
@@ -93,8 +122,8 @@ DecodedPicture ReadPictureFile(const std::filesystem::path& path) {
     InputFile file(path);
     if (file.StatedSize() > kLargestPictureFile) {
         // A large photograph is told as one that does not fit, as a small one is.
-        if (ByteReader(ToByteArray(file.ReadUpTo(kHeaderBytes))).StatesTooLarge())
-            return {{}, PictureProblem::TooLarge, {}};
+        ByteReader header(ToByteArray(file.ReadUpTo(kHeaderBytes)));
+        if (header.StatesTooLarge()) return {{}, PictureProblem::TooLarge, {}, header.Stated()};
         ThrowTooLarge(path, kLargestPictureFile, kWhat);
     }
     if (file.ReadUpTo(kLargestPictureFile + 1).size() > kLargestPictureFile)
@@ -115,7 +144,7 @@ bool HasPicture(const QMimeData* data) {
 }
 
 DecodedPicture PictureFromMimeData(const QMimeData* data) {
-    if (!data) return {{}, PictureProblem::Missing, {}};
+    if (!data) return {{}, PictureProblem::Missing, {}, {}};
     // The bytes of a picture format first, whose header tells the size before
     // anything is decoded; what the platform decodes itself comes last.
     for (const QString& format : data->formats()) {
@@ -124,7 +153,7 @@ DecodedPicture PictureFromMimeData(const QMimeData* data) {
         if (decoded.problem != PictureProblem::Unreadable) return decoded;
     }
     if (data->hasImage()) return CheckedPicture(qvariant_cast<QImage>(data->imageData()));
-    return {{}, PictureProblem::Missing, {}};
+    return {{}, PictureProblem::Missing, {}, {}};
 }
 
 }  // namespace picoran

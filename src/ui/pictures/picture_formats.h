@@ -1,7 +1,8 @@
 // The pictures the bitmap conversion takes: every format Qt reads, known by a
 // file's extension, offered by the open dialog's filter, and decoded from a
 // file or from the data of the clipboard or of a drop, only once its header
-// states a size that fits a stage.
+// states a size within the conversion's limit, and then at a reduced size
+// where it is larger than the conversion uses.
 #pragma once
 
 #include <QByteArray>
@@ -14,10 +15,13 @@ class QMimeData;
 namespace picoran {
 
 // A picture file of more bytes is not read whole.
-inline constexpr std::size_t kLargestPictureFile = 8 << 20;
+inline constexpr std::size_t kLargestPictureFile = std::size_t(64) << 20;
+// A larger picture is decoded at a reduced size that keeps its aspect:
+// twice the side the conversion works on, for a smooth reduction after.
+inline constexpr int kDecodedPictureSide = 960;
 
-// The message for a picture larger than a stage, in the language shown.
-QString PictureTooLargeMessage();
+// The message for a picture beyond the limit, with its size, in the language shown.
+QString PictureTooLargeMessage(QSize size);
 
 // Whether the file's extension is that of a picture format Qt reads.
 bool IsPictureFileName(const QString& fileName);
@@ -28,16 +32,17 @@ QString PictureFileFilter();
 enum class PictureProblem {
     None,
     Missing,     // no picture at all (the clipboard holds text)
-    TooLarge,    // more than 24 x 24 pixels
+    TooLarge,    // more pixels than the conversion takes
     Unreadable,  // damaged or in no format Qt reads
 };
 
 // A picture as the bitmap conversion takes it. Of a refused picture nothing
 // is kept but why.
 struct DecodedPicture {
-    QImage picture;  // RGB32 when the problem is None, otherwise null
+    QImage picture;  // ARGB32 when the problem is None, otherwise null
     PictureProblem problem = PictureProblem::Missing;
     QString reason;  // what the decoder said of an unreadable picture
+    QSize size;      // the picture's own size, also of one too large
 };
 
 // The picture in the bytes, in whatever format they carry.

@@ -22,7 +22,29 @@ render::RgbImage ToRgbImage(const QImage& picture) {
 
 PixelGrid ToPixelGrid(const QImage& picture) {
     const render::RgbImage rgb = ToRgbImage(picture);
-    return {rgb.Width(), rgb.Height(), rgb.Pixels()};
+    PixelGrid grid{rgb.Width(), rgb.Height(), rgb.Pixels(), {}};
+    if (!picture.hasAlphaChannel()) return grid;
+    const QImage argb = picture.convertToFormat(QImage::Format_ARGB32);
+    grid.alpha.reserve(grid.pixels.size());
+    for (int y = 0; y < argb.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
+        for (int x = 0; x < argb.width(); ++x)
+            grid.alpha.push_back(static_cast<std::uint8_t>(qAlpha(line[x])));
+    }
+    return grid;
+}
+
+QImage ToQImage(const PixelGrid& picture) {
+    QImage image(picture.width, picture.height, QImage::Format_ARGB32);
+    for (int y = 0; y < picture.height; ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < picture.width; ++x) {
+            const std::size_t i = std::size_t(y) * picture.width + x;
+            const Rgb p = picture.pixels[i];
+            line[x] = qRgba(p.red, p.green, p.blue, picture.alpha.empty() ? 255 : picture.alpha[i]);
+        }
+    }
+    return image;
 }
 
 std::optional<Rgb> PixelColor(const QImage& picture, int x, int y) {

@@ -28,7 +28,10 @@ QImage ToRgbPicture(const QImage& picture);
 
 // The red, green and blue of every pixel, whatever the picture's format.
 render::RgbImage ToRgbImage(const QImage& picture);
+// The pixels with their alpha where the picture has an alpha channel.
 PixelGrid ToPixelGrid(const QImage& picture);
+// The grid as an ARGB32 picture (opaque where it holds no alpha).
+QImage ToQImage(const PixelGrid& picture);
 
 // The red, green and blue of one pixel, as ToPixelGrid reads it; nothing for a
 // place outside the picture.
