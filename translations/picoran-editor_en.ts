@@ -118,8 +118,10 @@
         <translation>Pictures (%1)|%1|Bitmaps (*.bmp)|*.bmp</translation>
     </message>
     <message>
-        <source>サイズが24x24以内でありません！</source>
-        <translation>The picture is larger than 24x24!</translation>
+        <source>画像が大きすぎます（%1 x %2 ピクセル）。
+変換できるのは1億ピクセルまでの画像です。</source>
+        <translation>The picture is too large (%1 x %2 pixels).
+Pictures of up to 100 megapixels can be converted.</translation>
     </message>
 </context>
 <context>
@@ -481,10 +483,6 @@
         <translation>Choose where to place it.</translation>
     </message>
     <message>
-        <source>変換元のビットマップ（クリックすると透過色を変更します）</source>
-        <translation>The picture converted (a click chooses the transparent colour)</translation>
-    </message>
-    <message>
         <source>上書きする</source>
         <translation>Overwrite</translation>
     </message>
@@ -521,6 +519,138 @@ change the colour</translation>
     <message>
         <source>開始(&amp;S)</source>
         <translation>&amp;Start</translation>
+    </message>
+    <message>
+        <source>ステージより大きな画像を縮める方法</source>
+        <translation>How a picture larger than the stage is made to fit</translation>
+    </message>
+    <message>
+        <source>縦横比を保って収める</source>
+        <translation>Fit, keeping the aspect</translation>
+    </message>
+    <message>
+        <source>埋める（はみ出しは切る）</source>
+        <translation>Fill (cut off the rest)</translation>
+    </message>
+    <message>
+        <source>引き伸ばす</source>
+        <translation>Stretch</translation>
+    </message>
+    <message>
+        <source>マス数を指定</source>
+        <translation>Number of cells</translation>
+    </message>
+    <message>
+        <source>大きさ</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>マス数</source>
+        <translation>Cells</translation>
+    </message>
+    <message>
+        <source>ブロックを置く範囲</source>
+        <translation>Where the blocks go</translation>
+    </message>
+    <message>
+        <source>ステージ全体</source>
+        <translation>Whole stage</translation>
+    </message>
+    <message>
+        <source>選択範囲</source>
+        <translation>Selection</translation>
+    </message>
+    <message>
+        <source>変換先</source>
+        <translation>Target</translation>
+    </message>
+    <message>
+        <source>画素の色に近いブロックの色の選び方</source>
+        <translation>How the block colour nearest to a pixel is chosen</translation>
+    </message>
+    <message>
+        <source>RGBの差の合計（従来どおり）</source>
+        <translation>Sum of RGB differences (as before)</translation>
+    </message>
+    <message>
+        <source>見た目の近さ（CIEDE2000）</source>
+        <translation>As the eye sees it (CIEDE2000)</translation>
+    </message>
+    <message>
+        <source>色の合わせ方</source>
+        <translation>Colour matching</translation>
+    </message>
+    <message>
+        <source>中間の色をブロックの色の混ぜ合わせで表す</source>
+        <translation>Show colours between the block colours as a mix of blocks</translation>
+    </message>
+    <message>
+        <source>なし</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>誤差拡散</source>
+        <translation>Error diffusion</translation>
+    </message>
+    <message>
+        <source>組織的</source>
+        <translation>Ordered</translation>
+    </message>
+    <message>
+        <source>ディザリングの強さ</source>
+        <translation>Strength of the dithering</translation>
+    </message>
+    <message>
+        <source>ディザリング</source>
+        <translation>Dithering</translation>
+    </message>
+    <message>
+        <source>透明度で空ける</source>
+        <translation>Empty where transparent</translation>
+    </message>
+    <message>
+        <source>アルファ値がこれより小さい画素はブロックとして置かない。</source>
+        <translation>Place no block for pixels whose alpha is below this.</translation>
+    </message>
+    <message>
+        <source>アルファ値（0 が透明、255 が不透明）</source>
+        <translation>Alpha (0 transparent, 255 opaque)</translation>
+    </message>
+    <message>
+        <source>隣り合う同じ色のブロックを長いブロックにする</source>
+        <translation>Join neighbouring blocks of the same colour into long blocks</translation>
+    </message>
+    <message>
+        <source>しない</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>横ブロックにまとめる</source>
+        <translation>Into horizontal blocks</translation>
+    </message>
+    <message>
+        <source>縦ブロックにまとめる</source>
+        <translation>Into vertical blocks</translation>
+    </message>
+    <message>
+        <source>長いブロック</source>
+        <translation>Long blocks</translation>
+    </message>
+    <message>
+        <source>変換元のビットマップ（クリックすると透過色を変更します。ドラッグで変換する範囲を選びます）</source>
+        <translation>The picture to convert (a click picks the transparent colour; a drag chooses the part to convert)</translation>
+    </message>
+    <message>
+        <source>変換した後のステージ</source>
+        <translation>The stage after the conversion</translation>
+    </message>
+    <message>
+        <source>置くブロック: %1 個</source>
+        <translation>Blocks placed: %1</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
     </message>
 </context>
 <context>

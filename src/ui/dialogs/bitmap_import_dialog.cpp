@@ -143,6 +143,7 @@ void BitmapImportDialog::EnsureControls() {
     countsLabel_ = new QLabel(this);
     countsLabel_->setObjectName(QStringLiteral("countsLabel"));
     countsLabel_->setWordWrap(true);
+    countsLabel_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     startButton_ = new QPushButton(this);
     startButton_->setObjectName(QStringLiteral("startButton"));
@@ -179,8 +180,10 @@ void BitmapImportDialog::PlacePicture() {
     const int previewSide = kGridSize * 8 * kPreviewZoom;
     const int previewLeft = pictureLeft + kPictureBox + 2 * kPictureGap;
     previewView_->setGeometry(previewLeft, kPictureTop, previewSide, previewSide);
+    // Room for the total and two lines of colours, in whatever font and language.
+    constexpr int kCountLines = 3;
     countsLabel_->setGeometry(previewLeft, kPictureTop + previewSide + kPictureGap, previewSide,
-                              countsLabel_->heightForWidth(previewSide));
+                              kCountLines * countsLabel_->fontMetrics().lineSpacing());
     startButton_->setGeometry(24, controlsBottom + 1 + 2 * kPictureGap, 75, 25);
     const int bottom = std::max({startButton_->geometry().bottom(), kPictureTop + kPictureBox,
                                  countsLabel_->geometry().bottom()});
