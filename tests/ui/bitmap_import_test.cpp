@@ -1,8 +1,12 @@
 // The bitmap conversion through its dialog: placement, colours, the three
 // options, pictures from files of any depth and format and from the clipboard,
 // refusals.
+#include <sys/stat.h>
+
 #include <QBuffer>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QMimeData>
 #include <QPushButton>
@@ -12,6 +16,7 @@
 #include "support/large_png.h"
 #include "support/temp_dir.h"
 #include "ui/panels/arrow_spin_box.h"
+#include "ui/pictures/crop_picture_view.h"
 
 namespace picoran::test {
 namespace {
@@ -526,6 +531,207 @@ TEST_F(BitmapImportTest, OnePixelOverABlockBecomesOneMiniBlockAndIsDrawn) {
     EXPECT_EQ(CellAt(4, 4).kind, ckMini);
     EXPECT_EQ(CleanPicture().copy(32, 32, 8, 8),
               ToQImage(render::StandardTileSheets().mini).copy(9 * 8, 9 * 8, 8, 8));
+}
+
+// Four squares of the game's colours, one in each quarter.
+QImage FourSquares(int side) {
+    QImage picture(side, side, QImage::Format_RGB32);
+    const QRgb quarters[4] = {qRgb(255, 0, 0), qRgb(0, 192, 0), qRgb(0, 0, 128), qRgb(255, 255, 0)};
+    for (int y = 0; y < side; ++y)
+        for (int x = 0; x < side; ++x)
+            picture.setPixel(x, y, quarters[(y < side / 2 ? 0 : 2) + (x < side / 2 ? 0 : 1)]);
+    return picture;
+}
+
+QComboBox* Combo(const BitmapImportDialog& d, const char* name) {
+    return Find<QComboBox>(&d, name);
+}
+QString Counts(const BitmapImportDialog& d) { return Find<QLabel>(&d, "countsLabel")->text(); }
+QImage Preview(const BitmapImportDialog& d) {
+    return Find<PictureView>(&d, "previewView")->Picture();
+}
+
+TEST_F(BitmapImportTest, FourSquaresBecomeTheFourQuartersInOneStep) {
+    PutYoko(0, 0, 3, 2);
+    Redraw();
+    ConvertClipboard(FourSquares(240), [](BitmapImportDialog& d) {
+        EXPECT_EQ(Counts(d),
+                  QStringLiteral("置くブロック: 576 個\n赤 144、緑 144、青 144、金 144"));
+        // The preview draws the stage as it will be: the red quarter's tiles.
+        EXPECT_EQ(Preview(d).size(), QSize(24 * 8 * kPreviewZoom, 24 * 8 * kPreviewZoom));
+        EXPECT_EQ(Preview(d).pixel(5 * 16 + 8, 5 * 16 + 8),
+                  Preview(d).pixel(1 * 16 + 8, 9 * 16 + 8));
+        EXPECT_NE(Preview(d).pixel(5 * 16 + 8, 5 * 16 + 8),
+                  Preview(d).pixel(20 * 16 + 8, 5 * 16 + 8));
+    });
+    const int colors[4] = {0, 1, 2, 6};
+    for (int c = 0; c < kGridSize; ++c)
+        for (int r = 0; r < kGridSize; ++r) {
+            ASSERT_EQ(CellAt(c, r).color, colors[(r < 12 ? 0 : 2) + (c < 12 ? 0 : 1)])
+                << c << "," << r;
+            ASSERT_EQ(CellAt(c, r).kind, ckMini);
+        }
+    Action("undoAction")->trigger();
+    EXPECT_EQ(CellAt(0, 0).kind, ckYokoLeft) << "one undo step takes the whole conversion back";
+    EXPECT_EQ(CellAt(20, 20), kEmptyCell);
+}
+
+// Each option changes the preview and the counts at once, and the conversion
+// follows what the dialog was left with.
+TEST_F(BitmapImportTest, PreviewAndCountsFollowTheOptions) {
+    ConvertClipboard(FourSquares(240), [](BitmapImportDialog& d) {
+        const QImage before = Preview(d);
+        Combo(d, "joinCombo")->setCurrentIndex(1);
+        EXPECT_EQ(Counts(d).section(QLatin1Char('\n'), 0, 0),
+                  QStringLiteral("置くブロック: 288 個"));
+        EXPECT_NE(Preview(d), before);
+
+        Combo(d, "sizeCombo")->setCurrentIndex(3);
+        auto* wide = Find<ArrowSpinBox>(&d, "cellsWideSpin");
+        auto* high = Find<ArrowSpinBox>(&d, "cellsHighSpin");
+        EXPECT_TRUE(wide->isEnabled());
+        wide->setValue(10);
+        high->setValue(6);
+        EXPECT_EQ(Find<QLabel>(&d, "rangeXLabel")->text(), QStringLiteral("(0-14)"));
+        EXPECT_EQ(Find<QLabel>(&d, "rangeYLabel")->text(), QStringLiteral("(0-18)"));
+        EXPECT_EQ(StartXSpin(d)->value(), 7) << "centred again for the new size";
+        EXPECT_EQ(Counts(d).section(QLatin1Char('\n'), 0, 0),
+                  QStringLiteral("置くブロック: 36 個"));
+        StartXSpin(d)->setValue(0);
+        StartYSpin(d)->setValue(0);
+
+        EXPECT_FALSE(Find<QSpinBox>(&d, "ditherStrengthSpin")->isEnabled());
+        Combo(d, "ditherCombo")->setCurrentIndex(2);
+        EXPECT_TRUE(Find<QSpinBox>(&d, "ditherStrengthSpin")->isEnabled());
+        Combo(d, "matchCombo")->setCurrentIndex(1);
+        EXPECT_FALSE(Combo(d, "targetCombo")->isEnabled()) << "no selection to target";
+    });
+    const PictureConversion used = Dialog().Conversion();
+    EXPECT_EQ(used.options.join, BlockJoin::Yoko);
+    EXPECT_EQ(used.options.dithering, Dithering::Ordered);
+    EXPECT_EQ(used.options.matching, ColorMatching::Perceptual);
+    EXPECT_EQ(CellAt(0, 0).kind, ckYokoLeft);
+    EXPECT_EQ(CellAt(8, 2).kind, ckYokoRight);
+    EXPECT_EQ(CellAt(8, 2).color, 1);
+    EXPECT_EQ(CellAt(9, 2).kind, ckMini);
+    EXPECT_EQ(CellAt(10, 0), kEmptyCell);
+    EXPECT_EQ(CellAt(0, 6), kEmptyCell);
+}
+
+// A drag on a handle resizes the crop, a drag inside moves it, a drag
+// outside draws a new one; the result follows.
+TEST_F(BitmapImportTest, CropIsDrawnResizedAndMovedWithTheMouse) {
+    ConvertClipboard(FourSquares(480), [](BitmapImportDialog& d) {
+        auto* view = Find<CropPictureView>(&d, "pictureView");
+        ASSERT_EQ(view->size(), QSize(kPictureBox, kPictureBox));
+        EXPECT_EQ(view->Crop(), QRect(0, 0, kWorkingPictureSide, kWorkingPictureSide));
+        const auto drag = [view](QPoint from, QPoint to) {
+            QTest::mouseMove(view, from);
+            QTest::mousePress(view, Qt::LeftButton, {}, from);
+            QTest::mouseMove(view, (from + to) / 2);
+            QTest::mouseMove(view, to);
+            QTest::mouseRelease(view, Qt::LeftButton, {}, to);
+        };
+        // The corner's handle to the middle: the red quarter alone.
+        drag({319, 319}, {160, 160});
+        EXPECT_EQ(view->Crop(), QRect(0, 0, 240, 240));
+        EXPECT_EQ(Counts(d), QStringLiteral("置くブロック: 576 個\n赤 576"));
+        // The right-hand handle to the picture's right edge: red and green.
+        drag({159, 80}, {319, 80});
+        EXPECT_EQ(view->Crop(), QRect(0, 0, 480, 240));
+        EXPECT_EQ(Counts(d), QStringLiteral("置くブロック: 288 個\n赤 144、緑 144"));
+        // Dragged down by half its height: blue and gold.
+        drag({80, 80}, {80, 240});
+        EXPECT_EQ(view->Crop(), QRect(0, 240, 480, 240));
+        EXPECT_EQ(Counts(d), QStringLiteral("置くブロック: 288 個\n青 144、金 144"));
+        // A click outside picks the colour and leaves the crop; a drag outside draws anew.
+        drag({240, 40}, {240, 40});
+        EXPECT_EQ(d.TransparentColor(), qRgb(0, 192, 0));
+        EXPECT_EQ(view->Crop(), QRect(0, 240, 480, 240));
+        drag({160, 0}, {319, 160});
+        EXPECT_EQ(view->Crop(), QRect(240, 0, 240, 240));
+    });
+    EXPECT_EQ(CellAt(0, 0).color, 1);
+    EXPECT_EQ(CellAt(23, 23).color, 1);
+}
+
+TEST_F(BitmapImportTest, TheSelectionCanBeTheTarget) {
+    QTest::keyClick(StageView(), Qt::Key_S);
+    MoveToCell(2, 3);
+    Press(Qt::LeftButton, CellPoint(2, 3));
+    MoveToCell(5, 5);
+    MoveToCell(9, 8);
+    Release(Qt::LeftButton, CellPoint(9, 8));
+    PutYoko(0, 0, 3, 2);
+    Redraw();
+    ConvertClipboard(FourSquares(240), [](BitmapImportDialog& d) {
+        ASSERT_TRUE(Combo(d, "targetCombo")->isEnabled());
+        Combo(d, "targetCombo")->setCurrentIndex(1);
+        EXPECT_EQ(Find<QLabel>(&d, "rangeXLabel")->text(), QStringLiteral("(0-2)"));
+        EXPECT_EQ(Counts(d).section(QLatin1Char('\n'), 0, 0),
+                  QStringLiteral("置くブロック: 36 個"));
+    });
+    EXPECT_EQ(CellAt(0, 0).kind, ckYokoLeft) << "outside the selection nothing changes";
+    EXPECT_EQ(CellAt(2, 3), kEmptyCell) << "the selection was emptied first";
+    EXPECT_EQ(CellAt(3, 3).color, 0);
+    EXPECT_EQ(CellAt(8, 8).color, 6);
+    EXPECT_EQ(CellAt(10, 3), kEmptyCell);
+}
+
+// A header that claims 100,000 x 100,000, a picture cut short and a FIFO are
+// each refused within a second, with the reason.
+TEST_F(BitmapFileTest, HostilePicturesAreRefusedWithinASecond) {
+    WriteBytes(dir / "claims.png", ClaimedSizePng(100000, 100000));
+    std::vector<std::uint8_t> cut = LargePng(300, 300);
+    cut.resize(cut.size() / 2);
+    WriteBytes(dir / "cut.png", cut);
+    ASSERT_EQ(::mkfifo((dir / "fifo.png").c_str(), 0600), 0);
+    for (const char* name : {"claims.png", "cut.png", "fifo.png"}) {
+        SCOPED_TRACE(name);
+        platform.Messages.clear();
+        platform.Errors.clear();
+        platform.FileChoices.push_back(QString::fromStdString((dir / name).string()));
+        QElapsedTimer timer;
+        timer.start();
+        Action("importBitmapFileAction")->trigger();
+        EXPECT_LT(timer.elapsed(), 1000);
+        EXPECT_TRUE(platform.ShownDialogs.empty());
+        QString told;
+        for (const QString& text : platform.Messages) told += text;
+        for (const QString& text : platform.Errors) told += text;
+        EXPECT_FALSE(told.isEmpty());
+        if (name == std::string("claims.png")) {
+            EXPECT_EQ(told, kTooLarge);
+        }
+        if (name == std::string("fifo.png")) {
+            EXPECT_TRUE(told.contains(QStringLiteral("通常のファイルではありません")))
+                << told.toStdString();
+        }
+    }
+    EXPECT_FALSE(Document().IsModified());
+}
+
+// A photograph is decoded once at a reduced size: the dialog works on a copy
+// of at most 480 pixels a side, and the conversion uses it.
+TEST_F(BitmapFileTest, LargePhotoOpensReducedAndConverts) {
+    QImage photo(4000, 3000, QImage::Format_RGB32);
+    photo.fill(qRgb(0, 0, 255));
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    ASSERT_TRUE(photo.save(&buffer, "JPEG", 90));
+    WriteBytes(dir / "photo.jpg", std::vector<std::uint8_t>(bytes.begin(), bytes.end()));
+    platform.FileChoices.push_back(QString::fromStdString((dir / "photo.jpg").string()));
+    ExpectDialog([](BitmapImportDialog& d) {
+        EXPECT_EQ(d.Picture().size(), QSize(480, 360));
+        EXPECT_EQ(d.WorkingPicture().width, 480);
+    });
+    QElapsedTimer timer;
+    timer.start();
+    Action("importBitmapFileAction")->trigger();
+    EXPECT_LT(timer.elapsed(), 3000);
+    EXPECT_EQ(CellAt(0, 3).color, 2);
+    EXPECT_EQ(CellAt(23, 20).color, 2);
+    EXPECT_EQ(CellAt(0, 2), kEmptyCell);
 }
 
 }  // namespace

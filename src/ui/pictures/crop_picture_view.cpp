@@ -73,7 +73,7 @@ void CropPictureView::paintEvent(QPaintEvent*) {
     painter.fillRect(rect(), Qt::white);
     painter.drawImage(rect(), Picture());
     const QRect crop = CropOnScreen();
-    if (crop != rect().adjusted(0, 0, 0, 0) || drag_ != Drag::None) {
+    if (crop != rect() || drag_ != Drag::None) {
         const QRegion outside = QRegion(rect()).subtracted(QRegion(crop));
         for (const QRect& part : outside) painter.fillRect(part, kShade);
     }
@@ -126,7 +126,11 @@ void CropPictureView::mouseMoveEvent(QMouseEvent* event) {
 
 void CropPictureView::DragTo(QPoint point) {
     const QRect whole = Picture().rect();
-    const QPointF at = ToPicture(point), from = ToPicture(pressPoint_);
+    // The control's last pixel stands for the picture's far edge.
+    QPointF at = ToPicture(point);
+    if (point.x() >= width() - 1) at.setX(whole.width());
+    if (point.y() >= height() - 1) at.setY(whole.height());
+    const QPointF from = ToPicture(pressPoint_);
     const auto px = [](double v) { return int(std::lround(v)); };
     QRect next = pressCrop_;
     if (drag_ == Drag::Move) {
