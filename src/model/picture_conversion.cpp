@@ -132,6 +132,60 @@ int FlatEntry(const Color& color, ColorMatching matching) {
                : kEmptyEntry;
 }
 
+// The two entries whose mix comes nearest to the colour, with the share of
+// the second in the mix (0..1); mixes of far colours cost more, so that a
+// pattern is made of neighbours. Measured in CIE Lab for perceptual matching,
+// so that the two look alike as well as average right.
+struct EntryMix {
+    int first = 0;
+    int second = 0;
+    double share = 0;
+};
+
+Color Coordinates(const Color& rgb, ColorMatching matching) {
+    if (matching != ColorMatching::Perceptual) return rgb;
+    const LabColor lab = ToLab(rgb[0], rgb[1], rgb[2]);
+    return {lab.lightness, lab.a, lab.b};
+}
+
+EntryMix MixFor(const Color& color, ColorMatching matching) {
+    constexpr double kSpreadCost = 0.1;
+    static const auto coordinates = [](ColorMatching m) {
+        std::array<Color, kReferenceColorCount> table{};
+        for (int i = 0; i < kReferenceColorCount; ++i)
+            table[i] = Coordinates(ToColor(ReferenceColors[i].rgb), m);
+        return table;
+    };
+    static const std::array<Color, kReferenceColorCount> rgbTable =
+        coordinates(ColorMatching::Original);
+    static const std::array<Color, kReferenceColorCount> labTable =
+        coordinates(ColorMatching::Perceptual);
+    const auto& table = matching == ColorMatching::Perceptual ? labTable : rgbTable;
+    const Color at = Coordinates(color, matching);
+    EntryMix best;
+    double bestError = -1;
+    for (int i = 0; i < kReferenceColorCount; ++i) {
+        const Color& from = table[i];
+        for (int j = i; j < kReferenceColorCount; ++j) {
+            const Color& to = table[j];
+            double dd = 0, dv = 0;
+            for (int k = 0; k < 3; ++k) {
+                dd += (to[k] - from[k]) * (to[k] - from[k]);
+                dv += (to[k] - from[k]) * (at[k] - from[k]);
+            }
+            const double share = dd == 0 ? 0 : std::clamp(dv / dd, 0.0, 1.0);
+            double error = kSpreadCost * dd * share * (1 - share);
+            for (int k = 0; k < 3; ++k)
+                error += std::pow(at[k] - from[k] - share * (to[k] - from[k]), 2);
+            if (bestError < 0 || error < bestError) {
+                bestError = error;
+                best = {i, j, share};
+            }
+        }
+    }
+    return best;
+}
+
 void DiffuseErrors(const std::vector<CellAverage>& cells, const CellSize& size,
                    const ConversionOptions& o, std::vector<int>& entries) {
     const double strength = std::clamp(o.ditherStrength, 0, 100) / 100.0;
@@ -157,7 +211,15 @@ void DiffuseErrors(const std::vector<CellAverage>& cells, const CellSize& size,
             for (int k = 0; k < 3; ++k)
                 wanted[k] =
                     std::clamp(cells[index].color[k] + errors[index][k], 0.0, double(kChannelMax));
-            const int entry = NearestEntry(wanted, o.matching);
+            // Only the two colours that mix into the cell's own are taken, so
+            // that the error makes a pattern of them and never strays into
+            // colours of its own.
+            const EntryMix mix = MixFor(cells[index].color, o.matching);
+            const Color first = ToColor(ReferenceColors[mix.first].rgb);
+            const Color second = ToColor(ReferenceColors[mix.second].rgb);
+            const int entry = SumOfDifferences(wanted, second) < SumOfDifferences(wanted, first)
+                                  ? mix.second
+                                  : mix.first;
             entries[index] = entry;
             Color error{};
             const Color chosen = ToColor(ReferenceColors[entry].rgb);
@@ -168,41 +230,6 @@ void DiffuseErrors(const std::vector<CellAverage>& cells, const CellSize& size,
             spread(column + step, row + 1, error, 1.0 / 16);
         }
     }
-}
-
-// The two entries whose mix comes nearest to the colour, with the share of
-// the second in the mix (0..1); mixes of far colours cost more, so that a
-// pattern is made of neighbours.
-struct EntryMix {
-    int first = 0;
-    int second = 0;
-    double share = 0;
-};
-
-EntryMix MixFor(const Color& color) {
-    constexpr double kSpreadCost = 0.1;
-    EntryMix best;
-    double bestError = -1;
-    for (int i = 0; i < kReferenceColorCount; ++i) {
-        const Color from = ToColor(ReferenceColors[i].rgb);
-        for (int j = i; j < kReferenceColorCount; ++j) {
-            const Color to = ToColor(ReferenceColors[j].rgb);
-            double dd = 0, dv = 0;
-            for (int k = 0; k < 3; ++k) {
-                dd += (to[k] - from[k]) * (to[k] - from[k]);
-                dv += (to[k] - from[k]) * (color[k] - from[k]);
-            }
-            const double share = dd == 0 ? 0 : std::clamp(dv / dd, 0.0, 1.0);
-            double error = kSpreadCost * dd * share * (1 - share);
-            for (int k = 0; k < 3; ++k)
-                error += std::pow(color[k] - from[k] - share * (to[k] - from[k]), 2);
-            if (bestError < 0 || error < bestError) {
-                bestError = error;
-                best = {i, j, share};
-            }
-        }
-    }
-    return best;
 }
 
 void OrderedDither(const std::vector<CellAverage>& cells, const CellSize& size,
@@ -223,7 +250,7 @@ void OrderedDither(const std::vector<CellAverage>& cells, const CellSize& size,
                 entries[index] = NearestEntry(cells[index].color, o.matching);
                 continue;
             }
-            const EntryMix mix = MixFor(cells[index].color);
+            const EntryMix mix = MixFor(cells[index].color, o.matching);
             const double threshold = (kBayer[row % 4][column % 4] + 0.5) / 16;
             const double limit = 0.5 + (threshold - 0.5) * strength;
             entries[index] = mix.share > limit ? mix.second : mix.first;
