@@ -22,6 +22,13 @@
 namespace picoran::test {
 namespace {
 
+// A picture for the conversion dialog, the same in every window.
+QImage WhitePicture() {
+    QImage picture(4, 4, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    return picture;
+}
+
 // Every text the widget and all below it show, each named by where it is:
 // titles, captions, tab and header texts, menu titles and items, tooltips and
 // status tips, hidden ones too.
@@ -87,7 +94,7 @@ class LanguageTest : public EditorTest {
         // Every window made, with the controls they make on first use.
         window->About().show();
         window->About().hide();
-        window->BitmapDialog().LoadPicture(QImage(4, 4, QImage::Format_RGB32));
+        window->BitmapDialog().LoadPicture(WhitePicture());
         window->Overview();
     }
     void TearDown() override {
@@ -142,7 +149,7 @@ TEST_F(LanguageTest, SwitchedWindowsShowWhatWindowsMadeInTheLanguageShow) {
     MainWindow other(otherPlatform);
     other.About().show();
     other.About().hide();
-    other.BitmapDialog().LoadPicture(QImage(4, 4, QImage::Format_RGB32));
+    other.BitmapDialog().LoadPicture(WhitePicture());
     other.Overview();
     other.Document().SetStageCount(5);
     const QStringList made = Texts(&other);

@@ -218,8 +218,8 @@ TEST(QtPlatform, FileDialogShowsEachFilterOnceAndStartsInItsFolder) {
     EXPECT_EQ(startedIn, QDir(folder).absolutePath());
 }
 
-// The clipboard's picture in any format Qt reads, as RGB32 whatever its alpha;
-// nothing when it holds no picture.
+// The clipboard's picture in any format Qt reads, as ARGB32 with its alpha,
+// whose colours alpha does not change; nothing when it holds no picture.
 TEST(QtPlatform, ClipboardPictureComesInEveryReadableFormat) {
     QImage translucent(2, 1, QImage::Format_ARGB32);
     translucent.setPixel(0, 0, qRgba(255, 0, 0, 10));
@@ -247,9 +247,10 @@ TEST(QtPlatform, ClipboardPictureComesInEveryReadableFormat) {
         QApplication::clipboard()->setMimeData(data);
         const QImage picture = platform.ClipboardPicture().picture;
         ASSERT_EQ(picture.size(), QSize(2, 1));
-        EXPECT_EQ(picture.format(), QImage::Format_RGB32);
-        EXPECT_EQ(picture.pixel(0, 0), qRgb(255, 0, 0));
-        EXPECT_EQ(picture.pixel(1, 0), qRgb(0, 0, 255));
+        EXPECT_EQ(picture.format(), QImage::Format_ARGB32);
+        EXPECT_EQ(ToRgbPicture(picture).pixel(0, 0), qRgb(255, 0, 0));
+        EXPECT_EQ(ToRgbPicture(picture).pixel(1, 0), qRgb(0, 0, 255));
+        EXPECT_EQ(qAlpha(picture.pixel(1, 0)), 255);
     }
     auto* text = new QMimeData;
     text->setText(QStringLiteral("no picture"));
@@ -268,7 +269,7 @@ TEST(QtPlatform, ClipboardCarriesCellsWithTheirPicture) {
     const QByteArray cells("PCRG\x01\x01\x01\x01\x02\x03\x00", 11);
     platform.SetClipboardCells(cells, picture);
     EXPECT_EQ(platform.ClipboardCells(), cells);
-    EXPECT_EQ(platform.ClipboardPicture().picture, picture);
+    EXPECT_EQ(ToRgbPicture(platform.ClipboardPicture().picture), picture);
     const QMimeData* data = QApplication::clipboard()->mimeData();
     EXPECT_TRUE(data->hasImage());
     EXPECT_EQ(QImage::fromData(data->data(QStringLiteral("image/png")), "PNG"), picture);

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QSpinBox>
 #include <initializer_list>
+#include <vector>
 
 #include "ui/dialogs/bitmap_import_dialog.h"
 #include "ui/panels/arrow_spin_box.h"
@@ -28,9 +29,10 @@ QComboBox* MakeOptionCombo(TranslatedTexts& texts, QWidget* parent, const char* 
     auto* combo = new QComboBox(parent);
     combo->setObjectName(QLatin1String(name));
     for (std::size_t i = 0; i < items.size(); ++i) combo->addItem(QString());
-    texts.Keep([combo, hint, items] {
+    // The list's own array lasts only as long as the call: the texts are kept.
+    texts.Keep([combo, hint, sources = std::vector<const char*>(items)] {
         int i = 0;
-        for (const char* item : items) combo->setItemText(i++, OptionText(item));
+        for (const char* item : sources) combo->setItemText(i++, OptionText(item));
         SetHint(combo, OptionText(hint));
     });
     return combo;
