@@ -2,7 +2,8 @@
 // command to the dialog on screen with its preview, the time of each option's
 // change until the preview is drawn again, and the editor's memory (resident
 // set) before the dialog, at its peak and after it closes. Runs the dialog
-// three times in a row; under a display of its own without one.
+// first with a small picture (what the first use costs once: the dialog's
+// controls, the decoders), then three times with the photograph.
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -127,15 +128,17 @@ int main(int argc, char** argv) {
     QApplication application(argc, argv);
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("photo.jpg"));
+    const QString small = dir.filePath(QStringLiteral("small.jpg"));
     if (!Photograph().save(file, "JPEG", 90)) return 1;
+    if (!Photograph().scaled(24, 18).save(small, "JPEG", 90)) return 1;
 
     BenchPlatform platform;
-    platform.file = file;
     MainWindow window(platform);
     window.show();
     QApplication::processEvents();
     QAction* import = window.findChild<QAction*>(QStringLiteral("importBitmapFileAction"));
-    for (int run = 1; run <= 3; ++run) {
+    for (int run = 0; run <= 3; ++run) {
+        platform.file = run == 0 ? small : file;
         Figures figures;
         platform.figures = &figures;
         QApplication::processEvents();
