@@ -598,6 +598,25 @@ change the colour</translation>
     </message>
 </context>
 <context>
+    <name>picoran::EditorUsage</name>
+    <message>
+        <source>使い方: picoran-editor [FILE]
+ぴこらんのステージエディタ。FILE を起動時に開く：作業ファイル (.wr2, .wrk)、
+テーマファイル (.bt2) のステージデータ、ステージファイル (.sd2) はステージ1として。
+
+  -h, --help     この説明を表示して終わる
+      --version  バージョンを表示して終わる
+</source>
+        <translation>Usage: picoran-editor [FILE]
+The stage editor of ぴこらん. FILE opens at start: a work file (.wr2, .wrk),
+the stage data of a theme file (.bt2), or a stage file (.sd2) as stage 1.
+
+  -h, --help     show this help and exit
+      --version  show the version and exit
+</translation>
+    </message>
+</context>
+<context>
     <name>picoran::ErrorText</name>
     <message>
         <source>ファイルまたはフォルダが見つかりません</source>
@@ -1308,6 +1327,33 @@ Replace it and save?</translation>
     <message>
         <source>コマンドのショートカットキーを変える。</source>
         <translation>Change the commands&apos; shortcut keys.</translation>
+    </message>
+    <message>
+        <source>色の記号(&amp;C)</source>
+        <translation>&amp;Colour Signs</translation>
+    </message>
+    <message>
+        <source>ブロックに色ごとの記号を描き、色を形でも見分けられるようにする（1マス16px以上）。</source>
+        <translation>Draw a sign of its colour on each block, so that the colours are told apart by shape too (at 16 px a cell and more).</translation>
+    </message>
+</context>
+<context>
+    <name>picoran::ManualWindow</name>
+    <message>
+        <source>%1 ヘルプ</source>
+        <translation>%1 Help</translation>
+    </message>
+    <message>
+        <source>エディタの使い方の説明</source>
+        <translation>How to use the editor</translation>
+    </message>
+    <message>
+        <source>ヘルプの本文</source>
+        <translation>The manual&apos;s text</translation>
+    </message>
+    <message>
+        <source>矢印キーとPage Up/Page Downで読み進め、Tabでリンクを選んでEnterでたどる。</source>
+        <translation>Read on with the arrow keys and Page Up/Page Down; Tab chooses a link and Enter follows it.</translation>
     </message>
 </context>
 <context>

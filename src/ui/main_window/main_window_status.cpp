@@ -59,6 +59,8 @@ void MainWindow::ConnectStageView() {
     });
     // The palette shows the picked block and reports it back as the brush.
     connect(stageView_, &StageView::brushPicked, palette_, &BlockPalette::SetBrush);
+    connect(stageView_, &StageView::colorSignsShownChanged, palette_,
+            &BlockPalette::SetColorSignsShown);
 }
 
 void MainWindow::WritePanel(StatusPanel panel, const QString& text) {
@@ -129,6 +131,7 @@ ActionState MainWindow::CurrentActionState() const {
     state.symmetry = stageView_->CurrentSymmetry();
     state.overviewShown = commands_->stages.OverviewShown();
     state.gridShown = stageView_->GridShown();
+    state.colorSignsShown = stageView_->ColorSignsShown();
     state.language = settings_.ChosenLanguage();
     state.recentFiles = settings_.RecentFiles();
     return state;

@@ -20,6 +20,7 @@
 #include "ui/pictures/picture_view.h"
 #include "ui/pictures/rgb_picture.h"
 #include "ui/platform/guard.h"
+#include "ui/stage/color_signs.h"
 #include "ui/text/editor_font.h"
 #include "ui/text/hints.h"
 #include "ui/text/label_place.h"
@@ -89,6 +90,7 @@ BlockPalette::BlockPalette(Platform& platform, QWidget* owner)
         {shMini, MakeSheetTab("miniSheet", ToQImage(sheets.mini), kShortTile * kShownScale)},
     };
     for (const auto& [shape, view] : sheetViews) {
+        sheetViews_[shape] = view;
         connect(view, &PictureView::mouseMoved, this,
                 [this, shape = shape](QPoint point) { HoverTile(shape, point.x(), point.y()); });
         // A click takes the tile of the last mouse move; a release reports its
@@ -168,6 +170,16 @@ void BlockPalette::HoverTile(BlockShape shape, int x, int y) {
 
 void BlockPalette::ChooseHoveredTile(BlockShape shape) {
     SetBrush({shape, hoveredColor_, hoveredShade_});
+}
+
+void BlockPalette::SetColorSignsShown(bool shown) {
+    const render::TileSheets& sheets = render::StandardTileSheets();
+    for (const auto& [shape, sheet] :
+         {std::pair{shYoko, &sheets.yoko}, {shTate, &sheets.tate}, {shMini, &sheets.mini}}) {
+        const QImage plain = ToQImage(*sheet);
+        sheetViews_[shape]->SetPicture(shown ? SheetWithColorSigns(plain, shape, kShownScale)
+                                             : plain);
+    }
 }
 
 void BlockPalette::ChooseEraser() { SetBrush({brush_.shape, NoColor, -1}); }

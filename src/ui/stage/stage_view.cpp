@@ -13,6 +13,7 @@
 #include "render/stage_picture.h"
 #include "ui/pictures/rgb_picture.h"
 #include "ui/platform/guard.h"
+#include "ui/stage/color_signs.h"
 #include "ui/stage/tools/select_tool.h"
 #include "ui/text/hints.h"
 
@@ -115,6 +116,13 @@ void StageView::SetGridShown(bool shown) {
     update();
 }
 
+void StageView::SetColorSignsShown(bool shown) {
+    colorSignsShown_ = shown;
+    MarkStale(Picture().rect());
+    update();
+    emit colorSignsShownChanged(shown);
+}
+
 void StageView::ChooseTool(DrawingTool tool) {
     EndDrag();
     keyAnchor_.reset();
@@ -198,6 +206,9 @@ void StageView::RefreshScreenPicture(const QRect& cells) {
         painter.drawImage(target, Picture(), PixelsOf(rowCells));
         if (gridShown_) DrawGrid(target);
     }
+    if (colorSignsShown_ && cellPixels_ >= kColorSignLeastCellPixels)
+        DrawStageColorSigns(painter, document_.Record(), document_.CurrentStage(), cells,
+                            [this](const QRect& block) { return DevicePixelsOf(block); });
 }
 
 void StageView::DrawGrid(const QRect& target) {

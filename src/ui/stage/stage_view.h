@@ -54,6 +54,10 @@ class StageView : public PictureView, private DocumentObserver {
     // Thin lines between the cells, over the view only.
     bool GridShown() const { return gridShown_; }
     void SetGridShown(bool shown);
+    // A sign of its colour on each block, over the view only, from 16 pixels
+    // a cell; reported to the palette, which shows the same signs.
+    bool ColorSignsShown() const { return colorSignsShown_; }
+    void SetColorSignsShown(bool shown);
 
     DrawingTool CurrentTool() const { return toolId_; }
     // A drag going on ends as a release would, then the tool changes.
@@ -95,6 +99,7 @@ class StageView : public PictureView, private DocumentObserver {
     void brushPicked(const picoran::Brush& brush);
     // A key moved the cell cursor to the cell at these pixels of the view.
     void cursorMovedByKey(const QRect& pixels);
+    void colorSignsShownChanged(bool shown);
 
   protected:
     void mousePressEvent(QMouseEvent* event) override;
@@ -159,6 +164,7 @@ class StageView : public PictureView, private DocumentObserver {
     bool debugView_ = false;
     int cellPixels_ = 0;
     bool gridShown_ = false;
+    bool colorSignsShown_ = false;
     // The view's picture at the zoom, with the grid, in the device's pixels
     // as the screen shows it; painted from without scaling. Where its cells
     // are stale it is redrawn when they are exposed, so that an edit scales

@@ -1,0 +1,51 @@
+#include "ui/dialogs/manual_window.h"
+
+#include <QEvent>
+#include <QFileInfo>
+#include <QTextBrowser>
+#include <QUrl>
+#include <QVBoxLayout>
+
+#include "ui/text/editor_language.h"
+
+namespace picoran {
+
+namespace {
+const QSize kManualSize(820, 640);
+}  // namespace
+
+ManualWindow::ManualWindow(QWidget* owner) : QWidget(owner, Qt::Window) {
+    setObjectName(QStringLiteral("manualWindow"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    browser_ = new QTextBrowser(this);
+    browser_->setObjectName(QStringLiteral("manualBrowser"));
+    // Pages elsewhere go to the desktop's program for them, where there is one.
+    browser_->setOpenExternalLinks(true);
+    layout->addWidget(browser_);
+    texts_.Keep([this] {
+        setWindowTitle(tr("%1 ヘルプ").arg(EditorTitle()));
+        setAccessibleDescription(tr("エディタの使い方の説明"));
+        browser_->setAccessibleName(tr("ヘルプの本文"));
+        browser_->setAccessibleDescription(
+            tr("矢印キーとPage Up/Page Downで読み進め、Tabでリンクを選んでEnterでたどる。"));
+    });
+    resize(kManualSize);
+}
+
+void ManualWindow::ShowManual(const QString& file) {
+    const QFileInfo manual(file);
+    browser_->setSearchPaths({manual.absolutePath()});
+    browser_->setSource(QUrl::fromLocalFile(manual.absoluteFilePath()));
+    show();
+    raise();
+    activateWindow();
+    browser_->setFocus(Qt::OtherFocusReason);
+}
+
+void ManualWindow::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) texts_.SetAgain();
+}
+
+}  // namespace picoran
