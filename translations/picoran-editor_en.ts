@@ -469,6 +469,10 @@
         <source>ぴこらん開発チーム</source>
         <translation>The Picoran team</translation>
     </message>
+    <message>
+        <source>エディタの名前とバージョン</source>
+        <translation>The editor&apos;s name and version</translation>
+    </message>
 </context>
 <context>
     <name>picoran::BitmapImportDialog</name>
@@ -522,6 +526,10 @@ change the colour</translation>
         <source>開始(&amp;S)</source>
         <translation>&amp;Start</translation>
     </message>
+    <message>
+        <source>小さな絵をブロックに変換して、編集中のステージに置く。</source>
+        <translation>Turns a small picture into blocks and puts them on the stage being edited.</translation>
+    </message>
 </context>
 <context>
     <name>picoran::BlockCounters</name>
@@ -561,6 +569,10 @@ change the colour</translation>
         <source>黒 : 0</source>
         <translation>Black : 0</translation>
     </message>
+    <message>
+        <source>%1のブロックの数（1ポイントのもの/全部）</source>
+        <translation>%1 blocks counted (one-point blocks / all)</translation>
+    </message>
 </context>
 <context>
     <name>picoran::BlockPalette</name>
@@ -595,6 +607,89 @@ change the colour</translation>
     <message>
         <source>ミニ</source>
         <translation>Mini</translation>
+    </message>
+    <message>
+        <source>置くブロックの形・色・明るさを選ぶ。Bキーで矢印キーから選べる。</source>
+        <translation>Choose the shape, colour and brightness of the block to place. After the B key, the arrow keys choose.</translation>
+    </message>
+    <message>
+        <source>選んでいるブロック</source>
+        <translation>The block chosen</translation>
+    </message>
+    <message>
+        <source>%1のブロックのタイル</source>
+        <translation>The tiles of the %1 blocks</translation>
+    </message>
+    <message>
+        <source>横に色、縦に明るさ。クリックで選ぶ。Bキーを押すと矢印キーで選べる。</source>
+        <translation>Colours across, brightness down. A click chooses; after the B key, the arrow keys choose.</translation>
+    </message>
+    <message>
+        <source>消しゴム</source>
+        <translation>Eraser</translation>
+    </message>
+</context>
+<context>
+    <name>picoran::CellDescription</name>
+    <message>
+        <source>ミニ</source>
+        <translation>mini block</translation>
+    </message>
+    <message>
+        <source>縦長の上半分</source>
+        <translation>top half of a vertical block</translation>
+    </message>
+    <message>
+        <source>縦長の下半分</source>
+        <translation>bottom half of a vertical block</translation>
+    </message>
+    <message>
+        <source>横長の左半分</source>
+        <translation>left half of a horizontal block</translation>
+    </message>
+    <message>
+        <source>横長の右半分</source>
+        <translation>right half of a horizontal block</translation>
+    </message>
+    <message>
+        <source>形不明</source>
+        <translation>unknown shape</translation>
+    </message>
+    <message>
+        <source>%1、%2、%3、%4点</source>
+        <translation>%1, %2, %3, %4-point</translation>
+    </message>
+    <message>
+        <source>明るさ不明</source>
+        <translation>unknown brightness</translation>
+    </message>
+    <message>
+        <source>ステージの外</source>
+        <translation>Outside the stage</translation>
+    </message>
+    <message>
+        <source>列%1、行%2</source>
+        <translation>Column %1, row %2</translation>
+    </message>
+    <message>
+        <source>：空</source>
+        <translation>: empty</translation>
+    </message>
+    <message>
+        <source>：</source>
+        <translation>: </translation>
+    </message>
+    <message>
+        <source>横長</source>
+        <translation>horizontal block</translation>
+    </message>
+    <message>
+        <source>縦長</source>
+        <translation>vertical block</translation>
+    </message>
+    <message>
+        <source>（選べません）</source>
+        <translation> (cannot be chosen)</translation>
     </message>
 </context>
 <context>
@@ -730,6 +825,10 @@ the stage data of a theme file (.bt2), or a stage file (.sd2) as stage 1.
 「%3」に移しますか？</source>
         <translation>%1 belongs to “%2”.
 Move it to “%3”?</translation>
+    </message>
+    <message>
+        <source>コマンドを選び、新しいキーを押して変更か追加を選ぶ。</source>
+        <translation>Choose a command, press the new key, then Change or Add.</translation>
     </message>
 </context>
 <context>
@@ -1336,6 +1435,34 @@ Replace it and save?</translation>
         <source>ブロックに色ごとの記号を描き、色を形でも見分けられるようにする（1マス16px以上）。</source>
         <translation>Draw a sign of its colour on each block, so that the colours are told apart by shape too (at 16 px a cell and more).</translation>
     </message>
+    <message>
+        <source>ステージを編集するウィンドウ。Tabで欄を移り、ステージ表示では矢印キーでマスを選ぶ。</source>
+        <translation>The window where stages are edited. Tab moves between the fields; in the stage view the arrow keys choose a cell.</translation>
+    </message>
+    <message>
+        <source>編集するステージ</source>
+        <translation>Stage being edited</translation>
+    </message>
+    <message>
+        <source>ステージ総数</source>
+        <translation>Number of stages</translation>
+    </message>
+    <message>
+        <source>テーマ名</source>
+        <translation>Theme name</translation>
+    </message>
+    <message>
+        <source>作者名</source>
+        <translation>Author name</translation>
+    </message>
+    <message>
+        <source>交換先のステージの絵</source>
+        <translation>Picture of the stage to exchange with</translation>
+    </message>
+    <message>
+        <source>交換先のステージ</source>
+        <translation>Stage to exchange with</translation>
+    </message>
 </context>
 <context>
     <name>picoran::ManualWindow</name>
@@ -1354,6 +1481,13 @@ Replace it and save?</translation>
     <message>
         <source>矢印キーとPage Up/Page Downで読み進め、Tabでリンクを選んでEnterでたどる。</source>
         <translation>Read on with the arrow keys and Page Up/Page Down; Tab chooses a link and Enter follows it.</translation>
+    </message>
+</context>
+<context>
+    <name>picoran::PanelStatusBar</name>
+    <message>
+        <source>ステータスバー</source>
+        <translation>Status bar</translation>
     </message>
 </context>
 <context>
@@ -1437,6 +1571,10 @@ Choose the work to restore.</translation>
         <translation>Another program has saved the work file since this work.
 If you restore it, you will be asked whether to write over the file when you save.</translation>
     </message>
+    <message>
+        <source>正常に終了しなかったエディタの、保存されていない作業を選んで復元する。</source>
+        <translation>Choose unsaved work of an editor that did not end normally, to restore it.</translation>
+    </message>
 </context>
 <context>
     <name>picoran::RecoveryStore</name>
@@ -1459,12 +1597,28 @@ If you restore it, you will be asked whether to write over the file when you sav
         <source>閉じる</source>
         <translation>Close</translation>
     </message>
+    <message>
+        <source>全ステージの小さな絵。クリックで表示、ドラッグで移動。</source>
+        <translation>Small pictures of all stages. Click to show one, drag to move it.</translation>
+    </message>
 </context>
 <context>
     <name>picoran::StageView</name>
     <message>
         <source>矢印キー：もう一方の端を動かす&#x3000;Space：描く&#x3000;Esc：取りやめ</source>
         <translation>Arrow keys: move the other end   Space: draw   Esc: give up</translation>
+    </message>
+    <message>
+        <source>ステージ表示</source>
+        <translation>Stage view</translation>
+    </message>
+    <message>
+        <source>矢印キー：マスを動かす&#x3000;Space：クリック&#x3000;Shift+Space：拾う</source>
+        <translation>Arrow keys: move the cell   Space: click   Shift+Space: pick up</translation>
+    </message>
+    <message>
+        <source>%1&#x3000;%2</source>
+        <translation>%1, %2</translation>
     </message>
 </context>
 </TS>

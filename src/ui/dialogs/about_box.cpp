@@ -42,7 +42,10 @@ void MakeNotice(TranslatedTexts& texts, QWidget* parent, const char* name, int x
 AboutBox::AboutBox(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint) {
-    texts_.Keep([this] { setWindowTitle(tr("バージョン情報")); });
+    texts_.Keep([this] {
+        setWindowTitle(tr("バージョン情報"));
+        setAccessibleDescription(tr("エディタの名前とバージョン"));
+    });
     setFont(EditorFont());
     setFixedSize(233, 182);
 }

@@ -73,7 +73,10 @@ void SetRange(ArrowSpinBox* spin, QLabel* label, int size) {
 BitmapImportDialog::BitmapImportDialog(Platform& platform, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       platform_(platform) {
-    texts_.Keep([this] { setWindowTitle(tr("ビットマップ変換")); });
+    texts_.Keep([this] {
+        setWindowTitle(tr("ビットマップ変換"));
+        setAccessibleDescription(tr("小さな絵をブロックに変換して、編集中のステージに置く。"));
+    });
     setFont(EditorFont());
     setFixedSize(kDialogSize);
 }

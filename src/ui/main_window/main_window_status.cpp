@@ -46,6 +46,8 @@ void MainWindow::UpdateTitle() {
     const std::filesystem::path& path = document_.FilePath();
     const QString name = path.empty() ? tr("新規ファイル") : ShownText(PathText(path));
     setWindowTitle(EditorTitle() + QStringLiteral(" [") + name + QStringLiteral("]"));
+    setAccessibleDescription(
+        tr("ステージを編集するウィンドウ。Tabで欄を移り、ステージ表示では矢印キーでマスを選ぶ。"));
 }
 
 void MainWindow::ConnectStageView() {

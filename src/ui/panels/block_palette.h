@@ -106,6 +106,8 @@ class BlockPalette : public QWidget {
     std::optional<BlockShape> ShownShape() const;
     void MoveKeyFrame(int columns, int rows);
     void ShowKeyFrame();
+    // Tells the assistive tools the tile (or the eraser) that the keys are on.
+    void TellKeyTile(const QString& tile);
     void HideKeyFrame();
     void ChooseByKey();
     void SetOuterSize(QSize outer);

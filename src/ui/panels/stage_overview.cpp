@@ -24,7 +24,10 @@ constexpr int kStageColumns = 4;
 StageOverview::StageOverview(WorkingDocument& document, QWidget* parent)
     : QWidget(parent, Qt::Tool), document_(document) {
     setObjectName(QStringLiteral("stageOverview"));
-    texts_.Keep([this] { setWindowTitle(tr("ステージ一覧")); });
+    texts_.Keep([this] {
+        setWindowTitle(tr("ステージ一覧"));
+        setAccessibleDescription(tr("全ステージの小さな絵。クリックで表示、ドラッグで移動。"));
+    });
     setFont(EditorFont());
     thumbnails_ = new StageThumbnails(document_);
     thumbnails_->setObjectName(QStringLiteral("stageThumbnails"));

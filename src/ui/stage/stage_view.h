@@ -79,6 +79,11 @@ class StageView : public PictureView, private DocumentObserver {
     // may lie outside the grid.
     CellPoint CursorCell() const { return cursor_; }
     void ReportCursorCell() { emit cursorCellShown(cursor_.column, cursor_.row); }
+    // For the assistive tools: the cursor's cell and what lies there, in words
+    // (empty before the mouse or the keys placed it); what the keys and the
+    // left button do.
+    QString CursorCellText() const;
+    QString KeysText() const;
     // Draws over the view's copy of the picture, never into the clean one: the
     // outline of a rectangle of cells, hatched inside or not; or anything, on
     // the picture returned, within the rectangle of cells given. RemoveOutlines
@@ -154,6 +159,8 @@ class StageView : public PictureView, private DocumentObserver {
     void PickAtCursor();
     // Tells the window what the tools' state now means for it.
     void ReportToolState();
+    // Tells the assistive tools when the cursor's cell, or what lies there, changed.
+    void TellCursorCell();
 
     WorkingDocument& document_;
     Platform& platform_;
@@ -175,6 +182,7 @@ class StageView : public PictureView, private DocumentObserver {
     QRegion staleCells_;
     CellPoint cursor_;
     bool cursorPlaced_ = false;  // a cell was under the mouse or the keys' cursor
+    QString toldCell_;           // what the assistive tools were last told of it
     bool dragging_ = false;
     bool keyDrag_ = false;                // a shape's first corner was set by a key
     std::optional<CellPoint> keyAnchor_;  // where the selection grown by keys began
