@@ -2,9 +2,11 @@
 
 #include <QEvent>
 #include <QFileInfo>
+#include <QScreen>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "ui/text/editor_language.h"
 
@@ -12,6 +14,7 @@ namespace picoran {
 
 namespace {
 const QSize kManualSize(820, 640);
+const QPoint kManualOffset(40, 40);
 }  // namespace
 
 ManualWindow::ManualWindow(QWidget* owner) : QWidget(owner, Qt::Window) {
@@ -37,6 +40,19 @@ void ManualWindow::ShowManual(const QString& file) {
     const QFileInfo manual(file);
     browser_->setSearchPaths({manual.absolutePath()});
     browser_->setSource(QUrl::fromLocalFile(manual.absoluteFilePath()));
+    if (!placed_) {
+        // First a little below and right of the window it helps, within its screen.
+        placed_ = true;
+        QRect place(parentWidget()->frameGeometry().topLeft() + kManualOffset, size());
+        if (const QScreen* screen = parentWidget()->screen()) {
+            const QRect room = screen->availableGeometry();
+            place.moveRight(std::min(place.right(), room.right()));
+            place.moveBottom(std::min(place.bottom(), room.bottom()));
+            place.moveLeft(std::max(place.left(), room.left()));
+            place.moveTop(std::max(place.top(), room.top()));
+        }
+        move(place.topLeft());
+    }
     show();
     raise();
     activateWindow();

@@ -28,6 +28,7 @@ class ManualWindow : public QWidget {
 
   private:
     QTextBrowser* browser_ = nullptr;
+    bool placed_ = false;
     TranslatedTexts texts_;
 };
 

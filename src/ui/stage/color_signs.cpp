@@ -91,16 +91,18 @@ QRect BlockCells(int column, int row, int kind) {
 void DrawColorSign(QPainter& painter, const QRectF& block, int color) {
     if (!IsColorCode(color)) return;
     const qreal side = std::min(block.width(), block.height());
-    const qreal half = side * 0.3;  // the sign takes six tenths of the short side
+    const qreal half = side * 0.32;  // the sign takes about two thirds of the short side
+    // White inside a dark edge drawn outside it: seen on every colour and
+    // brightness, the lightest tiles included.
+    const qreal edge = std::max(1.5, side / 10) / half;
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.translate(block.center());
     painter.scale(half, half);
-    // White with a dark edge: seen on every colour and brightness.
-    painter.setPen(QPen(QColor(0, 0, 0), std::max(1.0, side / 14) / half, Qt::SolidLine,
-                        Qt::SquareCap, Qt::MiterJoin));
-    painter.setBrush(QColor(255, 255, 255));
-    painter.drawPath(SignPath(color));
+    const QPainterPath sign = SignPath(color);
+    painter.strokePath(
+        sign, QPen(QColor(0, 0, 0), 2 * edge, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    painter.fillPath(sign, QColor(255, 255, 255));
     painter.restore();
 }
 
