@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "file_fixture.h"
+#include "ui/settings/editor_settings.h"
 #include "ui/stage/stage_scroll_area.h"
 
 namespace picoran::test {
@@ -124,6 +125,23 @@ TEST_F(ColorSignsTest, StayOutOfThePicturesAndTheClipboard) {
     Action("copyAction")->trigger();
     EXPECT_EQ(platform.Clipboard.convertToFormat(QImage::Format_RGB32),
               expected.copy(8, 8, 80, 80));
+}
+
+// The choice is kept for the next start, where the palette shows the signs too.
+TEST_F(ColorSignsTest, RememberedForTheNextStart) {
+    ToggleSigns();
+    Action("exitAction")->trigger();
+    EXPECT_TRUE(EditorSettings().Recall(kRememberedColorSigns));
+    {
+        ScriptedPlatform otherPlatform;
+        MainWindow next(otherPlatform);
+        next.show();
+        EXPECT_TRUE(Find<picoran::StageView>(&next, "stageView")->ColorSignsShown());
+        EXPECT_TRUE(Find<QAction>(&next, "colorSignsAction")->isChecked());
+        const QImage sheet = Find<PictureView>(&next.Palette(), "miniSheet")->Picture();
+        EXPECT_GT(qGray(sheet.pixel(8, 2 * 16 + 8)), 240) << "the red tile's sign";
+    }
+    std::filesystem::remove(EditorSettings().Path().toStdString());
 }
 
 }  // namespace
