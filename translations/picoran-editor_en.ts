@@ -473,6 +473,14 @@
         <source>エディタの名前とバージョン</source>
         <translation>The editor&apos;s name and version</translation>
     </message>
+    <message>
+        <source>ぴこらんのロゴ</source>
+        <translation>The ぴこらん logo</translation>
+    </message>
+    <message>
+        <source>バージョン情報を閉じる。</source>
+        <translation>Close the version information.</translation>
+    </message>
 </context>
 <context>
     <name>picoran::BitmapImportDialog</name>
@@ -529,6 +537,30 @@ change the colour</translation>
     <message>
         <source>小さな絵をブロックに変換して、編集中のステージに置く。</source>
         <translation>Turns a small picture into blocks and puts them on the stage being edited.</translation>
+    </message>
+    <message>
+        <source>変換したブロックをステージに置く。</source>
+        <translation>Put the converted blocks on the stage.</translation>
+    </message>
+    <message>
+        <source>配置位置の列 (X)</source>
+        <translation>Column of the place (X)</translation>
+    </message>
+    <message>
+        <source>配置位置の行 (Y)</source>
+        <translation>Row of the place (Y)</translation>
+    </message>
+    <message>
+        <source>変換したブロックを置く左上のマス</source>
+        <translation>The top left cell where the converted blocks go</translation>
+    </message>
+    <message>
+        <source>変換元のビットマップ</source>
+        <translation>The picture converted</translation>
+    </message>
+    <message>
+        <source>透過色</source>
+        <translation>Transparent colour</translation>
     </message>
 </context>
 <context>
@@ -1600,6 +1632,10 @@ If you restore it, you will be asked whether to write over the file when you sav
     <message>
         <source>全ステージの小さな絵。クリックで表示、ドラッグで移動。</source>
         <translation>Small pictures of all stages. Click to show one, drag to move it.</translation>
+    </message>
+    <message>
+        <source>ステージ一覧を閉じる。</source>
+        <translation>Close the stage overview.</translation>
     </message>
 </context>
 <context>

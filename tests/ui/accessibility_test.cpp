@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "editor_fixture.h"
+#include "ui/panels/stage_overview.h"
 
 namespace picoran::test {
 namespace {
@@ -77,6 +78,14 @@ class AccessibilityTest : public EditorTestInLanguage {
 TEST_P(AccessibilityTest, EveryControlMenuItemAndWindowHasANameAndADescription) {
     EXPECT_EQ(Faults(window), std::vector<std::string>{});
     EXPECT_EQ(Faults(palette), std::vector<std::string>{});
+    // The other windows, shown as their commands show them.
+    window->BitmapDialog().LoadPicture(QImage(4, 4, QImage::Format_RGB32));
+    for (QWidget* other : std::initializer_list<QWidget*>{&window->About(), &window->BitmapDialog(),
+                                                          &window->Overview()}) {
+        other->show();
+        EXPECT_EQ(Faults(other), std::vector<std::string>{}) << other->objectName().toStdString();
+        other->hide();
+    }
     // Each menu, also those not shown yet.
     for (QMenu* menu : window->menuBar()->findChildren<QMenu*>())
         EXPECT_EQ(Faults(menu), std::vector<std::string>{}) << menu->objectName().toStdString();

@@ -132,7 +132,17 @@ void BitmapImportDialog::EnsureControls() {
     startButton_ = new QPushButton(this);
     startButton_->setObjectName(QStringLiteral("startButton"));
     startButton_->setGeometry(24, 188, 75, 25);
-    texts_.Keep([this] { startButton_->setText(tr("開始(&S)")); });
+    texts_.Keep([this] {
+        startButton_->setText(tr("開始(&S)"));
+        startButton_->setAccessibleDescription(tr("変換したブロックをステージに置く。"));
+        startXSpin_->setAccessibleName(tr("配置位置の列 (X)"));
+        startYSpin_->setAccessibleName(tr("配置位置の行 (Y)"));
+        const QString place = tr("変換したブロックを置く左上のマス");
+        startXSpin_->setAccessibleDescription(place);
+        startYSpin_->setAccessibleDescription(place);
+        pictureView_->setAccessibleName(tr("変換元のビットマップ"));
+        transparentSwatch_->setAccessibleName(tr("透過色"));
+    });
     connect(startButton_, &QPushButton::clicked, this, &QDialog::accept);
     PlacePicture();
 

@@ -41,7 +41,10 @@ StageOverview::StageOverview(WorkingDocument& document, QWidget* parent)
     auto* buttons = new QDialogButtonBox(this);
     buttonRow_ = buttons;
     auto* closeButton = buttons->addButton(QString(), QDialogButtonBox::RejectRole);
-    texts_.Keep([closeButton] { closeButton->setText(tr("閉じる")); });
+    texts_.Keep([closeButton] {
+        closeButton->setText(tr("閉じる"));
+        closeButton->setAccessibleDescription(tr("ステージ一覧を閉じる。"));
+    });
     closeButton->setObjectName(QStringLiteral("closeOverviewButton"));
     connect(closeButton, &QPushButton::clicked, this, &QWidget::hide);
     // The button row keeps the style's usual margins; the pictures reach the edges.
