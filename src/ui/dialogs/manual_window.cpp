@@ -2,6 +2,8 @@
 
 #include <QEvent>
 #include <QFileInfo>
+#include <QImage>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QTextBrowser>
 #include <QUrl>
@@ -15,13 +17,35 @@ namespace picoran {
 namespace {
 const QSize kManualSize(820, 640);
 const QPoint kManualOffset(40, 40);
+constexpr int kPictureRoom = 740;  // the widest picture shown whole in the first window
+
+// What Qt's rich text lacks of the manual's HTML, made up for: a figure is no
+// block of its own there (its picture would join the paragraph before it, past
+// the window's edge), and a picture is never made smaller to fit.
+class ManualBrowser : public QTextBrowser {
+  public:
+    using QTextBrowser::QTextBrowser;
+
+    QVariant loadResource(int type, const QUrl& name) override {
+        const QVariant resource = QTextBrowser::loadResource(type, name);
+        if (type == QTextDocument::HtmlResource) {
+            static const QRegularExpression figure(QStringLiteral("<(/?)fig(ure|caption)\\b"));
+            return QString::fromUtf8(resource.toByteArray())
+                .replace(figure, QStringLiteral("<\\1div"));
+        }
+        if (type != QTextDocument::ImageResource) return resource;
+        QImage picture = QImage::fromData(resource.toByteArray());
+        if (picture.width() <= kPictureRoom) return resource;
+        return picture.scaledToWidth(kPictureRoom, Qt::SmoothTransformation);
+    }
+};
 }  // namespace
 
 ManualWindow::ManualWindow(QWidget* owner) : QWidget(owner, Qt::Window) {
     setObjectName(QStringLiteral("manualWindow"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    browser_ = new QTextBrowser(this);
+    browser_ = new ManualBrowser(this);
     browser_->setObjectName(QStringLiteral("manualBrowser"));
     // Pages elsewhere go to the desktop's program for them, where there is one.
     browser_->setOpenExternalLinks(true);
