@@ -7,6 +7,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextDocument>
 #include <QTimer>
@@ -195,6 +196,25 @@ TEST_P(InAppManualTest, ShowsTheManualWithItsPicturesWhereNothingOpensIt) {
     ASSERT_TRUE(picture.isValid()) << "the pictures are loaded as the manual is laid out";
     EXPECT_FALSE(picture.value<QImage>().isNull() && picture.value<QPixmap>().isNull() &&
                  picture.toByteArray().isEmpty());
+
+    // Each picture stands in a block of its own, not joined to the paragraph
+    // before it, and the widest fit the window.
+    const QString windowPicture = english ? QStringLiteral("edithelp-images/en/main-window.png")
+                                          : QStringLiteral("edithelp-images/main-window.png");
+    bool placed = false;
+    for (QTextBlock block = browser.document()->begin(); block.isValid(); block = block.next())
+        for (auto part = block.begin(); !part.atEnd(); ++part)
+            if (part.fragment().charFormat().isImageFormat() &&
+                part.fragment().charFormat().toImageFormat().name() == windowPicture) {
+                placed = true;
+                EXPECT_EQ(block.text().trimmed(), QString(QChar::ObjectReplacementCharacter));
+            }
+    EXPECT_TRUE(placed);
+    const QImage wide = browser.document()
+                            ->resource(QTextDocument::ImageResource, QUrl(windowPicture))
+                            .value<QImage>();
+    EXPECT_GT(wide.width(), 0);
+    EXPECT_LT(wide.width(), manual->width());
 
     manual->close();
     Action("helpAction")->trigger();
