@@ -471,6 +471,18 @@ Pictures of up to 100 megapixels can be converted.</translation>
         <source>ぴこらん開発チーム</source>
         <translation>The Picoran team</translation>
     </message>
+    <message>
+        <source>エディタの名前とバージョン</source>
+        <translation>The editor&apos;s name and version</translation>
+    </message>
+    <message>
+        <source>ぴこらんのロゴ</source>
+        <translation>The ぴこらん logo</translation>
+    </message>
+    <message>
+        <source>バージョン情報を閉じる。</source>
+        <translation>Close the version information.</translation>
+    </message>
 </context>
 <context>
     <name>picoran::BitmapImportDialog</name>
@@ -519,6 +531,34 @@ change the colour</translation>
     <message>
         <source>開始(&amp;S)</source>
         <translation>&amp;Start</translation>
+    </message>
+    <message>
+        <source>小さな絵をブロックに変換して、編集中のステージに置く。</source>
+        <translation>Turns a small picture into blocks and puts them on the stage being edited.</translation>
+    </message>
+    <message>
+        <source>変換したブロックをステージに置く。</source>
+        <translation>Put the converted blocks on the stage.</translation>
+    </message>
+    <message>
+        <source>配置位置の列 (X)</source>
+        <translation>Column of the place (X)</translation>
+    </message>
+    <message>
+        <source>配置位置の行 (Y)</source>
+        <translation>Row of the place (Y)</translation>
+    </message>
+    <message>
+        <source>変換したブロックを置く左上のマス</source>
+        <translation>The top left cell where the converted blocks go</translation>
+    </message>
+    <message>
+        <source>変換元のビットマップ</source>
+        <translation>The picture converted</translation>
+    </message>
+    <message>
+        <source>透過色</source>
+        <translation>Transparent colour</translation>
     </message>
     <message>
         <source>ステージより大きな画像を縮める方法</source>
@@ -691,6 +731,10 @@ change the colour</translation>
         <source>黒 : 0</source>
         <translation>Black : 0</translation>
     </message>
+    <message>
+        <source>%1のブロックの数（1ポイントのもの/全部）</source>
+        <translation>%1 blocks counted (one-point blocks / all)</translation>
+    </message>
 </context>
 <context>
     <name>picoran::BlockPalette</name>
@@ -725,6 +769,108 @@ change the colour</translation>
     <message>
         <source>ミニ</source>
         <translation>Mini</translation>
+    </message>
+    <message>
+        <source>置くブロックの形・色・明るさを選ぶ。Bキーで矢印キーから選べる。</source>
+        <translation>Choose the shape, colour and brightness of the block to place. After the B key, the arrow keys choose.</translation>
+    </message>
+    <message>
+        <source>選んでいるブロック</source>
+        <translation>The block chosen</translation>
+    </message>
+    <message>
+        <source>%1のブロックのタイル</source>
+        <translation>The tiles of the %1 blocks</translation>
+    </message>
+    <message>
+        <source>横に色、縦に明るさ。クリックで選ぶ。Bキーを押すと矢印キーで選べる。</source>
+        <translation>Colours across, brightness down. A click chooses; after the B key, the arrow keys choose.</translation>
+    </message>
+    <message>
+        <source>消しゴム</source>
+        <translation>Eraser</translation>
+    </message>
+</context>
+<context>
+    <name>picoran::CellDescription</name>
+    <message>
+        <source>ミニ</source>
+        <translation>mini block</translation>
+    </message>
+    <message>
+        <source>縦長の上半分</source>
+        <translation>top half of a vertical block</translation>
+    </message>
+    <message>
+        <source>縦長の下半分</source>
+        <translation>bottom half of a vertical block</translation>
+    </message>
+    <message>
+        <source>横長の左半分</source>
+        <translation>left half of a horizontal block</translation>
+    </message>
+    <message>
+        <source>横長の右半分</source>
+        <translation>right half of a horizontal block</translation>
+    </message>
+    <message>
+        <source>形不明</source>
+        <translation>unknown shape</translation>
+    </message>
+    <message>
+        <source>%1、%2、%3、%4点</source>
+        <translation>%1, %2, %3, %4-point</translation>
+    </message>
+    <message>
+        <source>明るさ不明</source>
+        <translation>unknown brightness</translation>
+    </message>
+    <message>
+        <source>ステージの外</source>
+        <translation>Outside the stage</translation>
+    </message>
+    <message>
+        <source>列%1、行%2</source>
+        <translation>Column %1, row %2</translation>
+    </message>
+    <message>
+        <source>：空</source>
+        <translation>: empty</translation>
+    </message>
+    <message>
+        <source>：</source>
+        <translation>: </translation>
+    </message>
+    <message>
+        <source>横長</source>
+        <translation>horizontal block</translation>
+    </message>
+    <message>
+        <source>縦長</source>
+        <translation>vertical block</translation>
+    </message>
+    <message>
+        <source>（選べません）</source>
+        <translation> (cannot be chosen)</translation>
+    </message>
+</context>
+<context>
+    <name>picoran::EditorUsage</name>
+    <message>
+        <source>使い方: picoran-editor [FILE]
+ぴこらんのステージエディタ。FILE を起動時に開く：作業ファイル (.wr2, .wrk)、
+テーマファイル (.bt2) のステージデータ、ステージファイル (.sd2) はステージ1として。
+
+  -h, --help     この説明を表示して終わる
+      --version  バージョンを表示して終わる
+</source>
+        <translation>Usage: picoran-editor [FILE]
+The stage editor of ぴこらん. FILE opens at start: a work file (.wr2, .wrk),
+the stage data of a theme file (.bt2), or a stage file (.sd2) as stage 1.
+
+  -h, --help     show this help and exit
+      --version  show the version and exit
+</translation>
     </message>
 </context>
 <context>
@@ -841,6 +987,10 @@ change the colour</translation>
 「%3」に移しますか？</source>
         <translation>%1 belongs to “%2”.
 Move it to “%3”?</translation>
+    </message>
+    <message>
+        <source>コマンドを選び、新しいキーを押して変更か追加を選ぶ。</source>
+        <translation>Choose a command, press the new key, then Change or Add.</translation>
     </message>
 </context>
 <context>
@@ -1439,6 +1589,68 @@ Replace it and save?</translation>
         <source>コマンドのショートカットキーを変える。</source>
         <translation>Change the commands&apos; shortcut keys.</translation>
     </message>
+    <message>
+        <source>色の記号(&amp;C)</source>
+        <translation>&amp;Colour Signs</translation>
+    </message>
+    <message>
+        <source>ブロックに色ごとの記号を描き、色を形でも見分けられるようにする（1マス16px以上）。</source>
+        <translation>Draw a sign of its colour on each block, so that the colours are told apart by shape too (at 16 px a cell and more).</translation>
+    </message>
+    <message>
+        <source>ステージを編集するウィンドウ。Tabで欄を移り、ステージ表示では矢印キーでマスを選ぶ。</source>
+        <translation>The window where stages are edited. Tab moves between the fields; in the stage view the arrow keys choose a cell.</translation>
+    </message>
+    <message>
+        <source>編集するステージ</source>
+        <translation>Stage being edited</translation>
+    </message>
+    <message>
+        <source>ステージ総数</source>
+        <translation>Number of stages</translation>
+    </message>
+    <message>
+        <source>テーマ名</source>
+        <translation>Theme name</translation>
+    </message>
+    <message>
+        <source>作者名</source>
+        <translation>Author name</translation>
+    </message>
+    <message>
+        <source>交換先のステージの絵</source>
+        <translation>Picture of the stage to exchange with</translation>
+    </message>
+    <message>
+        <source>交換先のステージ</source>
+        <translation>Stage to exchange with</translation>
+    </message>
+</context>
+<context>
+    <name>picoran::ManualWindow</name>
+    <message>
+        <source>%1 ヘルプ</source>
+        <translation>%1 Help</translation>
+    </message>
+    <message>
+        <source>エディタの使い方の説明</source>
+        <translation>How to use the editor</translation>
+    </message>
+    <message>
+        <source>ヘルプの本文</source>
+        <translation>The manual&apos;s text</translation>
+    </message>
+    <message>
+        <source>矢印キーとPage Up/Page Downで読み進め、Tabでリンクを選んでEnterでたどる。</source>
+        <translation>Read on with the arrow keys and Page Up/Page Down; Tab chooses a link and Enter follows it.</translation>
+    </message>
+</context>
+<context>
+    <name>picoran::PanelStatusBar</name>
+    <message>
+        <source>ステータスバー</source>
+        <translation>Status bar</translation>
+    </message>
 </context>
 <context>
     <name>picoran::QtPlatform</name>
@@ -1521,6 +1733,10 @@ Choose the work to restore.</translation>
         <translation>Another program has saved the work file since this work.
 If you restore it, you will be asked whether to write over the file when you save.</translation>
     </message>
+    <message>
+        <source>正常に終了しなかったエディタの、保存されていない作業を選んで復元する。</source>
+        <translation>Choose unsaved work of an editor that did not end normally, to restore it.</translation>
+    </message>
 </context>
 <context>
     <name>picoran::RecoveryStore</name>
@@ -1543,12 +1759,32 @@ If you restore it, you will be asked whether to write over the file when you sav
         <source>閉じる</source>
         <translation>Close</translation>
     </message>
+    <message>
+        <source>全ステージの小さな絵。クリックで表示、ドラッグで移動。</source>
+        <translation>Small pictures of all stages. Click to show one, drag to move it.</translation>
+    </message>
+    <message>
+        <source>ステージ一覧を閉じる。</source>
+        <translation>Close the stage overview.</translation>
+    </message>
 </context>
 <context>
     <name>picoran::StageView</name>
     <message>
         <source>矢印キー：もう一方の端を動かす&#x3000;Space：描く&#x3000;Esc：取りやめ</source>
         <translation>Arrow keys: move the other end   Space: draw   Esc: give up</translation>
+    </message>
+    <message>
+        <source>ステージ表示</source>
+        <translation>Stage view</translation>
+    </message>
+    <message>
+        <source>矢印キー：マスを動かす&#x3000;Space：クリック&#x3000;Shift+Space：拾う</source>
+        <translation>Arrow keys: move the cell   Space: click   Shift+Space: pick up</translation>
+    </message>
+    <message>
+        <source>%1&#x3000;%2</source>
+        <translation>%1, %2</translation>
     </message>
 </context>
 </TS>

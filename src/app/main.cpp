@@ -10,19 +10,12 @@
 #include "ui/editor_application.h"
 #include "ui/main_window/main_window.h"
 #include "ui/platform/qt_platform.h"
+#include "ui/text/editor_usage.h"
 
 namespace {
 
-constexpr const char* kUsage =
-    "Usage: picoran-editor [FILE]\n"
-    "The stage editor of ぴこらん. FILE opens at start: a work file (.wr2, .wrk),\n"
-    "the stage data of a theme file (.bt2), or a stage file (.sd2) as stage 1.\n"
-    "\n"
-    "  -h, --help     show this help and exit\n"
-    "      --version  show the version and exit\n";
-
-bool Print(std::FILE* out, const char* text) {
-    std::fputs(text, out);
+bool Print(std::FILE* out, const QString& text) {
+    std::fputs(text.toLocal8Bit().constData(), out);
     return std::fflush(out) == 0 && !std::ferror(out);
 }
 
@@ -45,17 +38,21 @@ std::filesystem::path GivenFile(int argc, char* argv[], const QString& given) {
 int main(int argc, char* argv[]) {
     // Answered before any window, so that they work without a display.
     for (int i = 1; i < argc; ++i) {
-        if (!std::strcmp(argv[i], "--help") || !std::strcmp(argv[i], "-h"))
-            return Print(stdout, kUsage) ? 0 : 1;
+        if (!std::strcmp(argv[i], "--help") || !std::strcmp(argv[i], "-h")) {
+            // In the user's language: the translation needs an application,
+            // but no display.
+            const QCoreApplication app(argc, argv);
+            return Print(stdout, picoran::EditorUsageInUserLanguage()) ? 0 : 1;
+        }
         if (!std::strcmp(argv[i], "--version"))
-            return Print(stdout, "picoran-editor " PICORAN_VERSION "\n") ? 0 : 1;
+            return Print(stdout, QStringLiteral("picoran-editor " PICORAN_VERSION "\n")) ? 0 : 1;
     }
 
     QApplication app(argc, argv);
     // Qt has taken its own options (-platform, -style, ...) out of the list.
     const QStringList args = app.arguments().mid(1);
     if (args.size() > 1 || (!args.isEmpty() && args[0].startsWith(QLatin1Char('-')))) {
-        Print(stderr, kUsage);
+        Print(stderr, picoran::EditorUsageInUserLanguage());
         return 2;
     }
     picoran::SetUpEditorApplication(app);

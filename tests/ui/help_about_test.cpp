@@ -4,12 +4,18 @@
 #include <QFile>
 #include <QFrame>
 #include <QLabel>
+#include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QTextBlock>
+#include <QTextBrowser>
+#include <QTextDocument>
 #include <QTimer>
 #include <cstdlib>
 
 #include "file_fixture.h"
 #include "ui/dialogs/about_logo.h"
+#include "ui/dialogs/manual_window.h"
 #include "ui/platform/shell_launcher.h"
 
 namespace picoran::test {
@@ -120,8 +126,8 @@ TEST_F(HelpTest, F1OpensTheManual) {
     EXPECT_TRUE(platform.Messages.empty());
 }
 
-// With no manual anywhere, or nothing able to open it, a message names every
-// file looked for, in the order looked for.
+// With no manual anywhere a message names every file looked for, in the order
+// looked for; a compiled manual that nothing opens is named too.
 TEST_F(HelpTest, MissingOrUnopenableHelpIsReported) {
     InFolder here(dir / "work");
     RecordLaunches();
@@ -134,13 +140,14 @@ TEST_F(HelpTest, MissingOrUnopenableHelpIsReported) {
     EXPECT_EQ(platform.Messages, std::vector<QString>{expected});
 
     std::filesystem::create_directories(dir / "usr/bin");
-    Touch(dir / "usr/bin/edithelp.html");
+    Touch(dir / "usr/bin/edithelp.chm");
     window->Launcher().start = [](const ShellLauncher::Launch&, bool) { return qint64(0); };
     platform.Messages.clear();
     Action("helpAction")->trigger();
     EXPECT_EQ(platform.Messages,
               std::vector<QString>{QStringLiteral("ヘルプファイルを開けませんでした：\n") +
-                                   Q(dir / "usr/bin/edithelp.html")});
+                                   Q(dir / "usr/bin/edithelp.chm")});
+    EXPECT_EQ(window->findChild<ManualWindow*>(), nullptr);
 
     // A browser already running that takes the page starts no process: opened all the same.
     window->Launcher().start = [](const ShellLauncher::Launch&, bool) {
@@ -149,6 +156,103 @@ TEST_F(HelpTest, MissingOrUnopenableHelpIsReported) {
     platform.Messages.clear();
     Action("helpAction")->trigger();
     EXPECT_TRUE(platform.Messages.empty());
+}
+
+// Where no program opens the HTML manual, the editor shows it in a window of
+// its own, in the language shown, with its pictures; asked again, the same
+// window comes back.
+class InAppManualTest : public HelpTest, public ::testing::WithParamInterface<Language> {
+  protected:
+    void SetUp() override {
+        ShowInLanguage(GetParam());
+        HelpTest::SetUp();
+    }
+    void TearDown() override {
+        HelpTest::TearDown();
+        ShowSourceTexts();
+    }
+};
+
+TEST_P(InAppManualTest, ShowsTheManualWithItsPicturesWhereNothingOpensIt) {
+    InFolder here(dir / "work");
+    const std::filesystem::path docs = dir / "usr/share/doc/picoran";
+    std::filesystem::create_directories(docs);
+    std::filesystem::copy(PICORAN_MANUAL_DIR, docs, std::filesystem::copy_options::recursive);
+    window->Launcher().start = [](const ShellLauncher::Launch&, bool) { return qint64(0); };
+    Action("helpAction")->trigger();
+
+    EXPECT_TRUE(platform.Messages.empty());
+    auto* manual = window->findChild<ManualWindow*>();
+    ASSERT_NE(manual, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(manual));
+    const bool english = GetParam() == Language::English;
+    const QTextBrowser& browser = manual->Browser();
+    EXPECT_EQ(browser.source().toLocalFile(),
+              Q(docs / (english ? "edithelp.en.html" : "edithelp.html")));
+    EXPECT_TRUE(browser.toPlainText().contains(english ? "user manual" : "ユーザーマニュアル"));
+    EXPECT_TRUE(manual->windowTitle().endsWith(english ? "Help" : "ヘルプ"));
+    const QVariant picture = browser.document()->resource(
+        QTextDocument::ImageResource, QUrl(QStringLiteral("edithelp-images/palette.png")));
+    ASSERT_TRUE(picture.isValid()) << "the pictures are loaded as the manual is laid out";
+    EXPECT_FALSE(picture.value<QImage>().isNull() && picture.value<QPixmap>().isNull() &&
+                 picture.toByteArray().isEmpty());
+
+    // Each picture stands in a block of its own, not joined to the paragraph
+    // before it, and the widest fit the window.
+    const QString windowPicture = english ? QStringLiteral("edithelp-images/en/main-window.png")
+                                          : QStringLiteral("edithelp-images/main-window.png");
+    bool placed = false;
+    for (QTextBlock block = browser.document()->begin(); block.isValid(); block = block.next())
+        for (auto part = block.begin(); !part.atEnd(); ++part)
+            if (part.fragment().charFormat().isImageFormat() &&
+                part.fragment().charFormat().toImageFormat().name() == windowPicture) {
+                placed = true;
+                EXPECT_EQ(block.text().trimmed(), QString(QChar::ObjectReplacementCharacter));
+            }
+    EXPECT_TRUE(placed);
+    const QImage wide = browser.document()
+                            ->resource(QTextDocument::ImageResource, QUrl(windowPicture))
+                            .value<QImage>();
+    EXPECT_GT(wide.width(), 0);
+    EXPECT_LT(wide.width(), manual->width());
+
+    manual->close();
+    Action("helpAction")->trigger();
+    EXPECT_EQ(window->findChildren<ManualWindow*>().size(), 1);
+    EXPECT_TRUE(manual->isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(BothLanguages, InAppManualTest, kBothLanguages, LanguageName);
+
+// The editor's --help speaks the user's language, as the editor chooses its
+// own, without a display.
+TEST(EditorUsageTest, HelpSpeaksTheUsersLanguage) {
+    const struct {
+        QStringList environment;
+        const char* firstLine;
+    } cases[] = {
+        {{"LANGUAGE=ja", "LANG=ja_JP.UTF-8"}, "使い方: picoran-editor [FILE]"},
+        {{"LANG=ja_JP.UTF-8"}, "使い方: picoran-editor [FILE]"},
+        {{"LANGUAGE=en", "LANG=ja_JP.UTF-8"}, "Usage: picoran-editor [FILE]"},
+        {{"LANG=en_US.UTF-8"}, "Usage: picoran-editor [FILE]"},
+        {{"LC_ALL=C"}, "Usage: picoran-editor [FILE]"},
+    };
+    for (const auto& [environment, firstLine] : cases) {
+        QProcess editor;
+        QStringList variables{"PATH=/usr/bin:/bin"};
+        editor.setEnvironment(variables + environment);
+        editor.start(QStringLiteral(PICORAN_EDITOR), {QStringLiteral("--help")});
+        ASSERT_TRUE(editor.waitForFinished(10000));
+        EXPECT_EQ(editor.exitCode(), 0);
+        const QStringList lines = QString::fromUtf8(editor.readAllStandardOutput()).split('\n');
+        EXPECT_EQ(lines.first(), QString::fromUtf8(firstLine))
+            << environment.join(' ').toStdString();
+        // The manual page's check reads the options in this form.
+        EXPECT_EQ(lines.filter(QRegularExpression(QStringLiteral("^  -h, --help     \\S"))).size(),
+                  1);
+        EXPECT_EQ(lines.filter(QRegularExpression(QStringLiteral("^      --version  \\S"))).size(),
+                  1);
+    }
 }
 
 TEST_F(HelpTest, AFolderNamedLikeTheHtmlHelpIsNotOpened) {

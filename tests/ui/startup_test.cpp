@@ -295,6 +295,8 @@ TEST_F(StartupTest, MenuTreeHasEveryItemWithShortcutsAndHints) {
         "    ウィンドウに合わせる [Ctrl+0] : "
         "ステージ表示を、ウィンドウに収まる最も大きな倍率にする。",
         "  グリッド [Ctrl+G] : ステージ表示のマスの境目に線を引く。 ( )",
+        "  色の記号(&C) : "
+        "ブロックに色ごとの記号を描き、色を形でも見分けられるようにする（1マス16px以上）。 ( )",
         "  -",
         "  言語(&L) : エディタの表示に使う言語を選ぶ。",
         "    日本語 : 日本語で表示する。 ( )",
@@ -417,6 +419,8 @@ TEST_F(EnglishStartupTest, MenuTreeIsEnglish) {
         "    Zoom Out [Ctrl+-] : Make the stage view smaller.",
         "    Fit to Window [Ctrl+0] : Show the stage at the largest zoom that fits the window.",
         "  Grid [Ctrl+G] : Draw lines between the cells of the stage view. ( )",
+        "  &Colour Signs : Draw a sign of its colour on each block, so that the colours are told "
+        "apart by shape too (at 16 px a cell and more). ( )",
         "  -",
         "  &Language : Choose the language the editor shows.",
         "    日本語 : Show the editor in Japanese. ( )",

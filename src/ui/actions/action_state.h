@@ -22,6 +22,7 @@ struct ActionState {
     Symmetry symmetry = Symmetry::Off;
     bool overviewShown = false;
     bool gridShown = false;
+    bool colorSignsShown = false;
     LanguageChoice language = LanguageChoice::System;
     QStringList recentFiles;
 };

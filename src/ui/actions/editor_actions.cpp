@@ -6,10 +6,10 @@
 #include <QFileInfo>
 #include <QMenu>
 #include <QMenuBar>
-#include <QRegularExpression>
 
 #include "editor/working_document.h"
 #include "model/stage_operation_table.h"
+#include "ui/actions/item_path.h"
 #include "ui/actions/key_bindings.h"
 #include "ui/commands/commands.h"
 #include "ui/main_window/main_window_texts.h"
@@ -35,23 +35,6 @@ QString OperationItemName(const char* operationName) {
     return name + QStringLiteral("Action");
 }
 
-// "上書き保存(&S)" gives "上書き保存", "&Save" gives "Save".
-QString WithoutAccessLetter(QString caption) {
-    static const QRegularExpression accessLetter(QStringLiteral("\\(&.\\)"));
-    caption.remove(accessLetter);
-    caption.remove(QLatin1Char('&'));
-    return caption;
-}
-
-// The item with the menus it is in, as the manual names it: "ファイル →
-// 作業ファイル → 開く...", so that two items of one caption are told apart.
-QString ItemPath(const QAction& item) {
-    QStringList path{WithoutAccessLetter(item.text())};
-    for (const QMenu* menu = qobject_cast<const QMenu*>(item.parent()); menu;
-         menu = qobject_cast<const QMenu*>(menu->parentWidget()))
-        path.prepend(WithoutAccessLetter(menu->title()));
-    return path.join(QStringLiteral(" → "));
-}
 }  // namespace
 
 EditorActions::EditorActions(QMenuBar* bar, TranslatedTexts& texts, KeyBindings& keys,

@@ -9,6 +9,7 @@
 #include "render/picture_name.h"
 #include "ui/dialogs/about_box.h"
 #include "ui/dialogs/editor_dialogs.h"
+#include "ui/dialogs/manual_window.h"
 #include "ui/platform/help_document.h"
 #include "ui/platform/shell_launcher.h"
 #include "ui/stage/stage_view.h"
@@ -17,6 +18,9 @@
 
 namespace picoran {
 
+HelpCommands::HelpCommands(CommandContext& context)
+    : context_(context), manual_([this] { return new ManualWindow(&context_.window); }) {}
+
 ShellLauncher& HelpCommands::Launcher() {
     if (!launcher_) launcher_ = new ShellLauncher(&context_.window);
     return *launcher_;
@@ -24,8 +28,7 @@ ShellLauncher& HelpCommands::Launcher() {
 
 void HelpCommands::OpenHelp() {
     // The manual in the first place that has one, in the language shown where
-    // there is one in it; the user is told when there is none or nothing can
-    // open it.
+    // there is one in it; the user is told when there is none.
     const QStringList candidates = HelpDocumentCandidates(
         HelpFolders(QDir::currentPath(), context_.programFolder), HelpFileNames(ShownLocale()));
     const QString help = FindHelpDocument(candidates);
@@ -34,7 +37,11 @@ void HelpCommands::OpenHelp() {
                                       candidates.join(QLatin1Char('\n')));
         return;
     }
-    if (Launcher().OpenDocument(help) == 0)
+    if (Launcher().OpenDocument(help) != 0) return;
+    // Qt renders the HTML manual itself; the compiled one needs its viewer.
+    if (help.endsWith(QStringLiteral(".html"), Qt::CaseInsensitive))
+        manual_.Get().ShowManual(help);
+    else
         context_.platform.ShowMessage(tr("ヘルプファイルを開けませんでした：\n") + help);
 }
 

@@ -10,6 +10,7 @@
 #include "ui/pictures/picture_view.h"
 #include "ui/settings/window_place.h"
 #include "ui/text/editor_font.h"
+#include "ui/text/editor_language.h"
 #include "ui/text/label_place.h"
 
 namespace picoran {
@@ -42,7 +43,10 @@ void MakeNotice(TranslatedTexts& texts, QWidget* parent, const char* name, int x
 AboutBox::AboutBox(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint) {
-    texts_.Keep([this] { setWindowTitle(tr("バージョン情報")); });
+    texts_.Keep([this] {
+        setWindowTitle(tr("バージョン情報"));
+        setAccessibleDescription(tr("エディタの名前とバージョン"));
+    });
     setFont(EditorFont());
     setFixedSize(233, 182);
 }
@@ -82,6 +86,11 @@ void AboutBox::CreateControls() {
     ok->setObjectName(QStringLiteral("okButton"));
     ok->setGeometry(80, 152, 75, 25);
     ok->setDefault(true);
+    texts_.Keep([this, logo, ok] {
+        logo->setAccessibleName(tr("ぴこらんのロゴ"));
+        logo->setAccessibleDescription(EditorTitle());
+        ok->setAccessibleDescription(tr("バージョン情報を閉じる。"));
+    });
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
 
     // Children made while the box is being shown are not shown with it.

@@ -76,7 +76,10 @@ void SetRange(ArrowSpinBox* spin, QLabel* label, int room, int size) {
 BitmapImportDialog::BitmapImportDialog(Platform& platform, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       platform_(platform) {
-    texts_.Keep([this] { setWindowTitle(tr("ビットマップ変換")); });
+    texts_.Keep([this] {
+        setWindowTitle(tr("ビットマップ変換"));
+        setAccessibleDescription(tr("小さな絵をブロックに変換して、編集中のステージに置く。"));
+    });
     setFont(EditorFont());
     setFixedSize(kDialogSize);
 }
@@ -147,7 +150,17 @@ void BitmapImportDialog::EnsureControls() {
 
     startButton_ = new QPushButton(this);
     startButton_->setObjectName(QStringLiteral("startButton"));
-    texts_.Keep([this] { startButton_->setText(tr("開始(&S)")); });
+    texts_.Keep([this] {
+        startButton_->setText(tr("開始(&S)"));
+        startButton_->setAccessibleDescription(tr("変換したブロックをステージに置く。"));
+        startXSpin_->setAccessibleName(tr("配置位置の列 (X)"));
+        startYSpin_->setAccessibleName(tr("配置位置の行 (Y)"));
+        const QString place = tr("変換したブロックを置く左上のマス");
+        startXSpin_->setAccessibleDescription(place);
+        startYSpin_->setAccessibleDescription(place);
+        pictureView_->setAccessibleName(tr("変換元のビットマップ"));
+        transparentSwatch_->setAccessibleName(tr("透過色"));
+    });
     connect(startButton_, &QPushButton::clicked, this, &QDialog::accept);
     ShowOptions(recalled_);
     PlacePicture();

@@ -72,6 +72,7 @@ KeyBindingsDialog::KeyBindingsDialog(Platform& platform, QWidget* parent)
 
     texts_.Keep([=, this] {
         setWindowTitle(tr("キーの割り当て"));
+        setAccessibleDescription(tr("コマンドを選び、新しいキーを押して変更か追加を選ぶ。"));
         list_->setHeaderLabels({tr("コマンド"), tr("キー")});
         keyCaption->setText(tr("新しいキー(&N):"));
         changeButton_->setText(tr("変更(&C)"));

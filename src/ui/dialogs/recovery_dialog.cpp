@@ -58,6 +58,8 @@ RecoveryDialog::RecoveryDialog(const LeftCopies& copies, QWidget* parent)
                           Qt::WindowCloseButtonHint) {
     setObjectName(QStringLiteral("recoveryDialog"));
     setWindowTitle(tr("作業の復元"));
+    setAccessibleDescription(
+        tr("正常に終了しなかったエディタの、保存されていない作業を選んで復元する。"));
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(
         new QLabel(tr("エディタが正常に終了しなかったため、保存されていない作業が残っています。\n"

@@ -10,6 +10,7 @@
 #include <QShowEvent>
 #include <QTimer>
 
+#include "ui/accessibility/accessible_interfaces.h"
 #include "ui/actions/editor_actions.h"
 #include "ui/actions/key_bindings.h"
 #include "ui/actions/menu_key_filter.h"
@@ -35,6 +36,7 @@ MainWindow::MainWindow(Platform& platform, QString programFolder, QWidget* paren
                               Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint),
       platform_(platform) {
     setFont(EditorFont());
+    InstallAccessibleInterfaces();
     keyFilter_ = new MenuKeyFilter(this);
     // The palette is visible from the start: it appears right after this window.
     palette_ = new BlockPalette(platform_, this);

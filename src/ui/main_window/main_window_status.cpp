@@ -46,6 +46,8 @@ void MainWindow::UpdateTitle() {
     const std::filesystem::path& path = document_.FilePath();
     const QString name = path.empty() ? tr("新規ファイル") : ShownText(PathText(path));
     setWindowTitle(EditorTitle() + QStringLiteral(" [") + name + QStringLiteral("]"));
+    setAccessibleDescription(
+        tr("ステージを編集するウィンドウ。Tabで欄を移り、ステージ表示では矢印キーでマスを選ぶ。"));
 }
 
 void MainWindow::ConnectStageView() {
@@ -59,6 +61,8 @@ void MainWindow::ConnectStageView() {
     });
     // The palette shows the picked block and reports it back as the brush.
     connect(stageView_, &StageView::brushPicked, palette_, &BlockPalette::SetBrush);
+    connect(stageView_, &StageView::colorSignsShownChanged, palette_,
+            &BlockPalette::SetColorSignsShown);
 }
 
 void MainWindow::WritePanel(StatusPanel panel, const QString& text) {
@@ -129,6 +133,7 @@ ActionState MainWindow::CurrentActionState() const {
     state.symmetry = stageView_->CurrentSymmetry();
     state.overviewShown = commands_->stages.OverviewShown();
     state.gridShown = stageView_->GridShown();
+    state.colorSignsShown = stageView_->ColorSignsShown();
     state.language = settings_.ChosenLanguage();
     state.recentFiles = settings_.RecentFiles();
     return state;

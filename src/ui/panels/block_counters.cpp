@@ -3,8 +3,10 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QWidget>
+#include <string>
 
 #include "model/block_counts.h"
+#include "ui/text/translated_texts.h"
 
 namespace picoran {
 
@@ -23,7 +25,7 @@ struct CounterLook {
 
 }  // namespace
 
-BlockCounters::BlockCounters(QWidget* parent, QPoint topLeft) {
+BlockCounters::BlockCounters(QWidget* parent, QPoint topLeft, TranslatedTexts& texts) {
     const QColor black(0, 0, 0), white(255, 255, 255);
     const QColor plain = parent->palette().color(QPalette::Window);
     const std::array<CounterLook, kColorCount> looks = {{
@@ -53,6 +55,14 @@ BlockCounters::BlockCounters(QWidget* parent, QPoint topLeft) {
         colors.setColor(QPalette::WindowText, look.text);
         label->setPalette(colors);
         labels_[static_cast<std::size_t>(color)] = label;
+        texts.Keep([label, color] {
+            std::string name;
+            ColorName(color, name);
+            label->setAccessibleDescription(
+                QCoreApplication::translate("picoran::BlockCounters",
+                                            "%1のブロックの数（1ポイントのもの/全部）")
+                    .arg(Translated(kBlockNameTexts, name.c_str())));
+        });
     }
     labels_[kBlack]->setVisible(false);
 }

@@ -13,10 +13,13 @@ class QWidget;
 
 namespace picoran {
 
+class TranslatedTexts;
+
 class BlockCounters {
   public:
-    // The labels are the parent's own controls, from `topLeft` on.
-    BlockCounters(QWidget* parent, QPoint topLeft);
+    // The labels are the parent's own controls, from `topLeft` on; each tells
+    // the assistive tools which colour it counts, in the language shown.
+    BlockCounters(QWidget* parent, QPoint topLeft, TranslatedTexts& texts);
 
     void Count(const StageDocument& record, int stage);
 

@@ -20,6 +20,7 @@
 #include "ui/pictures/picture_view.h"
 #include "ui/pictures/rgb_picture.h"
 #include "ui/platform/guard.h"
+#include "ui/stage/color_signs.h"
 #include "ui/text/editor_font.h"
 #include "ui/text/hints.h"
 #include "ui/text/label_place.h"
@@ -51,7 +52,11 @@ BlockPalette::BlockPalette(Platform& platform, QWidget* owner)
               Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       platform_(platform),
       swatch_(ToQImage(render::RgbImage(kSwatchSize, kSwatchSize, kSwatchGrey))) {
-    texts_.Keep([this] { setWindowTitle(tr("ブロック選択")); });
+    texts_.Keep([this] {
+        setWindowTitle(tr("ブロック選択"));
+        setAccessibleDescription(
+            tr("置くブロックの形・色・明るさを選ぶ。Bキーで矢印キーから選べる。"));
+    });
     setFont(EditorFont());
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -67,7 +72,10 @@ BlockPalette::BlockPalette(Platform& platform, QWidget* owner)
     swatchView_->setGeometry(9, 5, 32, 32);
     swatchView_->SetStretch(true);
     swatchView_->SetPicture(swatch_);
-    texts_.Keep([this] { SetHint(swatchView_, tr("クリックすると消しゴムモードになります。")); });
+    texts_.Keep([this] {
+        SetHint(swatchView_, tr("クリックすると消しゴムモードになります。"));
+        swatchView_->setAccessibleName(tr("選んでいるブロック"));
+    });
     // Placed by the caption it starts with, as every label is.
     shapeLabel_ = MakeLabel(panel, "shapeLabel", 48, 5, ShapeName(brush_.shape));
     colorLabel_ = MakeLabel(panel, "colorLabel", 80, 5, QStringLiteral("----"));
@@ -89,6 +97,7 @@ BlockPalette::BlockPalette(Platform& platform, QWidget* owner)
         {shMini, MakeSheetTab("miniSheet", ToQImage(sheets.mini), kShortTile * kShownScale)},
     };
     for (const auto& [shape, view] : sheetViews) {
+        sheetViews_[shape] = view;
         connect(view, &PictureView::mouseMoved, this,
                 [this, shape = shape](QPoint point) { HoverTile(shape, point.x(), point.y()); });
         // A click takes the tile of the last mouse move; a release reports its
@@ -113,8 +122,15 @@ BlockPalette::BlockPalette(Platform& platform, QWidget* owner)
         eraserButton_->setText(tr("消しゴム(&E)"));
         SetHint(eraserButton_, tr("消しゴムモード"));
         // The sheets' tabs come in the shapes' order.
-        for (const BlockShape shape : {shYoko, shTate, shMini})
-            tabs_->setTabText(static_cast<int>(shape), ShapeName(shape));
+        for (const BlockShape shape : {shYoko, shTate, shMini}) {
+            const int tab = static_cast<int>(shape);
+            tabs_->setTabText(tab, ShapeName(shape));
+            tabs_->setTabToolTip(tab, tr("%1のブロックのタイル").arg(ShapeName(shape)));
+            sheetViews_[shape]->setAccessibleName(tr("%1のブロックのタイル").arg(ShapeName(shape)));
+            sheetViews_[shape]->setAccessibleDescription(
+                tr("横に色、縦に明るさ。クリックで選ぶ。Bキーを押すと矢印キーで選べる。"));
+        }
+        tabs_->setTabToolTip(kOtherTab, tr("消しゴム"));
         tabs_->setTabText(kOtherTab, tr("その他"));
         ShowBrushNames();
     });
@@ -168,6 +184,16 @@ void BlockPalette::HoverTile(BlockShape shape, int x, int y) {
 
 void BlockPalette::ChooseHoveredTile(BlockShape shape) {
     SetBrush({shape, hoveredColor_, hoveredShade_});
+}
+
+void BlockPalette::SetColorSignsShown(bool shown) {
+    const render::TileSheets& sheets = render::StandardTileSheets();
+    for (const auto& [shape, sheet] :
+         {std::pair{shYoko, &sheets.yoko}, {shTate, &sheets.tate}, {shMini, &sheets.mini}}) {
+        const QImage plain = ToQImage(*sheet);
+        sheetViews_[shape]->SetPicture(shown ? SheetWithColorSigns(plain, shape, kShownScale)
+                                             : plain);
+    }
 }
 
 void BlockPalette::ChooseEraser() { SetBrush({brush_.shape, NoColor, -1}); }

@@ -61,6 +61,9 @@ class BlockPalette : public QWidget {
     // The brush stepped in the palette's order, shown and reported.
     void StepBrush(BrushStep step);
 
+    // The sign of its colour on each tile, as the stage view shows them.
+    void SetColorSignsShown(bool shown);
+
     // The window's outer size (frame and caption included) for each tab.
     static QSize OuterSizeForTab(int tab);
 
@@ -103,6 +106,8 @@ class BlockPalette : public QWidget {
     std::optional<BlockShape> ShownShape() const;
     void MoveKeyFrame(int columns, int rows);
     void ShowKeyFrame();
+    // Tells the assistive tools the tile (or the eraser) that the keys are on.
+    void TellKeyTile(const QString& tile);
     void HideKeyFrame();
     void ChooseByKey();
     void SetOuterSize(QSize outer);
@@ -122,6 +127,7 @@ class BlockPalette : public QWidget {
     QLabel* shadeLabel_ = nullptr;
     QTabWidget* tabs_ = nullptr;
     std::array<QScrollArea*, 3> sheetBoxes_{};  // by shape
+    std::array<PictureView*, 3> sheetViews_{};  // by shape
     QWidget* keyFrame_ = nullptr;               // over the tile the keys are on
     int keyColor_ = 0;
     int keyShade_ = 0;

@@ -1,6 +1,7 @@
 // The palette from the keyboard: a frame on a tile that the arrows move, the
 // sheets changed by Ctrl+Tab, a tile chosen by Space or Return; and the brush
 // stepped in the palette's order.
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPushButton>
@@ -9,8 +10,10 @@
 #include <algorithm>
 
 #include "model/document.h"
+#include "ui/actions/item_path.h"
 #include "ui/panels/block_palette.h"
 #include "ui/platform/guard.h"
+#include "ui/stage/cell_description.h"
 
 namespace picoran {
 
@@ -55,6 +58,7 @@ void BlockPalette::ShowKeyFrame() {
         keyFrame_->setParent(eraserButton_->parentWidget());
         keyFrame_->setGeometry(eraserButton_->geometry().adjusted(-3, -3, 3, 3));
         keyFrame_->show();
+        TellKeyTile(WithoutAccessLetter(eraserButton_->text()));
         return;
     }
     QScrollArea* box = sheetBoxes_[static_cast<std::size_t>(*shape)];
@@ -64,6 +68,17 @@ void BlockPalette::ShowKeyFrame() {
         QRect(QPoint(keyColor_ * size.width(), keyShade_ * size.height()), size));
     keyFrame_->show();
     box->ensureWidgetVisible(keyFrame_, 0, 0);
+    TellKeyTile(TileDescription(*shape, keyColor_, keyShade_));
+}
+
+void BlockPalette::TellKeyTile(const QString& tile) {
+    // The frame stands for the tile the keys are on: a screen reader reads it
+    // as the focus.
+    keyFrame_->setAccessibleName(tile);
+    QAccessibleEvent renamed(keyFrame_, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&renamed);
+    QAccessibleEvent focused(keyFrame_, QAccessible::Focus);
+    QAccessible::updateAccessibility(&focused);
 }
 
 void BlockPalette::HideKeyFrame() { keyFrame_->hide(); }

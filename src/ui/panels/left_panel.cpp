@@ -62,7 +62,14 @@ void LeftPanel::CreateControls(TranslatedTexts& texts) {
         texts, this, "authorNameEdit", 16, 96,
         QT_TRANSLATE_NOOP("picoran::MainWindow", "作者名(Theme Select時に表示されます)"));
 
-    counters_ = std::make_unique<BlockCounters>(this, QPoint(16, 122));
+    KeepAccessibleName(texts, stageSpin_,
+                       QT_TRANSLATE_NOOP("picoran::MainWindow", "編集するステージ"));
+    KeepAccessibleName(texts, stageCountSpin_,
+                       QT_TRANSLATE_NOOP("picoran::MainWindow", "ステージ総数"));
+    KeepAccessibleName(texts, themeNameEdit_, QT_TRANSLATE_NOOP("picoran::MainWindow", "テーマ名"));
+    KeepAccessibleName(texts, authorNameEdit_, QT_TRANSLATE_NOOP("picoran::MainWindow", "作者名"));
+
+    counters_ = std::make_unique<BlockCounters>(this, QPoint(16, 122), texts);
 
     exchangePreview_ = new PictureView(this);
     exchangePreview_->setObjectName(QStringLiteral("exchangePreview"));
@@ -82,6 +89,10 @@ void LeftPanel::CreateControls(TranslatedTexts& texts) {
                  "picoran::MainWindow",
                  "バージョン識別|1.20β2で保存したのに121でなかったら、もう一度保存してください。"),
              true);
+    KeepAccessibleName(texts, exchangePreview_,
+                       QT_TRANSLATE_NOOP("picoran::MainWindow", "交換先のステージの絵"));
+    KeepAccessibleName(texts, exchangeTargetSpin_,
+                       QT_TRANSLATE_NOOP("picoran::MainWindow", "交換先のステージ"));
     MakeCaption(texts, this, "exchangeCaption", 96, 400,
                 QT_TRANSLATE_NOOP("picoran::MainWindow", "ステージ間で入れ替え"));
 }

@@ -24,7 +24,10 @@ constexpr int kStageColumns = 4;
 StageOverview::StageOverview(WorkingDocument& document, QWidget* parent)
     : QWidget(parent, Qt::Tool), document_(document) {
     setObjectName(QStringLiteral("stageOverview"));
-    texts_.Keep([this] { setWindowTitle(tr("ステージ一覧")); });
+    texts_.Keep([this] {
+        setWindowTitle(tr("ステージ一覧"));
+        setAccessibleDescription(tr("全ステージの小さな絵。クリックで表示、ドラッグで移動。"));
+    });
     setFont(EditorFont());
     thumbnails_ = new StageThumbnails(document_);
     thumbnails_->setObjectName(QStringLiteral("stageThumbnails"));
@@ -38,7 +41,10 @@ StageOverview::StageOverview(WorkingDocument& document, QWidget* parent)
     auto* buttons = new QDialogButtonBox(this);
     buttonRow_ = buttons;
     auto* closeButton = buttons->addButton(QString(), QDialogButtonBox::RejectRole);
-    texts_.Keep([closeButton] { closeButton->setText(tr("閉じる")); });
+    texts_.Keep([closeButton] {
+        closeButton->setText(tr("閉じる"));
+        closeButton->setAccessibleDescription(tr("ステージ一覧を閉じる。"));
+    });
     closeButton->setObjectName(QStringLiteral("closeOverviewButton"));
     connect(closeButton, &QPushButton::clicked, this, &QWidget::hide);
     // The button row keeps the style's usual margins; the pictures reach the edges.

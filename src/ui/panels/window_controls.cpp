@@ -20,6 +20,10 @@ void KeepHint(TranslatedTexts& texts, QWidget* control, const char* hint, bool s
     });
 }
 
+void KeepAccessibleName(TranslatedTexts& texts, QWidget* control, const char* name) {
+    texts.Keep([control, name] { control->setAccessibleName(Translated(kMainWindowTexts, name)); });
+}
+
 QPushButton* MakeButton(TranslatedTexts& texts, QWidget* parent, const char* name,
                         const QRect& place, const char* caption, const char* hint) {
     auto* button = new QPushButton(parent);

@@ -16,6 +16,8 @@ class ArrowSpinBox;
 class TranslatedTexts;
 
 void KeepHint(TranslatedTexts& texts, QWidget* control, const char* hint, bool showTooltip = false);
+// The name the assistive tools read for a control that shows no caption of its own.
+void KeepAccessibleName(TranslatedTexts& texts, QWidget* control, const char* name);
 QPushButton* MakeButton(TranslatedTexts& texts, QWidget* parent, const char* name,
                         const QRect& place, const char* caption, const char* hint);
 // A spin of the stage numbers, 1 to 16.

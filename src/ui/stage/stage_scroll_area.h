@@ -23,6 +23,8 @@ inline constexpr int kMaxCellPixels = 64;
 inline constexpr Remembered<int> kRememberedZoom{"view/zoom", 0,
                                                  IntFrom<kMinCellPixels, kMaxCellPixels>};
 inline constexpr Remembered<bool> kRememberedGrid{"view/grid", false, AnyBool};
+// Whether the blocks show the signs of their colours.
+inline constexpr Remembered<bool> kRememberedColorSigns{"view/colorSigns", false, AnyBool};
 
 class StageScrollArea : public QScrollArea {
     Q_OBJECT

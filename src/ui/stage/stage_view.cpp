@@ -1,5 +1,6 @@
 #include "ui/stage/stage_view.h"
 
+#include <QAccessible>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -13,6 +14,8 @@
 #include "render/stage_picture.h"
 #include "ui/pictures/rgb_picture.h"
 #include "ui/platform/guard.h"
+#include "ui/stage/cell_description.h"
+#include "ui/stage/color_signs.h"
 #include "ui/stage/tools/select_tool.h"
 #include "ui/text/hints.h"
 
@@ -115,6 +118,13 @@ void StageView::SetGridShown(bool shown) {
     update();
 }
 
+void StageView::SetColorSignsShown(bool shown) {
+    colorSignsShown_ = shown;
+    MarkStale(Picture().rect());
+    update();
+    emit colorSignsShownChanged(shown);
+}
+
 void StageView::ChooseTool(DrawingTool tool) {
     EndDrag();
     keyAnchor_.reset();
@@ -198,6 +208,9 @@ void StageView::RefreshScreenPicture(const QRect& cells) {
         painter.drawImage(target, Picture(), PixelsOf(rowCells));
         if (gridShown_) DrawGrid(target);
     }
+    if (colorSignsShown_ && cellPixels_ >= kColorSignLeastCellPixels)
+        DrawStageColorSigns(painter, document_.Record(), document_.CurrentStage(), cells,
+                            [this](const QRect& block) { return DevicePixelsOf(block); });
 }
 
 void StageView::DrawGrid(const QRect& target) {
@@ -349,6 +362,24 @@ void StageView::PickAtCursor() {
     emit brushPicked(ApplyPick(brush_, pick));
 }
 
+QString StageView::CursorCellText() const {
+    if (!cursorPlaced_) return {};
+    return CellDescription(document_.Record(), document_.CurrentStage(), cursor_);
+}
+
+QString StageView::KeysText() const {
+    return tr("矢印キー：マスを動かす　Space：クリック　Shift+Space：拾う") + QStringLiteral("\n") +
+           statusTip();
+}
+
+void StageView::TellCursorCell() {
+    const QString cell = CursorCellText();
+    if (cell == toldCell_) return;
+    toldCell_ = cell;
+    QAccessibleEvent changed(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&changed);
+}
+
 void StageView::ReportToolState() {
     // A shape started by Space waits for the keys, wherever the mouse is.
     const QString hint =
@@ -358,6 +389,7 @@ void StageView::ReportToolState() {
         if (underMouse() || hasFocus()) emit hintChanged(hint);
     }
     escapeShortcut_->setEnabled(keyDrag_ || tool_->CanEscape());
+    TellCursorCell();
     if (const bool selected = select_->HasSelection(); selected != selected_) {
         selected_ = selected;
         emit selectionChanged(selected);

@@ -54,6 +54,10 @@ class StageView : public PictureView, private DocumentObserver {
     // Thin lines between the cells, over the view only.
     bool GridShown() const { return gridShown_; }
     void SetGridShown(bool shown);
+    // A sign of its colour on each block, over the view only, from 16 pixels
+    // a cell; reported to the palette, which shows the same signs.
+    bool ColorSignsShown() const { return colorSignsShown_; }
+    void SetColorSignsShown(bool shown);
 
     DrawingTool CurrentTool() const { return toolId_; }
     // A drag going on ends as a release would, then the tool changes.
@@ -75,6 +79,11 @@ class StageView : public PictureView, private DocumentObserver {
     // may lie outside the grid.
     CellPoint CursorCell() const { return cursor_; }
     void ReportCursorCell() { emit cursorCellShown(cursor_.column, cursor_.row); }
+    // For the assistive tools: the cursor's cell and what lies there, in words
+    // (empty before the mouse or the keys placed it); what the keys and the
+    // left button do.
+    QString CursorCellText() const;
+    QString KeysText() const;
     // Draws over the view's copy of the picture, never into the clean one: the
     // outline of a rectangle of cells, hatched inside or not; or anything, on
     // the picture returned, within the rectangle of cells given. RemoveOutlines
@@ -95,6 +104,7 @@ class StageView : public PictureView, private DocumentObserver {
     void brushPicked(const picoran::Brush& brush);
     // A key moved the cell cursor to the cell at these pixels of the view.
     void cursorMovedByKey(const QRect& pixels);
+    void colorSignsShownChanged(bool shown);
 
   protected:
     void mousePressEvent(QMouseEvent* event) override;
@@ -149,6 +159,8 @@ class StageView : public PictureView, private DocumentObserver {
     void PickAtCursor();
     // Tells the window what the tools' state now means for it.
     void ReportToolState();
+    // Tells the assistive tools when the cursor's cell, or what lies there, changed.
+    void TellCursorCell();
 
     WorkingDocument& document_;
     Platform& platform_;
@@ -159,6 +171,7 @@ class StageView : public PictureView, private DocumentObserver {
     bool debugView_ = false;
     int cellPixels_ = 0;
     bool gridShown_ = false;
+    bool colorSignsShown_ = false;
     // The view's picture at the zoom, with the grid, in the device's pixels
     // as the screen shows it; painted from without scaling. Where its cells
     // are stale it is redrawn when they are exposed, so that an edit scales
@@ -169,6 +182,7 @@ class StageView : public PictureView, private DocumentObserver {
     QRegion staleCells_;
     CellPoint cursor_;
     bool cursorPlaced_ = false;  // a cell was under the mouse or the keys' cursor
+    QString toldCell_;           // what the assistive tools were last told of it
     bool dragging_ = false;
     bool keyDrag_ = false;                // a shape's first corner was set by a key
     std::optional<CellPoint> keyAnchor_;  // where the selection grown by keys began

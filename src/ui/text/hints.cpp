@@ -17,6 +17,7 @@ QString ShortHint(const QString& hint) {
 
 void SetHint(QWidget* widget, const QString& hint, bool showTooltip) {
     widget->setStatusTip(LongHint(hint));
+    widget->setAccessibleDescription(LongHint(hint));
     if (showTooltip) widget->setToolTip(ShortHint(hint));
 }
 

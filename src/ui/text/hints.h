@@ -14,7 +14,8 @@ QString LongHint(const QString& hint);
 // The tooltip part: before the bar, or the whole hint without one.
 QString ShortHint(const QString& hint);
 
-// Gives a control its hint for the status bar; with showTooltip, also its tooltip.
+// Gives a control its hint for the status bar and the assistive tools (its
+// description); with showTooltip, also its tooltip.
 void SetHint(QWidget* widget, const QString& hint, bool showTooltip = false);
 void SetHint(QAction* action, const QString& hint);
 
