@@ -692,6 +692,30 @@ change the colour</translation>
         <source>、</source>
         <translation>, </translation>
     </message>
+    <message>
+        <source>横のマス数</source>
+        <translation>Cells wide</translation>
+    </message>
+    <message>
+        <source>縦のマス数</source>
+        <translation>Cells high</translation>
+    </message>
+    <message>
+        <source>変換した絵が占める幅（マス）</source>
+        <translation>Width of the converted picture, in cells</translation>
+    </message>
+    <message>
+        <source>変換した絵が占める高さ（マス）</source>
+        <translation>Height of the converted picture, in cells</translation>
+    </message>
+    <message>
+        <source>アルファ値のしきい値</source>
+        <translation>Alpha threshold</translation>
+    </message>
+    <message>
+        <source>変換の結果</source>
+        <translation>Conversion result</translation>
+    </message>
 </context>
 <context>
     <name>picoran::BlockCounters</name>

@@ -76,6 +76,12 @@ void BitmapImportDialog::MakeOptionControls() {
     cellsWideSpin_->setObjectName(QStringLiteral("cellsWideSpin"));
     cellsHighSpin_ = new ArrowSpinBox(1, kGridSize, kGridSize, panel);
     cellsHighSpin_->setObjectName(QStringLiteral("cellsHighSpin"));
+    texts_.Keep([this] {
+        cellsWideSpin_->setAccessibleName(tr("横のマス数"));
+        cellsHighSpin_->setAccessibleName(tr("縦のマス数"));
+        SetHint(cellsWideSpin_, tr("変換した絵が占める幅（マス）"));
+        SetHint(cellsHighSpin_, tr("変換した絵が占める高さ（マス）"));
+    });
     form->addRow(
         MakeOptionCaption(texts_, panel, "cellsCaption", QT_TR_NOOP("マス数")),
         OptionRow(panel, {cellsWideSpin_, new QLabel(QStringLiteral("x")), cellsHighSpin_}));
@@ -99,7 +105,10 @@ void BitmapImportDialog::MakeOptionControls() {
     ditherStrengthSpin_->setRange(0, 100);
     ditherStrengthSpin_->setSingleStep(kStrengthStep);
     ditherStrengthSpin_->setSuffix(QStringLiteral("%"));
-    texts_.Keep([this] { SetHint(ditherStrengthSpin_, tr("ディザリングの強さ")); });
+    texts_.Keep([this] {
+        ditherStrengthSpin_->setAccessibleName(tr("ディザリングの強さ"));
+        SetHint(ditherStrengthSpin_, tr("ディザリングの強さ"));
+    });
     form->addRow(MakeOptionCaption(texts_, panel, "ditherCaption", QT_TR_NOOP("ディザリング")),
                  OptionRow(panel, {ditherCombo_, ditherStrengthSpin_}));
 
@@ -112,8 +121,10 @@ void BitmapImportDialog::MakeOptionControls() {
     alphaThresholdSpin_ = new QSpinBox(panel);
     alphaThresholdSpin_->setObjectName(QStringLiteral("alphaThresholdSpin"));
     alphaThresholdSpin_->setRange(1, kThresholdMax);
-    texts_.Keep(
-        [this] { SetHint(alphaThresholdSpin_, tr("アルファ値（0 が透明、255 が不透明）")); });
+    texts_.Keep([this] {
+        alphaThresholdSpin_->setAccessibleName(tr("アルファ値のしきい値"));
+        SetHint(alphaThresholdSpin_, tr("アルファ値（0 が透明、255 が不透明）"));
+    });
     form->addRow(alphaBox_, alphaThresholdSpin_);
 
     joinCombo_ = MakeOptionCombo(texts_, panel, "joinCombo",

@@ -142,7 +142,10 @@ void BitmapImportDialog::EnsureControls() {
     previewView_ = new PictureView(this);
     previewView_->setObjectName(QStringLiteral("previewView"));
     previewView_->SetStretch(true);
-    texts_.Keep([this] { SetHint(previewView_, tr("変換した後のステージ")); });
+    texts_.Keep([this] {
+        previewView_->setAccessibleName(tr("変換の結果"));
+        SetHint(previewView_, tr("変換した後のステージ"));
+    });
     countsLabel_ = new QLabel(this);
     countsLabel_->setObjectName(QStringLiteral("countsLabel"));
     countsLabel_->setWordWrap(true);
