@@ -60,6 +60,18 @@ enum class ActionId {
     ZoomOut,
     ZoomToFit,
     Grid,
+    ReferenceMenu,
+    ChooseReference,
+    ShowReference,
+    ReferenceOpacityMenu,
+    ReferenceOpacityLight,
+    ReferenceOpacityMedium,
+    ReferenceOpacityStrong,
+    AdjustReference,
+    FitReference,
+    FillReference,
+    ConvertReference,
+    ClearReference,
     LanguageMenu,
     Japanese,
     English,
@@ -71,7 +83,7 @@ enum class ActionId {
     WriteStagePictures,
     DebugView,
 };
-inline constexpr int kActionCount = 57;
+inline constexpr int kActionCount = 69;
 
 enum class ActionKind {
     Menu,         // a menu of the menu bar
@@ -83,7 +95,7 @@ enum class ActionKind {
 };
 
 // The radio items that exclude each other.
-enum class RadioGroup { None, EditMode, Symmetry, Language };
+enum class RadioGroup { None, EditMode, Symmetry, Language, ReferenceOpacity };
 
 enum ActionFlag : unsigned {
     kSeparatorBefore = 1,

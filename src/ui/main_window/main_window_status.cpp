@@ -131,6 +131,10 @@ ActionState MainWindow::CurrentActionState() const {
     state.gridShown = stageView_->GridShown();
     state.language = settings_.ChosenLanguage();
     state.recentFiles = settings_.RecentFiles();
+    state.hasReference = commands_->reference.HasPicture();
+    state.referenceShown = commands_->reference.Shown();
+    state.referenceOpacity = commands_->reference.Opacity();
+    state.referenceAdjusting = commands_->reference.Adjusting();
     return state;
 }
 
