@@ -110,6 +110,14 @@
         <source>設定ファイル</source>
         <translation>settings file</translation>
     </message>
+    <message>
+        <source>下絵の画像</source>
+        <translation>reference picture</translation>
+    </message>
+    <message>
+        <source>%1 x %2 ピクセルの画像は大きすぎます (1億ピクセルまで)</source>
+        <translation>a picture of %1 x %2 pixels is too large (100 million pixels at most)</translation>
+    </message>
 </context>
 <context>
     <name>PictureFormats</name>
@@ -1308,6 +1316,90 @@ Replace it and save?</translation>
     <message>
         <source>コマンドのショートカットキーを変える。</source>
         <translation>Change the commands&apos; shortcut keys.</translation>
+    </message>
+    <message>
+        <source>下絵(&amp;R)</source>
+        <translation>&amp;Reference Picture</translation>
+    </message>
+    <message>
+        <source>ステージのブロックの下に画像を敷いて、なぞって描く。</source>
+        <translation>Lay a picture under the stage&apos;s blocks and trace it.</translation>
+    </message>
+    <message>
+        <source>下絵を選ぶ(&amp;C)...</source>
+        <translation>&amp;Choose Reference Picture...</translation>
+    </message>
+    <message>
+        <source>下絵にする画像ファイルを選ぶ。</source>
+        <translation>Choose the picture file to trace.</translation>
+    </message>
+    <message>
+        <source>下絵を表示(&amp;S)</source>
+        <translation>&amp;Show Reference Picture</translation>
+    </message>
+    <message>
+        <source>下絵を表示する、または隠す。</source>
+        <translation>Show or hide the reference picture.</translation>
+    </message>
+    <message>
+        <source>下絵の濃さ(&amp;D)</source>
+        <translation>&amp;Opacity</translation>
+    </message>
+    <message>
+        <source>空のマスに下絵を表示する濃さ（ブロックの下は薄く）</source>
+        <translation>How strongly the reference picture shows on empty cells (fainter under blocks)</translation>
+    </message>
+    <message>
+        <source>下絵を動かす(&amp;M)</source>
+        <translation>&amp;Move and Scale</translation>
+    </message>
+    <message>
+        <source>ドラッグか矢印キーで下絵を動かし、ホイールか＋－キーで大きさを変える。EscかEnterで終わる。</source>
+        <translation>Move the reference picture by dragging or with the arrow keys, scale it with the wheel or the + and - keys. Esc or Enter ends.</translation>
+    </message>
+    <message>
+        <source>ステージに収める(&amp;F)</source>
+        <translation>&amp;Fit to Stage</translation>
+    </message>
+    <message>
+        <source>下絵の縦横の比を保って、全体がステージに収まる大きさにする。</source>
+        <translation>Size the reference picture, keeping its proportions, so that all of it fits on the stage.</translation>
+    </message>
+    <message>
+        <source>ステージを覆う(&amp;L)</source>
+        <translation>Fi&amp;ll Stage</translation>
+    </message>
+    <message>
+        <source>下絵の縦横の比を保って、ステージ全体を覆う大きさにする。</source>
+        <translation>Size the reference picture, keeping its proportions, so that it covers the whole stage.</translation>
+    </message>
+    <message>
+        <source>選択範囲の下絵を変換(&amp;V)...</source>
+        <translation>Con&amp;vert under Selection...</translation>
+    </message>
+    <message>
+        <source>選択範囲（なければステージ全体）の下にある下絵を、1マス1ピクセルにしてビットマップ変換する。</source>
+        <translation>Convert the part of the reference picture under the selection (or the whole stage) into blocks, one pixel a cell.</translation>
+    </message>
+    <message>
+        <source>下絵を外す(&amp;X)</source>
+        <translation>&amp;Remove Reference Picture</translation>
+    </message>
+    <message>
+        <source>下絵を使うのをやめる。</source>
+        <translation>Stop using the reference picture.</translation>
+    </message>
+    <message>
+        <source>下絵を動かす：ドラッグか矢印キーで移動、ホイールか＋－キーで大きさ、Escで終わる</source>
+        <translation>Moving the reference picture: drag or arrow keys to move, wheel or + and - to scale, Esc to end</translation>
+    </message>
+    <message>
+        <source>選択範囲の下に下絵がありません。</source>
+        <translation>There is no reference picture under the selection.</translation>
+    </message>
+    <message>
+        <source>下絵を読めないため外しました：%1</source>
+        <translation>The reference picture could not be read and was removed: %1</translation>
     </message>
 </context>
 <context>
