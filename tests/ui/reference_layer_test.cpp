@@ -161,8 +161,11 @@ TEST_F(ReferenceTest, ShowsUnderEmptyCellsAndFaintlyUnderBlocksOnTheScreenOnly) 
 TEST_F(ReferenceTest, MovedAndScaledByWholeCellsWithTheMouseAndTheKeys) {
     Choose(WritePicture("wide.png", Quarters(200).scaled(200, 100)));
     ASSERT_EQ(Covered(), QRect(0, 6, 24, 12));
+    const QString toolHint = StageView()->statusTip();
     Action("adjustReferenceAction")->trigger();
     ASSERT_TRUE(Action("adjustReferenceAction")->isChecked());
+    EXPECT_TRUE(Panel(StatusPanel::Hint).startsWith(QStringLiteral("下絵を動かす")));
+    EXPECT_EQ(StageView()->statusTip(), Panel(StatusPanel::Hint)) << "shown again over the view";
 
     // A drag moves it by the cells the mouse went; the stage is not drawn on.
     MoveToCell(5, 8);
@@ -192,6 +195,7 @@ TEST_F(ReferenceTest, MovedAndScaledByWholeCellsWithTheMouseAndTheKeys) {
     // Esc ends the mode: the arrows move the cell cursor again.
     Key(Qt::Key_Escape);
     EXPECT_FALSE(Action("adjustReferenceAction")->isChecked());
+    EXPECT_EQ(StageView()->statusTip(), toolHint);
     Key(Qt::Key_Left);
     EXPECT_EQ(Layer().State().Place(), QPoint(2, 4));
 

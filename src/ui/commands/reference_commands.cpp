@@ -98,9 +98,9 @@ void ReferenceCommands::ToggleAdjusting() {
         mover_->Stop();
     } else {
         Layer().Change([](ReferencePicture& p) { p.SetShown(true); });
-        mover_->Start();
+        mover_->Start(
+            tr("下絵を動かす：ドラッグか矢印キーで移動、ホイールか＋－キーで大きさ、Escで終わる"));
         context_.view.setFocus(Qt::OtherFocusReason);
-        Tell(tr("下絵を動かす：ドラッグか矢印キーで移動、ホイールか＋－キーで大きさ、Escで終わる"));
     }
     Changed(true);
 }

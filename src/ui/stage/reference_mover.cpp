@@ -1,11 +1,14 @@
 #include "ui/stage/reference_mover.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QStatusTipEvent>
 #include <QWheelEvent>
 
 #include "ui/stage/reference_layer.h"
 #include "ui/stage/stage_view.h"
+#include "ui/text/hints.h"
 
 namespace picoran {
 
@@ -42,13 +45,19 @@ ReferenceMover::ReferenceMover(StageView& view, ReferenceLayer& layer,
       changed_(std::move(changed)),
       ended_(std::move(ended)) {}
 
-void ReferenceMover::Start() {
+void ReferenceMover::Start(const QString& hint) {
     if (active_ || !layer_.HasPicture()) return;
     active_ = true;
     grabbed_.reset();
     wheelTurn_ = 0;
     view_.installEventFilter(this);
     view_.setCursor(Qt::SizeAllCursor);
+    // The brush's outline would stay where the mouse left it.
+    view_.RemoveOutlines();
+    view_.update();
+    SetHint(&view_, hint);
+    QStatusTipEvent tip(hint);
+    QCoreApplication::sendEvent(&view_, &tip);
 }
 
 void ReferenceMover::Stop() {
@@ -57,6 +66,8 @@ void ReferenceMover::Stop() {
     grabbed_.reset();
     view_.removeEventFilter(this);
     view_.setCursor(Qt::PointingHandCursor);
+    // The tool chosen again gives the view its hint back.
+    view_.ChooseTool(view_.CurrentTool());
 }
 
 QPoint ReferenceMover::CellAt(QPoint point) const {

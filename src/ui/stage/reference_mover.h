@@ -9,6 +9,7 @@
 
 #include <QObject>
 #include <QPoint>
+#include <QString>
 #include <functional>
 #include <optional>
 
@@ -25,7 +26,8 @@ class ReferenceMover : public QObject {
                    std::function<void()> ended);
 
     bool Active() const { return active_; }
-    void Start();
+    // The hint is what the status bar shows over the view meanwhile.
+    void Start(const QString& hint);
     void Stop();
 
   protected:
