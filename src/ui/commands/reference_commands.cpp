@@ -16,6 +16,7 @@
 #include "ui/stage/reference_mover.h"
 #include "ui/stage/stage_view.h"
 #include "ui/text/error_text.h"
+#include "ui/text/hints.h"
 
 namespace picoran {
 
@@ -217,6 +218,9 @@ void ReferenceCommands::Restore() {
 void ReferenceCommands::Tell(const QString& text) {
     QStatusTipEvent tip(text);
     QCoreApplication::sendEvent(&context_.window, &tip);
+    // Also the stage view's hint until the mouse moves over it, so that the
+    // mouse entering it as the window appears does not take the note away.
+    SetHint(&context_.view, text);
 }
 
 }  // namespace picoran
