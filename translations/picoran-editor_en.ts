@@ -1355,7 +1355,7 @@ Replace it and save?</translation>
     </message>
     <message>
         <source>ドラッグか矢印キーで下絵を動かし、ホイールか＋－キーで大きさを変える。EscかEnterで終わる。</source>
-        <translation>Move the reference picture by dragging or with the arrow keys, scale it with the wheel or the + and - keys. Esc or Enter ends.</translation>
+        <translation>Drag or the arrow keys move the picture, the wheel or + and - scale it; Esc or Enter ends.</translation>
     </message>
     <message>
         <source>ステージに収める(&amp;F)</source>

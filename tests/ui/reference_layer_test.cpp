@@ -255,6 +255,16 @@ TEST_F(ReferenceTest, RememberedPerWorkFileAndDroppedWithAMessageWhenGone) {
     }
     platform.Messages.clear();  // that the files were open in this window too
 
+    // A work file without a picture saved over one with a picture: the
+    // picture goes with the file it replaced.
+    Action("newAction")->trigger();
+    platform.FileChoices.push_back(Q(renamed));
+    Action("saveAsAction")->trigger();
+    platform.Messages.clear();
+    Action("newAction")->trigger();
+    OpenWork(renamed);
+    EXPECT_FALSE(Layer().HasPicture());
+
     // The picture gone: dropped and told in the status bar, with no box.
     fs::remove(picture);
     OpenWork(second);

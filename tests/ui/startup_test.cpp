@@ -445,8 +445,8 @@ TEST_F(EnglishStartupTest, MenuTreeIsEnglish) {
         "      &50% ( )",
         "      &75% ( )",
         "    -",
-        "    &Move and Scale : Move the reference picture by dragging or with the arrow keys, "
-        "scale it with the wheel or the + and - keys. Esc or Enter ends. ( )",
+        "    &Move and Scale : Drag or the arrow keys move the picture, the wheel or + and - scale "
+        "it; Esc or Enter ends. ( )",
         "    &Fit to Stage : Size the reference picture, keeping its proportions, so that all of "
         "it fits on the stage.",
         "    Fi&ll Stage : Size the reference picture, keeping its proportions, so that it covers "

@@ -190,7 +190,13 @@ void ReferenceCommands::FileChanged() {
     // Saved under another name: the picture goes with the work file.
     if (workFile_ == context_.document.FilePath()) return;
     workFile_ = context_.document.FilePath();
-    Remember(true);
+    if (HasPicture()) {
+        Remember(true);
+        return;
+    }
+    // Saved over a work file that had a picture of its own: that one went with it.
+    const QString key = ReferenceEntryKey(workFile_);
+    if (context_.settings.ValueAt(key).isValid()) context_.settings.RemoveValueAt(key);
 }
 
 void ReferenceCommands::Restore() {
