@@ -110,6 +110,14 @@
         <source>設定ファイル</source>
         <translation>settings file</translation>
     </message>
+    <message>
+        <source>下絵の画像</source>
+        <translation>reference picture</translation>
+    </message>
+    <message>
+        <source>%1 x %2 ピクセルの画像は大きすぎます (1億ピクセルまで)</source>
+        <translation>a picture of %1 x %2 pixels is too large (100 million pixels at most)</translation>
+    </message>
 </context>
 <context>
     <name>PictureFormats</name>
@@ -533,34 +541,6 @@ change the colour</translation>
         <translation>&amp;Start</translation>
     </message>
     <message>
-        <source>小さな絵をブロックに変換して、編集中のステージに置く。</source>
-        <translation>Turns a small picture into blocks and puts them on the stage being edited.</translation>
-    </message>
-    <message>
-        <source>変換したブロックをステージに置く。</source>
-        <translation>Put the converted blocks on the stage.</translation>
-    </message>
-    <message>
-        <source>配置位置の列 (X)</source>
-        <translation>Column of the place (X)</translation>
-    </message>
-    <message>
-        <source>配置位置の行 (Y)</source>
-        <translation>Row of the place (Y)</translation>
-    </message>
-    <message>
-        <source>変換したブロックを置く左上のマス</source>
-        <translation>The top left cell where the converted blocks go</translation>
-    </message>
-    <message>
-        <source>変換元のビットマップ</source>
-        <translation>The picture converted</translation>
-    </message>
-    <message>
-        <source>透過色</source>
-        <translation>Transparent colour</translation>
-    </message>
-    <message>
         <source>ステージより大きな画像を縮める方法</source>
         <translation>How a picture larger than the stage is made to fit</translation>
     </message>
@@ -583,6 +563,22 @@ change the colour</translation>
     <message>
         <source>大きさ</source>
         <translation>Size</translation>
+    </message>
+    <message>
+        <source>横のマス数</source>
+        <translation>Cells wide</translation>
+    </message>
+    <message>
+        <source>縦のマス数</source>
+        <translation>Cells high</translation>
+    </message>
+    <message>
+        <source>変換した絵が占める幅（マス）</source>
+        <translation>Width of the converted picture, in cells</translation>
+    </message>
+    <message>
+        <source>変換した絵が占める高さ（マス）</source>
+        <translation>Height of the converted picture, in cells</translation>
     </message>
     <message>
         <source>マス数</source>
@@ -653,6 +649,10 @@ change the colour</translation>
         <translation>Place no block for pixels whose alpha is below this.</translation>
     </message>
     <message>
+        <source>アルファ値のしきい値</source>
+        <translation>Alpha threshold</translation>
+    </message>
+    <message>
         <source>アルファ値（0 が透明、255 が不透明）</source>
         <translation>Alpha (0 transparent, 255 opaque)</translation>
     </message>
@@ -677,12 +677,44 @@ change the colour</translation>
         <translation>Long blocks</translation>
     </message>
     <message>
+        <source>小さな絵をブロックに変換して、編集中のステージに置く。</source>
+        <translation>Turns a small picture into blocks and puts them on the stage being edited.</translation>
+    </message>
+    <message>
         <source>変換元のビットマップ（クリックすると透過色を変更します。ドラッグで変換する範囲を選びます）</source>
         <translation>The picture to convert (a click picks the transparent colour; a drag chooses the part to convert)</translation>
     </message>
     <message>
+        <source>変換の結果</source>
+        <translation>Conversion result</translation>
+    </message>
+    <message>
         <source>変換した後のステージ</source>
         <translation>The stage after the conversion</translation>
+    </message>
+    <message>
+        <source>変換したブロックをステージに置く。</source>
+        <translation>Put the converted blocks on the stage.</translation>
+    </message>
+    <message>
+        <source>配置位置の列 (X)</source>
+        <translation>Column of the place (X)</translation>
+    </message>
+    <message>
+        <source>配置位置の行 (Y)</source>
+        <translation>Row of the place (Y)</translation>
+    </message>
+    <message>
+        <source>変換したブロックを置く左上のマス</source>
+        <translation>The top left cell where the converted blocks go</translation>
+    </message>
+    <message>
+        <source>変換元のビットマップ</source>
+        <translation>The picture converted</translation>
+    </message>
+    <message>
+        <source>透過色</source>
+        <translation>Transparent colour</translation>
     </message>
     <message>
         <source>置くブロック: %1 個</source>
@@ -691,30 +723,6 @@ change the colour</translation>
     <message>
         <source>、</source>
         <translation>, </translation>
-    </message>
-    <message>
-        <source>横のマス数</source>
-        <translation>Cells wide</translation>
-    </message>
-    <message>
-        <source>縦のマス数</source>
-        <translation>Cells high</translation>
-    </message>
-    <message>
-        <source>変換した絵が占める幅（マス）</source>
-        <translation>Width of the converted picture, in cells</translation>
-    </message>
-    <message>
-        <source>変換した絵が占める高さ（マス）</source>
-        <translation>Height of the converted picture, in cells</translation>
-    </message>
-    <message>
-        <source>アルファ値のしきい値</source>
-        <translation>Alpha threshold</translation>
-    </message>
-    <message>
-        <source>変換の結果</source>
-        <translation>Conversion result</translation>
     </message>
 </context>
 <context>
@@ -1614,6 +1622,90 @@ Replace it and save?</translation>
         <translation>Change the commands&apos; shortcut keys.</translation>
     </message>
     <message>
+        <source>下絵(&amp;R)</source>
+        <translation>&amp;Reference Picture</translation>
+    </message>
+    <message>
+        <source>ステージのブロックの下に画像を敷いて、なぞって描く。</source>
+        <translation>Lay a picture under the stage&apos;s blocks and trace it.</translation>
+    </message>
+    <message>
+        <source>下絵を選ぶ(&amp;C)...</source>
+        <translation>&amp;Choose Reference Picture...</translation>
+    </message>
+    <message>
+        <source>下絵にする画像ファイルを選ぶ。</source>
+        <translation>Choose the picture file to trace.</translation>
+    </message>
+    <message>
+        <source>下絵を表示(&amp;S)</source>
+        <translation>&amp;Show Reference Picture</translation>
+    </message>
+    <message>
+        <source>下絵を表示する、または隠す。</source>
+        <translation>Show or hide the reference picture.</translation>
+    </message>
+    <message>
+        <source>下絵の濃さ(&amp;D)</source>
+        <translation>&amp;Opacity</translation>
+    </message>
+    <message>
+        <source>空のマスに下絵を表示する濃さ（ブロックの下は薄く）</source>
+        <translation>How strongly the reference picture shows on empty cells (fainter under blocks)</translation>
+    </message>
+    <message>
+        <source>下絵を動かす(&amp;M)</source>
+        <translation>&amp;Move and Scale</translation>
+    </message>
+    <message>
+        <source>ドラッグか矢印キーで下絵を動かし、ホイールか＋－キーで大きさを変える。EscかEnterで終わる。</source>
+        <translation>Drag or the arrow keys move the picture, the wheel or + and - scale it; Esc or Enter ends.</translation>
+    </message>
+    <message>
+        <source>ステージに収める(&amp;F)</source>
+        <translation>&amp;Fit to Stage</translation>
+    </message>
+    <message>
+        <source>下絵の縦横の比を保って、全体がステージに収まる大きさにする。</source>
+        <translation>Size the reference picture, keeping its proportions, so that all of it fits on the stage.</translation>
+    </message>
+    <message>
+        <source>ステージを覆う(&amp;L)</source>
+        <translation>Fi&amp;ll Stage</translation>
+    </message>
+    <message>
+        <source>下絵の縦横の比を保って、ステージ全体を覆う大きさにする。</source>
+        <translation>Size the reference picture, keeping its proportions, so that it covers the whole stage.</translation>
+    </message>
+    <message>
+        <source>選択範囲の下絵を変換(&amp;V)...</source>
+        <translation>Con&amp;vert under Selection...</translation>
+    </message>
+    <message>
+        <source>選択範囲（なければステージ全体）の下にある下絵を、1マス1ピクセルにしてビットマップ変換する。</source>
+        <translation>Convert the part of the reference picture under the selection (or the whole stage) into blocks, one pixel a cell.</translation>
+    </message>
+    <message>
+        <source>下絵を外す(&amp;X)</source>
+        <translation>&amp;Remove Reference Picture</translation>
+    </message>
+    <message>
+        <source>下絵を使うのをやめる。</source>
+        <translation>Stop using the reference picture.</translation>
+    </message>
+    <message>
+        <source>下絵を動かす：ドラッグか矢印キーで移動、ホイールか＋－キーで大きさ、Escで終わる</source>
+        <translation>Moving the reference picture: drag or arrow keys to move, wheel or + and - to scale, Esc to end</translation>
+    </message>
+    <message>
+        <source>選択範囲の下に下絵がありません。</source>
+        <translation>There is no reference picture under the selection.</translation>
+    </message>
+    <message>
+        <source>下絵を読めないため外しました：%1</source>
+        <translation>The reference picture could not be read and was removed: %1</translation>
+    </message>
+    <message>
         <source>色の記号(&amp;C)</source>
         <translation>&amp;Colour Signs</translation>
     </message>
@@ -1803,12 +1895,12 @@ If you restore it, you will be asked whether to write over the file when you sav
         <translation>Stage view</translation>
     </message>
     <message>
-        <source>矢印キー：マスを動かす&#x3000;Space：クリック&#x3000;Shift+Space：拾う</source>
-        <translation>Arrow keys: move the cell   Space: click   Shift+Space: pick up</translation>
-    </message>
-    <message>
         <source>%1&#x3000;%2</source>
         <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>矢印キー：マスを動かす&#x3000;Space：クリック&#x3000;Shift+Space：拾う</source>
+        <translation>Arrow keys: move the cell   Space: click   Shift+Space: pick up</translation>
     </message>
 </context>
 </TS>

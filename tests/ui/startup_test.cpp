@@ -298,6 +298,24 @@ TEST_F(StartupTest, MenuTreeHasEveryItemWithShortcutsAndHints) {
         "  色の記号(&C) : "
         "ブロックに色ごとの記号を描き、色を形でも見分けられるようにする（1マス16px以上）。 ( )",
         "  -",
+        "  下絵(&R) : ステージのブロックの下に画像を敷いて、なぞって描く。",
+        "    下絵を選ぶ(&C)... : 下絵にする画像ファイルを選ぶ。",
+        "    下絵を表示(&S) [U] : 下絵を表示する、または隠す。 ( )",
+        "    下絵の濃さ(&D) : 空のマスに下絵を表示する濃さ（ブロックの下は薄く）",
+        "      &25% ( )",
+        "      &50% ( )",
+        "      &75% ( )",
+        "    -",
+        "    下絵を動かす(&M) : ドラッグか矢印キーで下絵を動かし、"
+        "ホイールか＋－キーで大きさを変える。EscかEnterで終わる。 ( )",
+        "    ステージに収める(&F) : 下絵の縦横の比を保って、全体がステージに収まる大きさにする。",
+        "    ステージを覆う(&L) : 下絵の縦横の比を保って、ステージ全体を覆う大きさにする。",
+        "    -",
+        "    選択範囲の下絵を変換(&V)... : 選択範囲（なければステージ全体）の下にある下絵を、"
+        "1マス1ピクセルにしてビットマップ変換する。",
+        "    -",
+        "    下絵を外す(&X) : 下絵を使うのをやめる。",
+        "  -",
         "  言語(&L) : エディタの表示に使う言語を選ぶ。",
         "    日本語 : 日本語で表示する。 ( )",
         "    English : 英語で表示する。 ( )",
@@ -421,6 +439,27 @@ TEST_F(EnglishStartupTest, MenuTreeIsEnglish) {
         "  Grid [Ctrl+G] : Draw lines between the cells of the stage view. ( )",
         "  &Colour Signs : Draw a sign of its colour on each block, so that the colours are told "
         "apart by shape too (at 16 px a cell and more). ( )",
+        "  -",
+        "  &Reference Picture : Lay a picture under the stage's blocks and trace it.",
+        "    &Choose Reference Picture... : Choose the picture file to trace.",
+        "    &Show Reference Picture [U] : Show or hide the reference picture. ( )",
+        "    &Opacity : "
+        "How strongly the reference picture shows on empty cells (fainter under blocks)",
+        "      &25% ( )",
+        "      &50% ( )",
+        "      &75% ( )",
+        "    -",
+        "    &Move and Scale : Drag or the arrow keys move the picture, the wheel or + and - scale "
+        "it; Esc or Enter ends. ( )",
+        "    &Fit to Stage : Size the reference picture, keeping its proportions, so that all of "
+        "it fits on the stage.",
+        "    Fi&ll Stage : Size the reference picture, keeping its proportions, so that it covers "
+        "the whole stage.",
+        "    -",
+        "    Con&vert under Selection... : Convert the part of the reference picture under the "
+        "selection (or the whole stage) into blocks, one pixel a cell.",
+        "    -",
+        "    &Remove Reference Picture : Stop using the reference picture.",
         "  -",
         "  &Language : Choose the language the editor shows.",
         "    日本語 : Show the editor in Japanese. ( )",

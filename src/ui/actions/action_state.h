@@ -25,6 +25,12 @@ struct ActionState {
     bool colorSignsShown = false;
     LanguageChoice language = LanguageChoice::System;
     QStringList recentFiles;
+    // The reference picture: whether there is one, shown, at what opacity
+    // (percent), and whether the mouse and the keys move it.
+    bool hasReference = false;
+    bool referenceShown = false;
+    int referenceOpacity = 0;
+    bool referenceAdjusting = false;
 };
 
 }  // namespace picoran

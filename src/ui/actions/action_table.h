@@ -61,6 +61,18 @@ enum class ActionId {
     ZoomToFit,
     Grid,
     ColorSigns,
+    ReferenceMenu,
+    ChooseReference,
+    ShowReference,
+    ReferenceOpacityMenu,
+    ReferenceOpacityLight,
+    ReferenceOpacityMedium,
+    ReferenceOpacityStrong,
+    AdjustReference,
+    FitReference,
+    FillReference,
+    ConvertReference,
+    ClearReference,
     LanguageMenu,
     Japanese,
     English,
@@ -72,7 +84,7 @@ enum class ActionId {
     WriteStagePictures,
     DebugView,
 };
-inline constexpr int kActionCount = 58;
+inline constexpr int kActionCount = static_cast<int>(ActionId::DebugView) + 1;
 
 enum class ActionKind {
     Menu,         // a menu of the menu bar
@@ -84,7 +96,7 @@ enum class ActionKind {
 };
 
 // The radio items that exclude each other.
-enum class RadioGroup { None, EditMode, Symmetry, Language };
+enum class RadioGroup { None, EditMode, Symmetry, Language, ReferenceOpacity };
 
 enum ActionFlag : unsigned {
     kSeparatorBefore = 1,

@@ -56,7 +56,7 @@ class EditorActions : public QObject {
     std::function<ActionState()> state_;
     std::array<QAction*, kActionCount> items_{};  // a menu's item is its menuAction
     std::array<QMenu*, kActionCount> menus_{};
-    std::array<QActionGroup*, 4> groups_{};  // by RadioGroup
+    std::array<QActionGroup*, 5> groups_{};  // by RadioGroup
     std::vector<QAction*> controlKeyActions_;
     std::vector<QAction*> toolActions_;  // in the tool table's order
     std::vector<QAction*> boundItems_;   // every item with keys of its own

@@ -8,6 +8,7 @@
 #include "ui/commands/help_commands.h"
 #include "ui/commands/import_commands.h"
 #include "ui/commands/recovery_commands.h"
+#include "ui/commands/reference_commands.h"
 #include "ui/commands/stage_commands.h"
 #include "ui/commands/view_commands.h"
 
@@ -22,7 +23,8 @@ struct Commands {
           stages(context),
           view(context),
           help(context),
-          recovery(context, recovery, files.Watch()) {}
+          recovery(context, recovery, files.Watch()),
+          reference(context, import) {}
 
     CommandContext& context;
     ImportCommands import;
@@ -32,6 +34,7 @@ struct Commands {
     ViewCommands view;
     HelpCommands help;
     RecoveryCommands recovery;
+    ReferenceCommands reference;
 };
 
 }  // namespace picoran

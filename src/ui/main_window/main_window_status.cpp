@@ -136,6 +136,10 @@ ActionState MainWindow::CurrentActionState() const {
     state.colorSignsShown = stageView_->ColorSignsShown();
     state.language = settings_.ChosenLanguage();
     state.recentFiles = settings_.RecentFiles();
+    state.hasReference = commands_->reference.HasPicture();
+    state.referenceShown = commands_->reference.Shown();
+    state.referenceOpacity = commands_->reference.Opacity();
+    state.referenceAdjusting = commands_->reference.Adjusting();
     return state;
 }
 

@@ -76,6 +76,11 @@ void EditorSettings::Write() {
     Update([](SettingsValues&) {});
 }
 
+void EditorSettings::RemoveValueAt(const QString& key) {
+    changes_.remove(key);
+    Update([&](SettingsValues& values) { values.remove(key); });
+}
+
 QStringList EditorSettings::RecentFiles() const { return RecentFilesIn(values_); }
 
 void EditorSettings::AddRecentFile(const QString& file) {

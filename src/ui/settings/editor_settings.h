@@ -68,6 +68,12 @@ class EditorSettings {
         Set(QString::fromLatin1(value.key), QVariant::fromValue(now));
     }
 
+    // A value under a key made while the editor runs (one per work file, say):
+    // as read, or invalid; set for the next Write, or taken out at once.
+    QVariant ValueAt(const QString& key) const { return Value(key); }
+    void SetValueAt(const QString& key, const QVariant& value) { Set(key, value); }
+    void RemoveValueAt(const QString& key);
+
     // Writes the values set since the last write into the file as it is now.
     void Write();
     // `tell` hears why, the first time the file could not be written.

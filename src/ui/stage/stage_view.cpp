@@ -482,6 +482,7 @@ void StageView::paintEvent(QPaintEvent* event) {
     painter.drawImage(
         QRectF(exposed), screenPicture_,
         QRectF(QPointF(exposed.topLeft()) * screenRatio_, QSizeF(exposed.size()) * screenRatio_));
+    reference_.Paint(painter, exposed, cellPixels_, document_.Record(), document_.CurrentStage());
     // Two screen pixels wide, one on each side of the middle.
     if (MirrorsLeftRight(symmetry_))
         painter.fillRect(QRect(width() / 2 - 1, 0, 2, height()), kAxisColor);

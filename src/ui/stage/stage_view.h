@@ -20,6 +20,7 @@
 #include "model/symmetry.h"
 #include "render/rgb_image.h"
 #include "ui/pictures/picture_view.h"
+#include "ui/stage/reference_layer.h"
 #include "ui/stage/tools/pen_tool.h"
 #include "ui/stage/tools/stage_tool_table.h"
 
@@ -72,6 +73,9 @@ class StageView : public PictureView, private DocumentObserver {
     // Chooses the select tool with the cells following the mouse until a
     // click puts them down.
     void FloatCells(StageRegion cells);
+
+    // The reference picture to trace, drawn under the cells on the screen only.
+    ReferenceLayer& Reference() { return reference_; }
 
     // ---- What the tools use.
     WorkingDocument& Document() { return document_; }
@@ -187,6 +191,7 @@ class StageView : public PictureView, private DocumentObserver {
     bool keyDrag_ = false;                // a shape's first corner was set by a key
     std::optional<CellPoint> keyAnchor_;  // where the selection grown by keys began
 
+    ReferenceLayer reference_{*this};
     std::vector<std::unique_ptr<StageTool>> tools_;  // in the table's order
     DrawingTool toolId_ = DrawingTool::Pen;
     StageTool* tool_ = nullptr;
