@@ -171,6 +171,12 @@ void EditorActions::AddTools(QMenu* menu) {
         QAction* item = AddItem(menu, kStageToolTexts, QLatin1String(entry.name), entry.caption,
                                 entry.hint, {QKeySequence(entry.key)}, true);
         item->setCheckable(true);
+        if (entry.usable && !entry.usable()) {
+            item->setEnabled(false);
+            texts_.Keep([item, hint = entry.unusableHint] {
+                SetHint(item, Translated(kStageToolTexts, hint));
+            });
+        }
         tools->addAction(item);
         toolActions_.push_back(item);
         connect(item, &QAction::triggered, this, [this, tool = entry.id] {
