@@ -65,8 +65,7 @@ QString TextTool::Hint() const {
                                            "文字を入力　Enter：置く　Esc：取りやめ　"
                                            "Backspace：1文字消す　矢印キー：カーソル移動");
     return QCoreApplication::translate("StageTool",
-                                       "クリックした所から文字を打ち込みます。右クリック："
-                                       "ブロック拾う");
+                                       "左クリック：ここから文字を打つ　右クリック：ブロック拾う");
 }
 
 bool TextTool::TakeKey(int key, Qt::KeyboardModifiers modifiers, const QString& text) {
