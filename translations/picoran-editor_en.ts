@@ -344,8 +344,8 @@
         <translation>Types 8 x 8 dot characters in mini blocks from the clicked cell.</translation>
     </message>
     <message>
-        <source>文字の道具は美咲フォント（fonts-misaki）がないため使えません。</source>
-        <translation>The text tool cannot be used: the Misaki font (fonts-misaki) is not installed.</translation>
+        <source>美咲フォント（fonts-misaki）がないため使えません</source>
+        <translation>cannot be used without the Misaki font (fonts-misaki)</translation>
     </message>
     <message>
         <source>文字を入力&#x3000;Enter：置く&#x3000;Esc：取りやめ&#x3000;Backspace：1文字消す&#x3000;矢印キー：カーソル移動</source>

@@ -299,6 +299,8 @@ TEST_F(TextToolWithoutFontTest, ItsItemIsDisabledAndSaysWhy) {
     QAction* item = Action("textToolAction");
     EXPECT_FALSE(item->isEnabled());
     EXPECT_TRUE(item->statusTip().contains(QStringLiteral("fonts-misaki")));
+    EXPECT_TRUE(item->text().startsWith(QStringLiteral("文字(&T) — ")));
+    EXPECT_TRUE(item->text().contains(QStringLiteral("fonts-misaki")));
     StageView()->setFocus();
     QTest::keyClick(StageView(), Qt::Key_T);
     EXPECT_EQ(StageView()->CurrentTool(), DrawingTool::Pen);

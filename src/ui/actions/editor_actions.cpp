@@ -172,9 +172,13 @@ void EditorActions::AddTools(QMenu* menu) {
                                 entry.hint, {QKeySequence(entry.key)}, true);
         item->setCheckable(true);
         if (entry.usable && !entry.usable()) {
+            // A disabled item shows no hint when hovered: its caption says why.
             item->setEnabled(false);
-            texts_.Keep([item, hint = entry.unusableHint] {
-                SetHint(item, Translated(kStageToolTexts, hint));
+            texts_.Keep([item, entry] {
+                const QString why = Translated(kStageToolTexts, entry.unusableHint);
+                item->setText(Translated(kStageToolTexts, entry.caption) + QStringLiteral(" — ") +
+                              why);
+                SetHint(item, why);
             });
         }
         tools->addAction(item);

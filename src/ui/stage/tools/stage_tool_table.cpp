@@ -58,8 +58,7 @@ constexpr StageToolEntry kTools[] = {
      QT_TRANSLATE_NOOP("StageTool",
                        "クリックした所から8×8ドットの文字をミニブロックで打ち込みます。"),
      Qt::Key_T, Make<TextTool>, BlockFontInstalled,
-     QT_TRANSLATE_NOOP("StageTool",
-                       "文字の道具は美咲フォント（fonts-misaki）がないため使えません。")},
+     QT_TRANSLATE_NOOP("StageTool", "美咲フォント（fonts-misaki）がないため使えません")},
 };
 
 static_assert(std::size(kTools) == kDrawingToolCount, "one row per tool");

@@ -26,8 +26,8 @@ struct StageToolEntry {
     const char* hint;     // source text, for the status bar
     Qt::Key key;          // the single key that chooses the tool
     std::unique_ptr<StageTool> (*make)(StageView& view);
-    // Whether the tool can be used here (null: always), and the hint its
-    // disabled menu item shows when it cannot.
+    // Whether the tool can be used here (null: always), and why not, which
+    // its disabled menu item shows after its caption when it cannot.
     bool (*usable)();
     const char* unusableHint;
 };
