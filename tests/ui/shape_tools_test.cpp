@@ -279,6 +279,25 @@ TEST_P(ShapeToolTest, TextWrapsAtTheStagesRightEdge) {
     EXPECT_EQ(PaintedCells(), InRows(layout.cells));
 }
 
+// Another tool chosen while typing places the text, as one step, and leaves
+// no preview over the view; a click elsewhere places it and starts anew there.
+TEST_P(ShapeToolTest, TextIsPlacedWhenTheToolChangesOrAnotherCellIsClicked) {
+    ChooseTile(shMini, 2, 2);
+    Action("textToolAction")->trigger();
+    ClickCell(1, 1);
+    Type(QStringLiteral("字"));
+    ClickCell(12, 12);
+    EXPECT_EQ(UndoCaption(), UndoCaptionOf("文字"));
+    const std::vector<picoran::CellPoint> first = PaintedCells();
+    EXPECT_FALSE(first.empty());
+    Type(QStringLiteral("A"));
+    Action("penToolAction")->trigger();
+    EXPECT_GT(PaintedCells().size(), first.size());
+    EXPECT_EQ(StageView()->Picture(), CleanPicture());
+    Action("undoAction")->trigger();
+    EXPECT_EQ(PaintedCells(), first);
+}
+
 INSTANTIATE_TEST_SUITE_P(, ShapeToolTest, kBothLanguages, LanguageName);
 
 // Without the font the text tool's item is disabled and says why; its key

@@ -18,6 +18,12 @@ Brush MiniOf(const Brush& brush) { return {shMini, brush.color, brush.shade}; }
 
 }  // namespace
 
+void TextTool::Deactivate() {
+    Place();
+    view_.RemoveOutlines();
+    view_.update();
+}
+
 void TextTool::Press() {
     Place();
     if (!InstalledBlockFont()) return;
@@ -150,11 +156,12 @@ int TextTool::CaretOnLine(int lines) const {
 }
 
 void TextTool::Place() {
-    if (origin_ && !glyphs_.empty())
-        view_.Document().WriteText(MiniOf(view_.CurrentBrush()), Layout());
+    // Typing has ended before the stage reports the edit, which draws the tool again.
+    const bool typed = origin_ && !glyphs_.empty();
+    const TextLayout layout = Layout();
     ForgetDocument();
+    if (typed) view_.Document().WriteText(MiniOf(view_.CurrentBrush()), layout);
 }
-
 void TextTool::Draw() {
     view_.RemoveOutlines();
     const TextLayout layout = Layout();

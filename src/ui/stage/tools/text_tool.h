@@ -16,7 +16,7 @@ class TextTool : public StageTool {
     using StageTool::StageTool;
 
     // Left for another tool, or pressed on another cell, what is typed is placed.
-    void Deactivate() override { Place(); }
+    void Deactivate() override;
     void Press() override;
     // A drag takes the text along.
     void Drag() override;
