@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QPainter>
 #include <algorithm>
+#include <cstring>
 
 #include "render/stage_picture.h"
 #include "ui/pictures/rgb_picture.h"
@@ -73,11 +74,16 @@ void StageTool::DrawMiniBlocks(const std::vector<CellPoint>& cells, const Brush&
     render::RgbImage tile(kCell, kCell);
     render::PaintCell(tile, 0, 0, brush.color, brush.shade, ckMini, render::StandardTileSheets(),
                       render::EmptyCellFill(false, ckMini));
-    const QImage block = ToQImage(tile);
-    QPainter painter(&view_.DrawOver(bounds));
-    for (const CellPoint cell : cells)
-        if (InGrid(cell.column, cell.row))
-            painter.drawImage(QPoint(cell.column * kCell, cell.row * kCell), block);
+    QImage& picture = view_.DrawOver(bounds);
+    const QImage block = ToQImage(tile).convertToFormat(picture.format());
+    // Row by row: a text or a gradient is hundreds of cells, redrawn at each key.
+    const auto rowBytes = static_cast<std::size_t>(block.bytesPerLine());
+    for (const CellPoint cell : cells) {
+        if (!InGrid(cell.column, cell.row)) continue;
+        for (int y = 0; y < kCell; ++y)
+            std::memcpy(picture.scanLine(cell.row * kCell + y) + cell.column * rowBytes,
+                        block.constScanLine(y), rowBytes);
+    }
 }
 
 QRect CellsBetween(CellPoint a, CellPoint b) {
