@@ -325,7 +325,7 @@
     </message>
     <message>
         <source>ドラッグした四角形に収まる楕円を描きます。Shiftで外周だけ、Ctrlで中心から。</source>
-        <translation>Draws the ellipse that fits the dragged box. Shift: only its outline; Ctrl: from its centre.</translation>
+        <translation>Draws the ellipse in the box dragged; with Shift only its outline, with Ctrl from its centre.</translation>
     </message>
     <message>
         <source>グラデーション(&amp;G)</source>
@@ -333,7 +333,7 @@
     </message>
     <message>
         <source>ドラッグした四角形を始点の明るさから5段階で暗く塗ります。Shiftでつながる範囲。</source>
-        <translation>Fills the dragged rectangle from the brightest step at the start to the darkest in five steps. Shift: the connected area.</translation>
+        <translation>Fills the rectangle dragged, bright to dark in five steps; with Shift, the connected area.</translation>
     </message>
     <message>
         <source>文字(&amp;T)</source>

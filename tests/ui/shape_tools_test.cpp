@@ -8,6 +8,7 @@
 #include "editor_fixture.h"
 #include "model/brush_placements.h"
 #include "model/stage_planes.h"
+#include "support/temp_dir.h"
 #include "ui/text/block_font.h"
 
 namespace picoran::test {
@@ -34,6 +35,13 @@ class ShapeToolTest : public EditorTestInLanguage {
         return cells;
     }
     StagePlanes Stage() { return Document().StageCells(CurrentStage()); }
+    // The view's hint now fits the status bar's hint panel whole.
+    void ExpectHintFits() const {
+        const auto* bar = Find<PanelStatusBar>(window, "statusBar");
+        EXPECT_LE(bar->fontMetrics().horizontalAdvance(StageView()->statusTip()),
+                  bar->PanelTextWidth(static_cast<int>(StatusPanel::Hint)))
+            << StageView()->statusTip().toStdString();
+    }
     QString UndoCaption() const { return Action("undoAction")->text(); }
     // The undo item's caption for a step, in the language shown.
     static QString UndoCaptionOf(const char* step) {
@@ -105,6 +113,7 @@ TEST_P(ShapeToolTest, EllipsePreviewShowsItsCellsAndSize) {
     EXPECT_TRUE(StageView()->statusTip().startsWith(
         QCoreApplication::translate("StageTool", "%1×%2マス").arg(8).arg(5)))
         << StageView()->statusTip().toStdString();
+    ExpectHintFits();
     const QRgb grey = ViewPixel(2 * 8 + 4, 2 * 8 + 4);  // the box's corner, outside
     const QRgb marked = ViewPixel(5 * 8 + 4, 4 * 8 + 4);
     EXPECT_NE(marked, grey);
@@ -122,6 +131,7 @@ TEST_P(ShapeToolTest, EllipseByTheKeysIsMirroredByTheSymmetry) {
     Key(Qt::Key_Space);
     for (int i = 0; i < 4; ++i) Key(Qt::Key_Right);
     for (int i = 0; i < 3; ++i) Key(Qt::Key_Down);
+    ExpectHintFits();  // the size and the keys
     Key(Qt::Key_Space);
     std::vector<picoran::CellPoint> expected;
     for (const auto cell : EllipseCells({1, 1}, {5, 4}, false)) {
@@ -210,6 +220,7 @@ TEST_P(ShapeToolTest, TextTypedShowsLiveAndReturnPlacesItUnmirrored) {
     ClickCell(2, 1);
     QTest::keyClicks(StageView(), QStringLiteral("Ag"));
     EXPECT_TRUE(Stage() == before) << "typing places nothing";
+    ExpectHintFits();
     EXPECT_EQ(StageView()->CurrentTool(), DrawingTool::Text) << "g chose no tool";
     const GlyphDots glyphs[] = {font->Glyph(U'A'), font->Glyph(U'g')};
     const TextLayout layout = LayOutText(glyphs, {2, 1});
@@ -301,17 +312,20 @@ TEST_P(ShapeToolTest, TextIsPlacedWhenTheToolChangesOrAnotherCellIsClicked) {
 INSTANTIATE_TEST_SUITE_P(, ShapeToolTest, kBothLanguages, LanguageName);
 
 // Without the font the text tool's item is disabled and says why; its key
-// chooses nothing.
+// chooses nothing. A font file that cannot be read leaves the tool chosen but
+// saying so, and a click starts no text.
 class TextToolWithoutFontTest : public EditorTest {
   public:
     void SetUp() override {
-        SetBlockFontFinder([] { return QString(); });
+        const QString path = fontFile;
+        SetBlockFontFinder([path] { return path; });
         EditorTest::SetUp();
     }
     void TearDown() override {
         EditorTest::TearDown();
         SetBlockFontFinder({});
     }
+    QString fontFile;  // none by default
 };
 
 TEST_F(TextToolWithoutFontTest, ItsItemIsDisabledAndSaysWhy) {
@@ -323,6 +337,30 @@ TEST_F(TextToolWithoutFontTest, ItsItemIsDisabledAndSaysWhy) {
     StageView()->setFocus();
     QTest::keyClick(StageView(), Qt::Key_T);
     EXPECT_EQ(StageView()->CurrentTool(), DrawingTool::Pen);
+}
+
+class TextToolWithABrokenFontTest : public TextToolWithoutFontTest {
+  public:
+    void SetUp() override {
+        const std::filesystem::path file = dir / "misaki_gothic.ttf";
+        WriteBytes(file, {'n', 'o', 't', ' ', 'a', ' ', 'f', 'o', 'n', 't'});
+        fontFile = QString::fromStdString(file.string());
+        TextToolWithoutFontTest::SetUp();
+    }
+    TempDir dir;
+};
+
+TEST_F(TextToolWithABrokenFontTest, SaysSoAndStartsNoText) {
+    QAction* item = Action("textToolAction");
+    ASSERT_TRUE(item->isEnabled());
+    item->trigger();
+    EXPECT_TRUE(StageView()->statusTip().contains(QStringLiteral("fonts-misaki")));
+    ChooseTile(shMini, 1, 1);
+    ClickCell(3, 3);
+    QTest::keyClicks(StageView(), QStringLiteral("A"));
+    QTest::keyClick(StageView(), Qt::Key_Return);
+    EXPECT_EQ(CellAt(4, 3), kEmptyCell);
+    EXPECT_FALSE(Action("undoAction")->isEnabled());
 }
 
 }  // namespace

@@ -371,10 +371,10 @@ TEST_F(EnglishStartupTest, MenuTreeIsEnglish) {
         "  &Line [L] : Places blocks along the line dragged. ( )",
         "  &Fill [F] : Fills the connected area of the same block as the cell clicked. ( )",
         "  &Select [S] : Selects the area dragged; dragging inside the selection moves it. ( )",
-        "  &Ellipse [E] : Draws the ellipse that fits the dragged box. Shift: only its outline; "
-        "Ctrl: from its centre. ( )",
-        "  &Gradient [G] : Fills the dragged rectangle from the brightest step at the start to the "
-        "darkest in five steps. Shift: the connected area. ( )",
+        "  &Ellipse [E] : Draws the ellipse in the box dragged; with Shift only its outline, with "
+        "Ctrl from its centre. ( )",
+        "  &Gradient [G] : Fills the rectangle dragged, bright to dark in five steps; with Shift, "
+        "the connected area. ( )",
         "  &Text [T] : Types 8 x 8 dot characters in mini blocks from the clicked cell. ( )",
         "  -",
         "  S&ymmetry : Also place what you draw at the mirrored places.",

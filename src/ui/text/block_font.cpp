@@ -79,6 +79,11 @@ GlyphDots BlockFont::Glyph(char32_t character) const {
     return dots;
 }
 
+bool BlockFontFound() {
+    const QString path = Finder()();
+    return !path.isEmpty() && QFile::exists(path);
+}
+
 const BlockFont* InstalledBlockFont() {
     auto& loaded = Loaded();
     if (!loaded) {

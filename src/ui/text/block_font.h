@@ -25,7 +25,12 @@ class BlockFont {
     mutable QHash<char32_t, GlyphDots> glyphs_;
 };
 
-// The installed font, loaded on first use; null when it is not installed.
+// Whether the font's file is there, without reading it (the menu asks at
+// start-up, where reading it would cost tens of milliseconds).
+bool BlockFontFound();
+
+// The installed font, loaded on first use; null when it is not installed or
+// cannot be read.
 const BlockFont* InstalledBlockFont();
 
 // Where the font file is looked for: by default the package's place among the

@@ -23,8 +23,6 @@ std::unique_ptr<StageTool> Make(StageView& view) {
     return std::make_unique<Tool>(view);
 }
 
-bool BlockFontInstalled() { return InstalledBlockFont() != nullptr; }
-
 constexpr StageToolEntry kTools[] = {
     {DrawingTool::Pen, "penToolAction", QT_TRANSLATE_NOOP("StageTool", "ペン(&P)"),
      QT_TRANSLATE_NOOP("StageTool", "クリックやドラッグで1つずつ置きます。"), Qt::Key_P,
@@ -57,7 +55,7 @@ constexpr StageToolEntry kTools[] = {
     {DrawingTool::Text, "textToolAction", QT_TRANSLATE_NOOP("StageTool", "文字(&T)"),
      QT_TRANSLATE_NOOP("StageTool",
                        "クリックした所から8×8ドットの文字をミニブロックで打ち込みます。"),
-     Qt::Key_T, Make<TextTool>, BlockFontInstalled,
+     Qt::Key_T, Make<TextTool>, BlockFontFound,
      QT_TRANSLATE_NOOP("StageTool", "美咲フォント（fonts-misaki）がないため使えません")},
 };
 

@@ -66,6 +66,11 @@ void TextTool::Escape() {
 }
 
 QString TextTool::Hint() const {
+    // The font is read when the tool is first chosen; a file that cannot be
+    // read leaves the tool unable to start a text.
+    if (!InstalledBlockFont())
+        return QCoreApplication::translate("StageTool",
+                                           "美咲フォント（fonts-misaki）がないため使えません");
     if (origin_)
         return QCoreApplication::translate("StageTool",
                                            "文字を入力　Enter：置く　Esc：取りやめ　"
