@@ -274,6 +274,23 @@ TEST_P(ShapeToolTest, TextEditsWithTheKeysAndTakesAnInputMethodsText) {
     EXPECT_EQ(ViewPixel(5 * 8 + 4, 5 * 8 + 4), kGrey) << "the preview is gone";
 }
 
+// Each key redraws only the cells whose look changed: what it leaves over the
+// view is what the whole text drawn anew shows.
+TEST_P(ShapeToolTest, TextRedrawnByEachKeyLooksAsDrawnAnew) {
+    ChooseTile(shMini, 7, 1);
+    Action("textToolAction")->trigger();
+    ClickCell(3, 2);
+    QTest::keyClicks(StageView(), QStringLiteral("ABCDEF"));
+    for (const Qt::Key key : {Qt::Key_Left, Qt::Key_Left, Qt::Key_Backspace, Qt::Key_Up,
+                              Qt::Key_Home, Qt::Key_Delete, Qt::Key_End, Qt::Key_Backspace})
+        Key(key);
+    Type(QStringLiteral("字あ"));
+    const QImage keyed = StageView()->Picture();
+    Redraw();  // the stage shown again: the tool draws itself anew
+    EXPECT_EQ(keyed, StageView()->Picture());
+    EXPECT_NE(keyed, CleanPicture());
+}
+
 // Text typed past the right edge wraps to the start column, a line below.
 TEST_P(ShapeToolTest, TextWrapsAtTheStagesRightEdge) {
     const BlockFont* font = InstalledBlockFont();

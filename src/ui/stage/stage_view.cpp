@@ -170,6 +170,12 @@ void StageView::RemoveOutlines() {
     outlined_ = QRect();
 }
 
+void StageView::RemoveOutlinesOver(const QRect& cells) {
+    const QRect pixels = PixelsOf(cells).intersected(outlined_);
+    CopyPixels(stagePicture_, Picture(), pixels);
+    MarkStale(pixels);
+}
+
 void StageView::MarkStale(const QRect& pixels) {
     if (!pixels.isEmpty()) staleCells_ += CellsHolding(pixels, render::kCellPixels);
 }

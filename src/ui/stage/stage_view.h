@@ -82,6 +82,8 @@ class StageView : public PictureView, private DocumentObserver {
     void DrawOutline(const QRect& cells, QRgb penColor, bool hatched);
     QImage& DrawOver(const QRect& cells);
     void RemoveOutlines();
+    // Takes away what was drawn over these cells only.
+    void RemoveOutlinesOver(const QRect& cells);
 
   signals:
     // The cursor's cell to show in the status bar.

@@ -122,7 +122,7 @@ bool TextTool::TakeKey(int key, Qt::KeyboardModifiers modifiers, const QString& 
             return true;
         }
     }
-    Draw();
+    Redraw();
     return true;
 }
 
@@ -133,7 +133,7 @@ void TextTool::TakeText(const QString& text) {
         if (!QChar::isPrint(character)) continue;
         glyphs_.insert(glyphs_.begin() + static_cast<long>(caret_++), font->Glyph(character));
     }
-    Draw();
+    Redraw();
 }
 
 QRect TextTool::TypingCells() const {
@@ -169,20 +169,38 @@ void TextTool::Place() {
 }
 void TextTool::Draw() {
     view_.RemoveOutlines();
-    const TextLayout layout = Layout();
-    DrawMiniBlocks(layout.cells, MiniOf(view_.CurrentBrush()));
+    shown_.reset();
+    caretShown_ = QRect();
+    Redraw();
+}
+
+void TextTool::Redraw() {
+    std::bitset<kCellsPerStage> cells;
+    for (const CellPoint cell : Layout().cells) cells.set(cell.row * kGridSize + cell.column);
     // The caret: a line down the left of the next glyph's place, or down the
     // grid's right edge when that place lies past it.
     QRect caret = TypingCells();
     const bool pastEdge = caret.x() >= kGridSize;
     if (pastEdge) caret.moveLeft(kGridLast);
     caret = caret.intersected(QRect(0, 0, kGridSize, kGridSize));
+    std::vector<CellPoint> blocks;
+    for (int index = 0; index < kCellsPerStage; ++index) {
+        const CellPoint cell{index % kGridSize, index / kGridSize};
+        const bool underCaret = caretShown_.contains(cell.column, cell.row);
+        if (cells[index] && (!shown_[index] || underCaret))
+            blocks.push_back(cell);
+        else if (!cells[index] && (shown_[index] || underCaret))
+            view_.RemoveOutlinesOver(QRect(cell.column, cell.row, 1, 1));
+    }
+    DrawMiniBlocks(blocks, MiniOf(view_.CurrentBrush()));
     if (!caret.isEmpty()) {
         constexpr int kCell = render::kCellPixels;
         QPainter painter(&view_.DrawOver(caret));
         const int x = pastEdge ? kGridSize * kCell - 1 : caret.x() * kCell;
         painter.fillRect(QRect(x, caret.y() * kCell, 1, caret.height() * kCell), QColor(kCaretPen));
     }
+    shown_ = cells;
+    caretShown_ = caret;
     view_.update();
 }
 

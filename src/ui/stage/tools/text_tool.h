@@ -3,6 +3,7 @@
 // Return places it as one step, Esc gives it up. Never mirrored.
 #pragma once
 
+#include <bitset>
 #include <optional>
 #include <vector>
 
@@ -41,11 +42,19 @@ class TextTool : public StageTool {
     int CaretOnLine(int lines) const;
     // Puts down what is typed as one step, and stops typing.
     void Place();
+    // The text and the caret drawn anew over the view.
     void Draw();
+    // The same over what the last drawing left, changing only the cells whose
+    // look changed: a key redraws a glyph, not the whole text.
+    void Redraw();
 
     std::optional<CellPoint> origin_;  // the text's top-left cell while typing
     std::vector<GlyphDots> glyphs_;
     std::size_t caret_ = 0;  // the glyph the next typed one goes before
+    // What the last drawing left over the view: the text's cells ([row * 24 +
+    // column]) and the cells the caret crosses.
+    std::bitset<kCellsPerStage> shown_;
+    QRect caretShown_;
 };
 
 }  // namespace picoran
