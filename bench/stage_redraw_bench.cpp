@@ -1,11 +1,13 @@
 // Time of the editor's full stage redraw with its recount (stage selection), of
 // one placement with the mouse's redraw and its step in the history, and of
-// undo and redo, on a stage full of blocks; and of the full redraw and a drag's
-// step in the largest window, at 64 screen pixels per cell with the grid.
+// undo and redo, on a stage full of blocks; and of the full redraw, a drag's
+// step of each drawing tool and a character typed with the text tool in the
+// largest window, at 64 screen pixels per cell with the grid.
 #include <benchmark/benchmark.h>
 
 #include <QAction>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <algorithm>
 #include <string_view>
@@ -134,6 +136,77 @@ void BM_DragStepAt64PixelsPerCell(benchmark::State& state) {
         state.SkipWithError("the drag placed no block");
 }
 BENCHMARK(BM_DragStepAt64PixelsPerCell)->Unit(benchmark::kMicrosecond);
+
+// One step of a drag of the shapes' tools and of the text at 64 pixels a
+// cell: the mouse entering the next cell, the preview drawn anew (an ellipse
+// of the cells, a gradient's blocks, a text of 8 characters moved along) and
+// the view painted.
+void BM_ShapeDragStepAt64PixelsPerCell(benchmark::State& state) {
+    const char* tools[] = {"ellipseToolAction", "gradientToolAction", "textToolAction"};
+    LargeEditor editor(true);
+    editor.window.Palette().SetBrush({shYoko, 3, 2});
+    auto* tool = editor.window.findChild<QAction*>(QLatin1String(tools[state.range(0)]));
+    if (!tool || !tool->isEnabled()) {
+        state.SkipWithError("the tool cannot be chosen (for the text: fonts-misaki)");
+        return;
+    }
+    tool->trigger();
+    editor.Send(QEvent::MouseButtonPress, 1, 1, Qt::LeftButton);
+    for (const char character : std::string_view("ABCDEFGH")) {
+        QKeyEvent key(QEvent::KeyPress, Qt::Key_A + (character - 'A'), Qt::NoModifier,
+                      QString(QLatin1Char(character)));
+        QCoreApplication::sendEvent(editor.stageView, &key);
+    }
+    int cell = 0;
+    for (auto _ : state) {
+        // Round the stage's lower right part: the shapes from small to large.
+        editor.Send(QEvent::MouseMove, 2 + cell % 22, 2 + (cell / 22) % 22, Qt::LeftButton);
+        editor.Paint();
+        ++cell;
+    }
+    editor.Send(QEvent::MouseButtonRelease, 0, 0, Qt::NoButton);
+    state.SetLabel(tools[state.range(0)]);
+}
+BENCHMARK(BM_ShapeDragStepAt64PixelsPerCell)
+    ->ArgName("tool")
+    ->DenseRange(0, 2)
+    ->Unit(benchmark::kMicrosecond);
+
+// One character typed with the text tool at 64 pixels a cell: its glyph laid
+// out with the text before it, the text drawn anew and the view painted.
+// After 12 characters they are deleted again, untimed.
+void BM_TextCharacterTypedAt64PixelsPerCell(benchmark::State& state) {
+    LargeEditor editor(true);
+    editor.window.Palette().SetBrush({shMini, 4, 2});
+    auto* tool = editor.window.findChild<QAction*>(QStringLiteral("textToolAction"));
+    if (!tool->isEnabled()) {
+        state.SkipWithError("the text tool cannot be chosen (fonts-misaki)");
+        return;
+    }
+    tool->trigger();
+    auto* undo = editor.window.findChild<QAction*>(QStringLiteral("undoAction"));
+    const QString undoCaption = undo->text();
+    editor.Click(0, 0);
+    const QString characters = QStringLiteral("ぴこらんステージ漢字Ab");
+    int typed = 0;
+    for (auto _ : state) {
+        if (typed > 0 && typed % 12 == 0) {
+            state.PauseTiming();
+            for (int n = 0; n < 12; ++n) {
+                QKeyEvent backspace(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier);
+                QCoreApplication::sendEvent(editor.stageView, &backspace);
+            }
+            state.ResumeTiming();
+        }
+        const QString text(characters.at(typed % characters.size()));
+        QKeyEvent key(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, text);
+        QCoreApplication::sendEvent(editor.stageView, &key);
+        editor.Paint();
+        ++typed;
+    }
+    if (undo->text() != undoCaption) state.SkipWithError("the text was placed, not typed");
+}
+BENCHMARK(BM_TextCharacterTypedAt64PixelsPerCell)->Unit(benchmark::kMicrosecond);
 
 // One click with a vertical block: the placement, the cells it wrote drawn,
 // the outlines and the panels, then the counters.

@@ -325,6 +325,46 @@ Pictures of up to 100 megapixels can be converted.</translation>
         <source>ドラッグした範囲を選択します。選択の中をドラッグすると移動します。</source>
         <translation>Selects the area dragged; dragging inside the selection moves it.</translation>
     </message>
+    <message>
+        <source>%1×%2マス</source>
+        <translation>%1 × %2 cells</translation>
+    </message>
+    <message>
+        <source>楕円(&amp;E)</source>
+        <translation>&amp;Ellipse</translation>
+    </message>
+    <message>
+        <source>ドラッグした四角形に収まる楕円を描きます。Shiftで外周だけ、Ctrlで中心から。</source>
+        <translation>Draws the ellipse in the box dragged; with Shift only its outline, with Ctrl from its centre.</translation>
+    </message>
+    <message>
+        <source>グラデーション(&amp;G)</source>
+        <translation>&amp;Gradient</translation>
+    </message>
+    <message>
+        <source>ドラッグした四角形を始点の明るさから5段階で暗く塗ります。Shiftでつながる範囲。</source>
+        <translation>Fills the rectangle dragged, bright to dark in five steps; with Shift, the connected area.</translation>
+    </message>
+    <message>
+        <source>文字(&amp;T)</source>
+        <translation>&amp;Text</translation>
+    </message>
+    <message>
+        <source>クリックした所から8×8ドットの文字をミニブロックで打ち込みます。</source>
+        <translation>Types 8 x 8 dot characters in mini blocks from the clicked cell.</translation>
+    </message>
+    <message>
+        <source>美咲フォント（fonts-misaki）がないため使えません</source>
+        <translation>cannot be used without the Misaki font (fonts-misaki)</translation>
+    </message>
+    <message>
+        <source>文字を入力&#x3000;Enter：置く&#x3000;Esc：取りやめ&#x3000;Backspace：1文字消す&#x3000;矢印キー：カーソル移動</source>
+        <translation>Type the text   Enter: place   Esc: give up   Backspace: delete a character   Arrow keys: move the cursor</translation>
+    </message>
+    <message>
+        <source>左クリック：ここから文字を打つ&#x3000;右クリック：ブロック拾う</source>
+        <translation>Left click: type from here   Right click: pick a block up</translation>
+    </message>
 </context>
 <context>
     <name>UndoStep</name>
@@ -455,6 +495,18 @@ Pictures of up to 100 megapixels can be converted.</translation>
     <message>
         <source>1段下げる</source>
         <translation>Down One Row</translation>
+    </message>
+    <message>
+        <source>楕円</source>
+        <translation>Ellipse</translation>
+    </message>
+    <message>
+        <source>グラデーション</source>
+        <translation>Gradient</translation>
+    </message>
+    <message>
+        <source>文字</source>
+        <translation>Text</translation>
     </message>
 </context>
 <context>

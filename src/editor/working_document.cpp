@@ -26,6 +26,9 @@ constexpr const char* kOnePointStep = PICORAN_TRANSLATABLE("UndoStep", "1ポイ�
 constexpr const char* kRectangleStep = PICORAN_TRANSLATABLE("UndoStep", "矩形");
 constexpr const char* kLineStep = PICORAN_TRANSLATABLE("UndoStep", "直線");
 constexpr const char* kFillStep = PICORAN_TRANSLATABLE("UndoStep", "塗りつぶし");
+constexpr const char* kEllipseStep = PICORAN_TRANSLATABLE("UndoStep", "楕円");
+constexpr const char* kGradientStep = PICORAN_TRANSLATABLE("UndoStep", "グラデーション");
+constexpr const char* kTextStep = PICORAN_TRANSLATABLE("UndoStep", "文字");
 constexpr const char* kClearStep = PICORAN_TRANSLATABLE("UndoStep", "ステージ消去");
 constexpr const char* kExchangeStep = PICORAN_TRANSLATABLE("UndoStep", "ステージ交換");
 constexpr const char* kStageMoveStep = PICORAN_TRANSLATABLE("UndoStep", "ステージ移動");
@@ -205,6 +208,30 @@ bool WorkingDocument::DrawLine(const Brush& brush, CellPoint from, CellPoint to,
 bool WorkingDocument::FillFrom(const Brush& brush, CellPoint seed, Symmetry symmetry) {
     return PlaceAll(kFillStep, brush, FillPlacements(record_, currentStage_, brush.shape, seed),
                     symmetry);
+}
+
+bool WorkingDocument::DrawEllipse(const Brush& brush, CellPoint start, CellPoint end,
+                                  bool outlineOnly, Symmetry symmetry) {
+    return PlaceAll(kEllipseStep, brush, EllipsePlacements(brush.shape, start, end, outlineOnly),
+                    symmetry);
+}
+
+bool WorkingDocument::DrawGradient(const Brush& brush, CellPoint start, CellPoint end,
+                                   bool connectedArea, Symmetry symmetry) {
+    const GradientBands bands =
+        GradientPlacements(record_, currentStage_, brush.shape, start, end, connectedArea);
+    return EditCell(kGradientStep, [&] {
+        bool placed = false;
+        for (int step = 0; step < kBrightnessSteps; ++step)
+            placed = PlaceBlocks(record_, currentStage_, GradientBrush(brush, step),
+                                 bands[static_cast<std::size_t>(step)], symmetry, TellWritten()) ||
+                     placed;
+        return placed;
+    });
+}
+
+bool WorkingDocument::WriteText(const Brush& brush, const TextLayout& text) {
+    return PlaceAll(kTextStep, brush, TextPlacements(text), Symmetry::Off);
 }
 
 Pick WorkingDocument::PickCell(int column, int row) const {

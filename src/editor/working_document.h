@@ -21,6 +21,7 @@
 #include "model/placement.h"
 #include "model/stage_operation_table.h"
 #include "model/stage_region.h"
+#include "model/text_placements.h"
 
 namespace picoran {
 
@@ -105,6 +106,14 @@ class WorkingDocument {
     bool DrawLine(const Brush& brush, CellPoint from, CellPoint to, Symmetry symmetry);
     // Fills the area of like cells around the seed.
     bool FillFrom(const Brush& brush, CellPoint seed, Symmetry symmetry);
+    bool DrawEllipse(const Brush& brush, CellPoint start, CellPoint end, bool outlineOnly,
+                     Symmetry symmetry);
+    // The rectangle between the cells, or the area of like cells around the
+    // start, in the brush's colour from its brightest step to its darkest.
+    bool DrawGradient(const Brush& brush, CellPoint start, CellPoint end, bool connectedArea,
+                      Symmetry symmetry);
+    // A mini block of the brush's colour and shade on each cell, never mirrored.
+    bool WriteText(const Brush& brush, const TextLayout& text);
 
     // ---- The select tool on the stage shown. A region is taken by the model's
     // rules (long blocks whole); each edit is one step.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdlib>
 
 #include "model/stage_cells.h"
@@ -100,6 +101,62 @@ CellMask AreaMask(const StageDocument& doc, int stage, CellPoint seed) {
     return area;
 }
 
+// The rectangle between two corner cells of the grid, or only its outline.
+CellMask RectangleMask(CellPoint start, CellPoint end, bool outlineOnly) {
+    const int left = std::min(start.column, end.column);
+    const int right = std::max(start.column, end.column);
+    const int top = std::min(start.row, end.row);
+    const int bottom = std::max(start.row, end.row);
+    CellMask mask{};
+    for (int c = left; c <= right; ++c)
+        for (int r = top; r <= bottom; ++r)
+            mask[c][r] = !outlineOnly || c == left || c == right || r == top || r == bottom;
+    return mask;
+}
+
+// The ellipse's box cells are tested by their centres against an ellipse a
+// fifth of a cell inside the box: small circles come out round (a 3-cell one
+// a plus, no lone corner cells) and large ones fill about as much of the box
+// as a true ellipse. The middle row and column (one or two cells) are always
+// in, so that a thin ellipse reaches the ends of its box with no gap.
+CellMask EllipseMask(CellPoint start, CellPoint end, bool outlineOnly) {
+    const int left = std::min(start.column, end.column);
+    const int right = std::max(start.column, end.column);
+    const int top = std::min(start.row, end.row);
+    const int bottom = std::max(start.row, end.row);
+    constexpr double kInset = 0.2;
+    const double radiusX = (right - left + 1) / 2.0 - kInset;
+    const double radiusY = (bottom - top + 1) / 2.0 - kInset;
+    const double middleX = (left + right) / 2.0;
+    const double middleY = (top + bottom) / 2.0;
+    const auto inside = [&](int c, int r) {
+        if (c < left || c > right || r < top || r > bottom) return false;
+        const double dx = (c - middleX) / radiusX;
+        const double dy = (r - middleY) / radiusY;
+        return dx * dx + dy * dy <= 1 || std::abs(c - middleX) <= 0.5 ||
+               std::abs(r - middleY) <= 0.5;
+    };
+    CellMask mask{};
+    for (int c = std::max(left, 0); c <= std::min(right, kGridLast); ++c) {
+        for (int r = std::max(top, 0); r <= std::min(bottom, kGridLast); ++r) {
+            if (!inside(c, r)) continue;
+            mask[c][r] = !outlineOnly || !inside(c - 1, r) || !inside(c + 1, r) ||
+                         !inside(c, r - 1) || !inside(c, r + 1);
+        }
+    }
+    return mask;
+}
+
+std::vector<CellPoint> MaskCells(const CellMask& mask) {
+    std::vector<CellPoint> cells;
+    for (int r = 0; r < kGridSize; ++r)
+        for (int c = 0; c < kGridSize; ++c)
+            if (mask[c][r]) cells.push_back({c, r});
+    return cells;
+}
+
+int StepTowards(int from, int to) { return to < from ? -1 : 1; }
+
 }  // namespace
 
 std::vector<CellPoint> LineCells(CellPoint from, CellPoint to) {
@@ -136,29 +193,63 @@ std::vector<Placement> RectanglePlacements(BlockShape shape, CellPoint start, Ce
                                            bool outlineOnly) {
     start = ClampedToGrid(start);
     end = ClampedToGrid(end);
-    const int left = std::min(start.column, end.column);
-    const int right = std::max(start.column, end.column);
-    const int top = std::min(start.row, end.row);
-    const int bottom = std::max(start.row, end.row);
-    CellMask mask{};
-    for (int c = left; c <= right; ++c)
-        for (int r = top; r <= bottom; ++r)
-            mask[c][r] = !outlineOnly || c == left || c == right || r == top || r == bottom;
-    return TileMask(mask, shape, end.column < start.column ? -1 : 1, end.row < start.row ? -1 : 1);
+    return TileMask(RectangleMask(start, end, outlineOnly), shape,
+                    StepTowards(start.column, end.column), StepTowards(start.row, end.row));
 }
 
 std::vector<CellPoint> FillArea(const StageDocument& doc, int stage, CellPoint seed) {
-    const CellMask area = AreaMask(doc, stage, seed);
-    std::vector<CellPoint> cells;
-    for (int r = 0; r < kGridSize; ++r)
-        for (int c = 0; c < kGridSize; ++c)
-            if (area[c][r]) cells.push_back({c, r});
-    return cells;
+    return MaskCells(AreaMask(doc, stage, seed));
 }
 
 std::vector<Placement> FillPlacements(const StageDocument& doc, int stage, BlockShape shape,
                                       CellPoint seed) {
     return TileMask(AreaMask(doc, stage, seed), shape, 1, 1);
+}
+
+std::vector<CellPoint> EllipseCells(CellPoint start, CellPoint end, bool outlineOnly) {
+    return MaskCells(EllipseMask(start, end, outlineOnly));
+}
+
+std::vector<Placement> EllipsePlacements(BlockShape shape, CellPoint start, CellPoint end,
+                                         bool outlineOnly) {
+    return TileMask(EllipseMask(start, end, outlineOnly), shape,
+                    StepTowards(start.column, end.column), StepTowards(start.row, end.row));
+}
+
+int GradientStep(CellPoint start, CellPoint end, CellPoint cell) {
+    const int dx = end.column - start.column;
+    const int dy = end.row - start.row;
+    const int length = dx * dx + dy * dy;
+    if (length == 0) return kBrightnessSteps - 1;
+    // How far along the drag the cell lies, in fifths, by whole numbers.
+    const int along = (cell.column - start.column) * dx + (cell.row - start.row) * dy;
+    const int fifths = std::clamp(along * kBrightnessSteps / length, 0, kBrightnessSteps - 1);
+    return kBrightnessSteps - 1 - (along <= 0 ? 0 : fifths);
+}
+
+GradientBands GradientPlacements(const StageDocument& doc, int stage, BlockShape shape,
+                                 CellPoint start, CellPoint end, bool connectedArea) {
+    start = ClampedToGrid(start);
+    end = ClampedToGrid(end);
+    const CellMask area =
+        connectedArea ? AreaMask(doc, stage, start) : RectangleMask(start, end, false);
+    CellMask bands[kBrightnessSteps] = {};
+    for (int c = 0; c < kGridSize; ++c)
+        for (int r = 0; r < kGridSize; ++r)
+            if (area[c][r]) bands[GradientStep(start, end, {c, r})][c][r] = true;
+    GradientBands placements;
+    for (int step = 0; step < kBrightnessSteps; ++step)
+        placements[static_cast<std::size_t>(step)] =
+            TileMask(bands[step], shape, StepTowards(start.column, end.column),
+                     StepTowards(start.row, end.row));
+    return placements;
+}
+
+Brush GradientBrush(const Brush& brush, int step) {
+    if (!IsColorCode(brush.color) || brush.color == kBlack || !IsShadeCode(brush.shade))
+        return brush;
+    const int points = brush.shade >= kZeroPointShift ? kZeroPointShift : 0;
+    return {brush.shape, brush.color, points + step};
 }
 
 bool PlaceBlocks(StageDocument& doc, int stage, const Brush& brush,

@@ -145,6 +145,46 @@ TEST_F(WorkingDocumentTest, EachEditMarksTheDocumentAndAStrokeOnlyWhenItChangedS
     }
 }
 
+// The ellipse, the gradient and the text: each one named step that undo takes
+// back whole; the shapes follow the symmetry, the text never does.
+TEST_F(WorkingDocumentTest, ShapesAndTextAreOneNamedStepEach) {
+    const GlyphDots dots[] = {{2, {0xc0}}};  // two dots side by side
+    const TextLayout text = LayOutText(dots, {3, 4});
+    const struct {
+        const char* step;
+        bool (*draw)(WorkingDocument&, const TextLayout&);
+        std::vector<Cell> cells;  // at (3,4), (4,4) and their left-right mirrors (20,4), (19,4)
+    } cases[] = {
+        {"楕円",
+         [](WorkingDocument& d, const TextLayout&) {
+             return d.DrawEllipse({shYoko, 2, 1}, {3, 4}, {4, 4}, false, Symmetry::LeftRight);
+         },
+         {{2, 1, ckYokoLeft}, {2, 1, ckYokoRight}, {2, 1, ckYokoRight}, {2, 1, ckYokoLeft}}},
+        {"グラデーション",
+         [](WorkingDocument& d, const TextLayout&) {
+             return d.DrawGradient({shMini, 2, 6}, {3, 4}, {4, 4}, false, Symmetry::LeftRight);
+         },
+         {{2, 9, ckMini}, {2, 5, ckMini}, {2, 9, ckMini}, {2, 5, ckMini}}},
+        {"文字",
+         [](WorkingDocument& d, const TextLayout& t) {
+             return d.WriteText({shMini, 4, 3}, t);
+         },
+         {{4, 3, ckMini}, {4, 3, ckMini}, kEmptyCell, kEmptyCell}},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.step);
+        document.New();
+        const StagePlanes before = document.StageCells(0);
+        ASSERT_TRUE(k.draw(document, text));
+        EXPECT_STREQ(document.UndoName(), k.step);
+        EXPECT_EQ((std::vector<Cell>{CellAt(0, 3, 4), CellAt(0, 4, 4), CellAt(0, 20, 4),
+                                     CellAt(0, 19, 4)}),
+                  k.cells);
+        document.Undo();
+        EXPECT_TRUE(document.StageCells(0) == before);
+    }
+}
+
 TEST_F(WorkingDocumentTest, ExchangeSwapsTheStageShownWithTheOther) {
     ASSERT_TRUE(document.Place({shMini, 1, 0}, 0, 0));
     document.ExchangeWith(9);

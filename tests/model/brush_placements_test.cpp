@@ -214,7 +214,13 @@ RandomDrawing DrawSomething(const StageDocument& doc, int stage, std::mt19937& r
     const Brush brush{shape, k, k == NoColor ? -1 : shade(rng)};
     const CellPoint a{cell(rng), cell(rng)};
     const CellPoint b{cell(rng), cell(rng)};
-    switch (pick(rng) % 4) {
+    switch (pick(rng) % 6) {
+        case 4:
+            return {brush, EllipsePlacements(shape, a, b, pick(rng) % 2 == 0)};
+        case 5: {
+            const GradientBands bands = GradientPlacements(doc, stage, shape, a, b, false);
+            return {brush, bands[static_cast<std::size_t>(pick(rng) % kBrightnessSteps)]};
+        }
         case 0:
             return {brush, RectanglePlacements(shape, a, b, false)};
         case 1:
@@ -305,6 +311,215 @@ TEST(DrawingTools, SymmetricDrawingIsLeftAsItIsByTheMatchingMirrorCommands) {
             }
         }
     }
+}
+
+// An ellipse's cells as a mask of its box, [column][row] from the box's top left.
+struct EllipseBox {
+    int columns, rows;
+    std::vector<std::vector<bool>> filled, outline;
+
+    EllipseBox(int columnCount, int rowCount) : columns(columnCount), rows(rowCount) {
+        filled = outline = std::vector(columns, std::vector<bool>(rows, false));
+        const CellPoint from{0, 0}, to{columns - 1, rows - 1};
+        for (const CellPoint cell : EllipseCells(from, to, false))
+            filled[cell.column][cell.row] = true;
+        for (const CellPoint cell : EllipseCells(to, from, true))
+            outline[cell.column][cell.row] = true;
+    }
+    bool Filled(int c, int r) const {
+        return c >= 0 && c < columns && r >= 0 && r < rows && filled[c][r];
+    }
+    // The first and last filled column of a row.
+    std::pair<int, int> Span(int r) const {
+        int first = columns, last = -1;
+        for (int c = 0; c < columns; ++c)
+            if (filled[c][r]) first = std::min(first, c), last = std::max(last, c);
+        return {first, last};
+    }
+    // Whether the outline's cells all reach each other through corners or sides.
+    bool OutlineConnected() const {
+        std::vector<std::vector<bool>> seen(columns, std::vector<bool>(rows, false));
+        std::vector<CellPoint> pending;
+        int count = 0, reached = 0;
+        for (int c = 0; c < columns; ++c)
+            for (int r = 0; r < rows; ++r)
+                if (outline[c][r]) {
+                    ++count;
+                    if (pending.empty() && !reached) pending.push_back({c, r}), seen[c][r] = true;
+                }
+        while (!pending.empty()) {
+            const CellPoint at = pending.back();
+            pending.pop_back();
+            ++reached;
+            for (int dc = -1; dc <= 1; ++dc)
+                for (int dr = -1; dr <= 1; ++dr) {
+                    const int c = at.column + dc, r = at.row + dr;
+                    if (c < 0 || c >= columns || r < 0 || r >= rows) continue;
+                    if (!outline[c][r] || seen[c][r]) continue;
+                    seen[c][r] = true;
+                    pending.push_back({c, r});
+                }
+        }
+        return reached == count;
+    }
+};
+
+// Every size, even and odd: the shape is the same mirrored both ways, reaches
+// each side of its box, is convex row by row and column by column, has no
+// cell poking out at the box's corners, and its outline is closed and whole.
+TEST(EllipseCells, AreSymmetricConvexAndClosedAtEverySize) {
+    for (int columns = 1; columns <= kGridSize; ++columns) {
+        for (int rows = 1; rows <= kGridSize; ++rows) {
+            SCOPED_TRACE(testing::Message() << columns << " x " << rows);
+            const EllipseBox box(columns, rows);
+            for (int c = 0; c < columns; ++c)
+                for (int r = 0; r < rows; ++r) {
+                    ASSERT_EQ(box.filled[c][r], box.filled[columns - 1 - c][r]);
+                    ASSERT_EQ(box.filled[c][r], box.filled[c][rows - 1 - r]);
+                    ASSERT_EQ(box.outline[c][r], box.outline[columns - 1 - c][rows - 1 - r]);
+                    // The outline is the filled cells that face a cell outside.
+                    const bool inner = box.Filled(c - 1, r) && box.Filled(c + 1, r) &&
+                                       box.Filled(c, r - 1) && box.Filled(c, r + 1);
+                    ASSERT_EQ(box.outline[c][r], box.filled[c][r] && !inner) << c << "," << r;
+                }
+            ASSERT_TRUE(box.OutlineConnected());
+            // Each row one run of cells, no wider than the row nearer the middle;
+            // each column one run.
+            for (int r = 0; r < rows; ++r) {
+                const auto [first, last] = box.Span(r);
+                ASSERT_LE(first, last) << "row " << r << " is empty";
+                for (int c = first; c <= last; ++c) ASSERT_TRUE(box.filled[c][r]);
+                const int inward = 2 * r + 1 < rows ? r + 1 : 2 * r + 1 > rows ? r - 1 : r;
+                ASSERT_LE(box.Span(inward).first, first) << "row " << r;
+            }
+            for (int c = 0; c < columns; ++c) {
+                int runs = 0;
+                for (int r = 0; r < rows; ++r) runs += box.filled[c][r] && !box.Filled(c, r - 1);
+                ASSERT_EQ(runs, 1) << "column " << c;
+            }
+            ASSERT_TRUE(box.filled[0][rows / 2] && box.filled[columns / 2][0]);
+            if (columns >= 3 && rows >= 3) {
+                ASSERT_FALSE(box.filled[0][0]);
+            }
+        }
+    }
+}
+
+TEST(EllipseCells, SmallCirclesAreRoundAndLargeOnesFillAsATrueEllipse) {
+    const struct {
+        int size;
+        std::vector<const char*> rows;
+    } circles[] = {
+        {2, {"##", "##"}},
+        {3, {".#.", "###", ".#."}},
+        {4, {".##.", "####", "####", ".##."}},
+        {6, {"..##..", ".####.", "######", "######", ".####.", "..##.."}},
+    };
+    for (const auto& k : circles) {
+        const EllipseBox box(k.size, k.size);
+        for (int r = 0; r < k.size; ++r)
+            for (int c = 0; c < k.size; ++c)
+                EXPECT_EQ(box.filled[c][r], k.rows[r][c] == '#') << k.size << ": " << c << "," << r;
+    }
+    const EllipseBox wide(16, 12);
+    int cells = 0;
+    for (int c = 0; c < 16; ++c)
+        for (int r = 0; r < 12; ++r) cells += wide.filled[c][r];
+    EXPECT_GE(cells * 100, 70 * 16 * 12);
+    EXPECT_LE(cells * 100, 85 * 16 * 12);
+}
+
+// An ellipse reaching past the grid (from the centre near an edge) keeps the
+// cells inside the grid and places nothing outside.
+TEST(EllipseCells, PastTheGridKeepOnlyTheGridsCells) {
+    const std::vector<CellPoint> cut = EllipseCells({-3, 20}, {3, 26}, false);
+    ASSERT_FALSE(cut.empty());
+    for (const CellPoint cell : cut) EXPECT_TRUE(InGrid(cell.column, cell.row));
+    std::vector<CellPoint> whole = EllipseCells({7, 7}, {13, 13}, false);
+    std::erase_if(whole, [](CellPoint cell) { return cell.column < 10 || cell.row > 10; });
+    for (CellPoint& cell : whole) cell = {cell.column - 10, cell.row + 13};
+    std::sort(whole.begin(), whole.end(), [](CellPoint a, CellPoint b) {
+        return std::pair(a.row, a.column) < std::pair(b.row, b.column);
+    });
+    EXPECT_EQ(cut, whole);
+}
+
+TEST(GradientStep, IsBrightestAtTheStartAndDarkensInFifthsAlongTheDrag) {
+    // Along a drag of 9 columns, two cells a step; behind the start the
+    // brightest, past the end the darkest.
+    std::vector<int> steps;
+    for (int c = -1; c <= 10; ++c) steps.push_back(GradientStep({0, 3}, {9, 3}, {c, 3}));
+    EXPECT_EQ(steps, (std::vector<int>{4, 4, 4, 3, 3, 2, 2, 1, 1, 0, 0, 0}));
+    EXPECT_EQ(GradientStep({5, 5}, {5, 5}, {0, 0}), kBrightnessSteps - 1);
+    // Every direction: brightest at the start, darkest at the end, never
+    // brighter further along the line, and the same across the drag.
+    const CellPoint start{12, 12};
+    for (int dc = -1; dc <= 1; ++dc)
+        for (int dr = -1; dr <= 1; ++dr) {
+            if (dc == 0 && dr == 0) continue;
+            for (const int length : {1, 4, 11}) {
+                const CellPoint end{start.column + dc * length, start.row + dr * length};
+                SCOPED_TRACE(testing::Message() << dc << "," << dr << " x" << length);
+                EXPECT_EQ(GradientStep(start, end, start), kBrightnessSteps - 1);
+                EXPECT_EQ(GradientStep(start, end, end), 0);
+                int last = kBrightnessSteps - 1;
+                for (const CellPoint cell : LineCells(start, end)) {
+                    const int step = GradientStep(start, end, cell);
+                    EXPECT_LE(step, last);
+                    last = step;
+                    // Across the drag the step stays.
+                    EXPECT_EQ(GradientStep(start, end, {cell.column - dr, cell.row + dc}), step);
+                }
+            }
+        }
+}
+
+TEST(GradientPlacements, CoverTheRectangleOrTheAreaOnceEachByItsStep) {
+    StageBuilder b;
+    for (int c = 0; c < kGridSize; ++c) b.Mini(c, 6, 2, 0);  // a wall below row 5
+    const struct {
+        CellPoint start, end;
+        bool area;
+        int cells;
+    } cases[] = {
+        {{2, 1}, {9, 4}, false, 8 * 4},
+        {{9, 4}, {2, 1}, false, 8 * 4},
+        {{3, 3}, {3, 9}, false, 7},
+        {{3, 3}, {20, 1}, true, 6 * kGridSize},
+    };
+    for (const auto& k : cases) {
+        const GradientBands bands =
+            GradientPlacements(b.doc, b.stage(), shMini, k.start, k.end, k.area);
+        int cells = 0;
+        for (int step = 0; step < kBrightnessSteps; ++step)
+            for (const Placement& placement : bands[static_cast<std::size_t>(step)]) {
+                ++cells;
+                EXPECT_EQ(GradientStep(k.start, k.end, placement.anchor), step);
+                if (k.area) {
+                    EXPECT_LT(placement.anchor.row, 6);
+                }
+            }
+        EXPECT_EQ(cells, k.cells);
+    }
+    // Long blocks pair only cells of one step: each block lies in its step.
+    const GradientBands yoko = GradientPlacements(b.doc, b.stage(), shYoko, {0, 0}, {9, 0}, false);
+    for (int step = 0; step < kBrightnessSteps; ++step)
+        EXPECT_EQ(yoko[static_cast<std::size_t>(step)],
+                  (std::vector<Placement>{{shYoko, {8 - 2 * step, 0}}}));
+}
+
+TEST(GradientBrush, StepsTheBrightnessAndKeepsThePoints) {
+    const struct {
+        Brush brush;
+        int step;
+        Brush stepped;
+    } cases[] = {
+        {{shTate, 2, 1}, 4, {shTate, 2, 4}},
+        {{shMini, 2, 8}, 0, {shMini, 2, 5}},
+        {{shYoko, kBlack, 6}, 1, {shYoko, kBlack, 6}},
+        {{shYoko, NoColor, -1}, 2, {shYoko, NoColor, -1}},
+    };
+    for (const auto& k : cases) EXPECT_EQ(GradientBrush(k.brush, k.step), k.stepped);
 }
 
 }  // namespace

@@ -40,6 +40,9 @@ const struct {
     {DrawingTool::Line, "lineToolAction", "直線(&L)", Qt::Key_L},
     {DrawingTool::Fill, "fillToolAction", "塗りつぶし(&F)", Qt::Key_F},
     {DrawingTool::Select, "selectToolAction", "選択(&S)", Qt::Key_S},
+    {DrawingTool::Ellipse, "ellipseToolAction", "楕円(&E)", Qt::Key_E},
+    {DrawingTool::Gradient, "gradientToolAction", "グラデーション(&G)", Qt::Key_G},
+    {DrawingTool::Text, "textToolAction", "文字(&T)", Qt::Key_T},
 };
 
 TEST_F(DrawingToolsTest, ToolMenuFollowsTheModesWithOneRadioItemPerTool) {
@@ -187,7 +190,7 @@ TEST_F(DrawingToolsTest, KeysTypedInANameFieldAreText) {
     auto* name = Find<QLineEdit>(window, "themeNameEdit");
     name->setFocus();
     for (const auto& item : kToolItems) QTest::keyClick(window->windowHandle(), item.key);
-    EXPECT_EQ(name->text(), QStringLiteral("prlfs"));
+    EXPECT_EQ(name->text(), QStringLiteral("prlfsegt"));
     EXPECT_EQ(StageView()->CurrentTool(), DrawingTool::Pen);
 }
 

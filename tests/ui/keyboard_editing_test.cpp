@@ -56,8 +56,9 @@ TEST_F(KeyboardEditingTest, SpaceTwiceDrawsARectangleAndEscGivesItUp) {
     Key(Qt::Key_R);
     MoveToCell(2, 2);
     Key(Qt::Key_Space);
-    EXPECT_EQ(StageView()->statusTip(),
-              QStringLiteral("矢印キー：もう一方の端を動かす　Space：描く　Esc：取りやめ"));
+    EXPECT_EQ(
+        StageView()->statusTip(),
+        QStringLiteral("1×1マス　矢印キー：もう一方の端を動かす　Space：描く　Esc：取りやめ"));
     Keys(Qt::Key_Right, 3);
     Keys(Qt::Key_Down, 2);
     EXPECT_EQ(ViewPixel(6 * 8 - 1, 5 * 8 - 1), qRgb(0, 255, 255)) << "the preview's far corner";

@@ -244,6 +244,11 @@ TEST_F(StartupTest, MenuTreeHasEveryItemWithShortcutsAndHints) {
         "クリックした所とつながる同じブロックの範囲を塗りつぶします。 ( )",
         "  選択(&S) [S] : "
         "ドラッグした範囲を選択します。選択の中をドラッグすると移動します。 ( )",
+        "  楕円(&E) [E] : "
+        "ドラッグした四角形に収まる楕円を描きます。Shiftで外周だけ、Ctrlで中心から。 ( )",
+        "  グラデーション(&G) [G] : "
+        "ドラッグした四角形を始点の明るさから5段階で暗く塗ります。Shiftでつながる範囲。 ( )",
+        "  文字(&T) [T] : クリックした所から8×8ドットの文字をミニブロックで打ち込みます。 ( )",
         "  -",
         "  対称(&Y) : 描いたブロックを鏡写しの位置にも同時に置く。",
         "    なし(&N) : 鏡写しにせずに描く。 (o)",
@@ -386,6 +391,11 @@ TEST_F(EnglishStartupTest, MenuTreeIsEnglish) {
         "  &Line [L] : Places blocks along the line dragged. ( )",
         "  &Fill [F] : Fills the connected area of the same block as the cell clicked. ( )",
         "  &Select [S] : Selects the area dragged; dragging inside the selection moves it. ( )",
+        "  &Ellipse [E] : Draws the ellipse in the box dragged; with Shift only its outline, with "
+        "Ctrl from its centre. ( )",
+        "  &Gradient [G] : Fills the rectangle dragged, bright to dark in five steps; with Shift, "
+        "the connected area. ( )",
+        "  &Text [T] : Types 8 x 8 dot characters in mini blocks from the clicked cell. ( )",
         "  -",
         "  S&ymmetry : Also place what you draw at the mirrored places.",
         "    &None : Draw without mirroring. (o)",

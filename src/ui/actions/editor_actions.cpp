@@ -154,6 +154,16 @@ void EditorActions::AddTools(QMenu* menu) {
         QAction* item = AddItem(menu, kStageToolTexts, QLatin1String(entry.name), entry.caption,
                                 entry.hint, {QKeySequence(entry.key)}, true);
         item->setCheckable(true);
+        if (entry.usable && !entry.usable()) {
+            // A disabled item shows no hint when hovered: its caption says why.
+            item->setEnabled(false);
+            texts_.Keep([item, entry] {
+                const QString why = Translated(kStageToolTexts, entry.unusableHint);
+                item->setText(Translated(kStageToolTexts, entry.caption) + QStringLiteral(" — ") +
+                              why);
+                SetHint(item, why);
+            });
+        }
         tools->addAction(item);
         toolActions_.push_back(item);
         connect(item, &QAction::triggered, this, [this, tool = entry.id] {

@@ -2,6 +2,9 @@
 
 #include <QAccessible>
 #include <QEvent>
+#include <QGuiApplication>
+#include <QInputMethod>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -175,6 +178,12 @@ void StageView::RemoveOutlines() {
     CopyPixels(stagePicture_, Picture(), outlined_);
     MarkStale(outlined_);
     outlined_ = QRect();
+}
+
+void StageView::RemoveOutlinesOver(const QRect& cells) {
+    const QRect pixels = PixelsOf(cells).intersected(outlined_);
+    CopyPixels(stagePicture_, Picture(), pixels);
+    MarkStale(pixels);
 }
 
 void StageView::MarkStale(const QRect& pixels) {
@@ -382,14 +391,20 @@ void StageView::TellCursorCell() {
 
 void StageView::ReportToolState() {
     // A shape started by Space waits for the keys, wherever the mouse is.
-    const QString hint =
+    QString hint =
         keyDrag_ ? tr("矢印キー：もう一方の端を動かす　Space：描く　Esc：取りやめ") : tool_->Hint();
+    if (const QString size = tool_->DragSize(); !size.isEmpty())
+        hint = size + QStringLiteral("　") + hint;
     if (statusTip() != hint) {
         SetHint(this, hint);
         if (underMouse() || hasFocus()) emit hintChanged(hint);
     }
     escapeShortcut_->setEnabled(keyDrag_ || tool_->CanEscape());
     TellCursorCell();
+    if (const bool typing = tool_->IsTyping(); typing != testAttribute(Qt::WA_InputMethodEnabled)) {
+        setAttribute(Qt::WA_InputMethodEnabled, typing);
+        if (hasFocus()) QGuiApplication::inputMethod()->update(Qt::ImEnabled);
+    }
     if (const bool selected = select_->HasSelection(); selected != selected_) {
         selected_ = selected;
         emit selectionChanged(selected);
@@ -433,8 +448,49 @@ void StageView::mouseReleaseEvent(QMouseEvent* event) {
     });
 }
 
+bool StageView::event(QEvent* event) {
+    // Shortcuts of plain keys (the tools' letters, Delete) give way to typing;
+    // Esc, the function keys and those with Ctrl or Alt keep theirs.
+    if (event->type() == QEvent::ShortcutOverride && tool_->IsTyping()) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const bool plain =
+            !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+        const bool functionKey = key->key() >= Qt::Key_F1 && key->key() <= Qt::Key_F35;
+        if (plain && !functionKey && key->key() != Qt::Key_Escape) {
+            event->accept();
+            return true;
+        }
+    }
+    return PictureView::event(event);
+}
+
+void StageView::inputMethodEvent(QInputMethodEvent* event) {
+    if (tool_->IsTyping() && !event->commitString().isEmpty())
+        Guard([&] { tool_->TakeText(event->commitString()); });
+    event->accept();
+}
+
+QVariant StageView::inputMethodQuery(Qt::InputMethodQuery query) const {
+    switch (query) {
+        case Qt::ImEnabled:
+            return tool_->IsTyping();
+        case Qt::ImCursorRectangle: {
+            const QRect cells = tool_->TypingCells();
+            return QRect(cells.x() * cellPixels_, cells.y() * cellPixels_, 1,
+                         cells.height() * cellPixels_);
+        }
+        default:
+            return PictureView::inputMethodQuery(query);
+    }
+}
+
 void StageView::keyPressEvent(QKeyEvent* event) {
     const Qt::KeyboardModifiers modifiers = event->modifiers();
+    if (tool_->IsTyping()) {
+        bool taken = false;
+        Guard([&] { taken = tool_->TakeKey(event->key(), modifiers, event->text()); });
+        if (taken) return;
+    }
     if (const std::optional<QPoint> step = ArrowStep(event->key())) {
         const int cells = modifiers & Qt::ControlModifier ? kLongKeyStep : 1;
         const bool extend = modifiers & Qt::ShiftModifier && toolId_ == DrawingTool::Select;

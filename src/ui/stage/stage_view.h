@@ -95,6 +95,8 @@ class StageView : public PictureView, private DocumentObserver {
     void DrawOutline(const QRect& cells, QRgb penColor, bool hatched);
     QImage& DrawOver(const QRect& cells);
     void RemoveOutlines();
+    // Takes away what was drawn over these cells only.
+    void RemoveOutlinesOver(const QRect& cells);
 
   signals:
     // The cursor's cell to show in the status bar.
@@ -120,6 +122,11 @@ class StageView : public PictureView, private DocumentObserver {
     // tool: the selection grows from where the cursor was); Space clicks
     // there, Shift+Space picks.
     void keyPressEvent(QKeyEvent* event) override;
+    // While a tool takes typed text, the keys it takes reach it before any
+    // shortcut, and an input method's finished text is typed text.
+    bool event(QEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
+    QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     // The picture at the zoom with the grid, the axes of the symmetry and,

@@ -7,7 +7,9 @@
 #include <QRect>
 #include <QRgb>
 #include <QString>
+#include <vector>
 
+#include "model/placement.h"
 #include "model/symmetry.h"
 
 namespace picoran {
@@ -53,10 +55,26 @@ class StageTool {
     virtual void Escape() {}
     // What the left button does now, for the status bar.
     virtual QString Hint() const;
+    // The size of the shape being dragged, for the status bar; empty when none is.
+    virtual QString DragSize() const { return {}; }
+    // While the tool takes typed text: the key, when it is one the tool
+    // takes, and an input method's finished text; where the text goes on.
+    virtual bool IsTyping() const { return false; }
+    virtual bool TakeKey(int /*key*/, Qt::KeyboardModifiers /*modifiers*/,
+                         const QString& /*text*/) {
+        return false;
+    }
+    virtual void TakeText(const QString& /*text*/) {}
+    virtual QRect TypingCells() const { return {}; }
 
   protected:
     // The brush's hatched outline with its anchor at the cell.
     void OutlineBrush(CellPoint cell, QRgb penColor);
+    // Cells of the grid marked see-through in the colour, over the view.
+    void MarkCells(const std::vector<CellPoint>& cells, QRgb color);
+    // A mini block of the brush on each cell of the grid, over the view (the
+    // eraser: an empty cell).
+    void DrawMiniBlocks(const std::vector<CellPoint>& cells, const Brush& brush);
 
     StageView& view_;
 };

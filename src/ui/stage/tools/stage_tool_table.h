@@ -16,8 +16,8 @@ class StageView;
 inline constexpr const char* kStageToolTexts = "StageTool";
 
 // In menu order.
-enum class DrawingTool { Pen, Rectangle, Line, Fill, Select };
-inline constexpr int kDrawingToolCount = 5;
+enum class DrawingTool { Pen, Rectangle, Line, Fill, Select, Ellipse, Gradient, Text };
+inline constexpr int kDrawingToolCount = 8;
 
 struct StageToolEntry {
     DrawingTool id;
@@ -26,6 +26,10 @@ struct StageToolEntry {
     const char* hint;     // source text, for the status bar
     Qt::Key key;          // the single key that chooses the tool
     std::unique_ptr<StageTool> (*make)(StageView& view);
+    // Whether the tool can be used here (null: always), and why not, which
+    // its disabled menu item shows after its caption when it cannot.
+    bool (*usable)();
+    const char* unusableHint;
 };
 
 // Every tool, in the order of DrawingTool.
