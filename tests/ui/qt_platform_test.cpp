@@ -24,6 +24,7 @@
 #include "support/gif_file.h"
 #include "support/qt_app.h"
 #include "support/temp_dir.h"
+#include "ui/pictures/rgb_picture.h"
 
 namespace picoran::test {
 namespace {
