@@ -26,8 +26,12 @@ constexpr std::array kCommands = {
     CliCommand{"info", "FILE", "describe a work, stage or theme file", RunInfo},
     CliCommand{"convert", "IN OUT", "open a work file of any version and save it as version 122",
                RunConvert},
-    CliCommand{"render", "WORK OUTDIR [--scale N] [--format png|bmp]",
-               "write the picture of each stage in use, as the editor's image output", RunRender},
+    CliCommand{"render",
+               "WORK OUTDIR [--scale N] [--format png|bmp] | WORK OUT.png --sheet [--columns N] "
+               "[--scale N]",
+               "write the picture of each stage in use, as the editor's image output; with "
+               "--sheet, all on one sheet",
+               RunRender},
     CliCommand{"export", "WORK OUT.bt2",
                "write the theme file that the game loads, as the editor's theme export", RunExport},
     CliCommand{"pack", "[--store] OUT FILE...",

@@ -21,6 +21,7 @@ struct ActionState {
     EditMode editMode = EditMode::Place;
     Symmetry symmetry = Symmetry::Off;
     bool overviewShown = false;
+    bool overviewActive = false;  // its selected stages take the 編集 menu's commands
     bool gridShown = false;
     LanguageChoice language = LanguageChoice::System;
     QStringList recentFiles;

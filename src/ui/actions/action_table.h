@@ -26,6 +26,7 @@ enum class ActionId {
     ImportBitmapFile,
     ImportClipboardBitmap,
     ExportTheme,
+    SaveStageSheet,
     RecentMenu,
     RecentFiles,
     Exit,
@@ -71,7 +72,7 @@ enum class ActionId {
     WriteStagePictures,
     DebugView,
 };
-inline constexpr int kActionCount = 57;
+inline constexpr int kActionCount = 58;
 
 enum class ActionKind {
     Menu,         // a menu of the menu bar

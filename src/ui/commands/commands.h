@@ -9,6 +9,7 @@
 #include "ui/commands/import_commands.h"
 #include "ui/commands/recovery_commands.h"
 #include "ui/commands/stage_commands.h"
+#include "ui/commands/stage_list_commands.h"
 #include "ui/commands/view_commands.h"
 
 namespace picoran {
@@ -20,15 +21,19 @@ struct Commands {
           files(context, import),
           edit(context),
           stages(context),
+          stageList(context, stages),
           view(context),
           help(context),
-          recovery(context, recovery, files.Watch()) {}
+          recovery(context, recovery, files.Watch()) {
+        stages.SetStageList(stageList);
+    }
 
     CommandContext& context;
     ImportCommands import;
     FileCommands files;
     EditCommands edit;
     StageCommands stages;
+    StageListCommands stageList;
     ViewCommands view;
     HelpCommands help;
     RecoveryCommands recovery;

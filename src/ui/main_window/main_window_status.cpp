@@ -128,6 +128,7 @@ ActionState MainWindow::CurrentActionState() const {
     state.editMode = stageView_->CurrentEditMode();
     state.symmetry = stageView_->CurrentSymmetry();
     state.overviewShown = commands_->stages.OverviewShown();
+    state.overviewActive = commands_->stageList.Active();
     state.gridShown = stageView_->GridShown();
     state.language = settings_.ChosenLanguage();
     state.recentFiles = settings_.RecentFiles();

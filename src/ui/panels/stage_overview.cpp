@@ -32,6 +32,7 @@ StageOverview::StageOverview(WorkingDocument& document, QWidget* parent)
     scrollArea_->setObjectName(QStringLiteral("stageOverviewScroll"));
     scrollArea_->setWidget(thumbnails_);
     thumbnails_->resize(thumbnails_->sizeHint());  // in the font it is drawn with
+    setFocusProxy(thumbnails_);                    // the keys choose and select stages
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(scrollArea_);
@@ -70,6 +71,7 @@ StageOverview::~StageOverview() { document_.RemoveObserver(this); }
 void StageOverview::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
     if (event->type() == QEvent::LanguageChange) texts_.SetAgain();
+    if (event->type() == QEvent::ActivationChange) emit activationChanged();
 }
 
 void StageOverview::hideEvent(QHideEvent* event) {
@@ -103,9 +105,15 @@ void StageOverview::resizeEvent(QResizeEvent* event) {
 
 void StageOverview::CellWritten(int column, int row) { thumbnails_->UpdateCell(column, row); }
 
-void StageOverview::StageShown() { thumbnails_->update(); }
+void StageOverview::StageShown() {
+    thumbnails_->FollowStageShown();
+    thumbnails_->update();
+}
 
-void StageOverview::DocumentReplaced() { thumbnails_->update(); }
+void StageOverview::DocumentReplaced() {
+    thumbnails_->FollowStageShown();
+    thumbnails_->update();
+}
 
 void StageOverview::StageCountChanged() { thumbnails_->update(); }
 
