@@ -446,6 +446,22 @@
         <source>1段下げる</source>
         <translation>Down One Row</translation>
     </message>
+    <message>
+        <source>ステージ貼り付け</source>
+        <translation>Paste stages</translation>
+    </message>
+    <message>
+        <source>ステージ挿入</source>
+        <translation>Insert stages</translation>
+    </message>
+    <message>
+        <source>ステージ切り取り</source>
+        <translation>Cut stages</translation>
+    </message>
+    <message>
+        <source>ステージ削除</source>
+        <translation>Delete stages</translation>
+    </message>
 </context>
 <context>
     <name>picoran::AboutBox</name>
@@ -1308,6 +1324,34 @@ Replace it and save?</translation>
     <message>
         <source>コマンドのショートカットキーを変える。</source>
         <translation>Change the commands&apos; shortcut keys.</translation>
+    </message>
+    <message>
+        <source>ステージ一覧を画像で保存(&amp;I)...</source>
+        <translation>Save Stages as &amp;Image...</translation>
+    </message>
+    <message>
+        <source>使用中のステージを番号、テーマ名、作者名とともに1枚のPNG画像にする。</source>
+        <translation>Writes the stages in use, numbered, with the theme and author names, as one PNG picture.</translation>
+    </message>
+    <message>
+        <source>クリップボードにステージがありません。</source>
+        <translation>The clipboard holds no stages.</translation>
+    </message>
+    <message>
+        <source>クリップボードのステージを読めません。</source>
+        <translation>The stages on the clipboard cannot be read.</translation>
+    </message>
+    <message>
+        <source>ステージは16までです。これ以上入りません。</source>
+        <translation>A theme holds at most 16 stages. No more fit.</translation>
+    </message>
+    <message>
+        <source>ステージは16までです。%1 ステージのうち、入るのは %2 ステージまでです。</source>
+        <translation>A theme holds at most 16 stages. Of the %1 stages, only %2 fit.</translation>
+    </message>
+    <message>
+        <source>PNG画像(*.png)|*.png</source>
+        <translation>PNG picture (*.png)|*.png</translation>
     </message>
 </context>
 <context>
