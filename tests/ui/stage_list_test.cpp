@@ -3,11 +3,18 @@
 // active, and the whole-stage operations on each of them; each command one
 // undo step, refused beyond sixteen stages, and copied between two editors.
 #include <QAction>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QPushButton>
+#include <QUrl>
 
 #include "file_fixture.h"
+#include "formats/stage_clipboard.h"
+#include "formats/stage_file.h"
+#include "render/stage_sheet.h"
 #include "ui/panels/stage_overview.h"
 #include "ui/panels/stage_thumbnails.h"
+#include "ui/pictures/qt_lettering.h"
 
 namespace picoran::test {
 namespace {
@@ -233,6 +240,78 @@ TEST_F(StageListTest, StagesGoFromOneEditorToAnother) {
     EXPECT_EQ(other.Document().StageCount(), 4);
     EXPECT_TRUE(otherPlatform.Messages.empty());
     other.Document().New();  // closes without a question
+}
+
+// What another editor's overview or a file manager lets go over a stage.
+void DropOn(StageThumbnails& thumbnails, int stage, QMimeData& data) {
+    const QPoint at = thumbnails.PictureRect(stage).center();
+    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&thumbnails, &enter);
+    ASSERT_TRUE(enter.isAccepted());
+    QDropEvent drop(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&thumbnails, &drop);
+    EXPECT_TRUE(drop.isAccepted());
+}
+
+// Stages from another editor and a stage file, let go over stage 3, go in
+// there as one step each; what is no stage is not taken.
+TEST_F(StageListTest, DroppedStagesGoInWhereTheyAreLetGo) {
+    Spin("stageCountSpin")->stepBy(-10);  // six in use
+    const StageDocument before = Record();
+    std::vector<StagePlanes> carried{CopyStage(before, 5), CopyStage(before, 4)};
+    const std::vector<std::uint8_t> bytes = EncodeStages(carried);
+    QMimeData stages;
+    stages.setData(QLatin1String(kStagesMimeType),
+                   QByteArray(reinterpret_cast<const char*>(bytes.data()),
+                              static_cast<qsizetype>(bytes.size())));
+    DropOn(*thumbnails, 2, stages);
+    EXPECT_TRUE(SameStage(Record(), 2, before, 5));
+    EXPECT_TRUE(SameStage(Record(), 3, before, 4));
+    EXPECT_TRUE(SameStage(Record(), 4, before, 2));
+    EXPECT_EQ(Document().StageCount(), 8);
+    EXPECT_EQ(Selected(), (std::vector<int>{2, 3}));
+    Key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(ImageOf(Record()), ImageOf(before));
+
+    const fs::path file = dir / "one.sd2";
+    WriteStageFile(file, CopyStage(before, 9));
+    QMimeData files;
+    files.setUrls({QUrl::fromLocalFile(Q(file))});
+    DropOn(*thumbnails, 2, files);
+    // Repaired as a stage file opened into the stage shown is.
+    EXPECT_EQ(Document().StageCells(2), RepairedStage(CopyStage(before, 9)));
+    EXPECT_TRUE(SameStage(Record(), 3, before, 2));
+    EXPECT_EQ(Document().StageCount(), 7);
+    EXPECT_STREQ(Document().UndoName(), "ステージ挿入");
+
+    QMimeData text;
+    text.setText(QStringLiteral("no stage"));
+    const QPoint at = thumbnails->PictureRect(2).center();
+    QDragEnterEvent enter(at, Qt::CopyAction, &text, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(thumbnails, &enter);
+    EXPECT_FALSE(enter.isAccepted());
+}
+
+// ファイル → ステージ一覧を画像で保存: one PNG of the stages in use, the first
+// place holding stage 1's picture as picoran-tool render draws it.
+TEST_F(StageListTest, TheStageSheetHoldsTheStagesInUse) {
+    Spin("stageCountSpin")->stepBy(-11);  // five in use
+    Edit("themeNameEdit")->setText(QStringLiteral("Theme"));
+    platform.FileChoices.push_back(Q(dir / "sheet"));
+    Action("saveStageSheetAction")->trigger();
+    ASSERT_EQ(platform.SaveDialogs.size(), 1u);
+    EXPECT_EQ(platform.SaveDialogs[0].filter, QStringLiteral("PNG画像(*.png)|*.png"));
+    EXPECT_TRUE(platform.Errors.empty());
+    const QImage sheet(Q(dir / "sheet.png"));
+    ASSERT_FALSE(sheet.isNull());
+    const render::SheetTexts texts{"Theme", ""};
+    const render::SheetLayout layout;
+    const QtLettering lettering(1);
+    const render::SheetPlace first = render::PicturePlace(0, texts, layout, lettering);
+    const render::SheetPlace last = render::PicturePlace(7, texts, layout, lettering);
+    EXPECT_EQ(sheet.size(), QSize(last.x + 192 + first.x, last.y + 192 + first.x));
+    EXPECT_EQ(sheet.copy(first.x, first.y, 192, 192).convertToFormat(QImage::Format_RGB32),
+              ToQImage(render::RenderStage(Record(), 0)).convertToFormat(QImage::Format_RGB32));
 }
 
 }  // namespace
