@@ -70,6 +70,9 @@ void StageCommands::ToggleStageOverview() {
 
 void StageCommands::CarryStages(const std::vector<int>& stages, int target) {
     context_.document.CarryStages(stages, target);
+    // They stay selected where they went.
+    Overview().Thumbnails().SelectRange(context_.document.CurrentStage(),
+                                        static_cast<int>(stages.size()));
     context_.panel.RenderExchangePreview();
 }
 

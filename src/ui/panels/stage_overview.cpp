@@ -110,11 +110,9 @@ void StageOverview::StageShown() {
     thumbnails_->update();
 }
 
-void StageOverview::DocumentReplaced() {
-    thumbnails_->FollowStageShown();
-    thumbnails_->update();
-}
+// Stages came or went: the selection starts again at the stage shown.
+void StageOverview::DocumentReplaced() { thumbnails_->SelectRange(document_.CurrentStage(), 1); }
 
-void StageOverview::StageCountChanged() { thumbnails_->update(); }
+void StageOverview::StageCountChanged() { thumbnails_->SelectRange(document_.CurrentStage(), 1); }
 
 }  // namespace picoran

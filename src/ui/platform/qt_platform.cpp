@@ -182,8 +182,12 @@ void QtPlatform::SetClipboardStages(const QByteArray& stages, const QImage& pict
 int QtPlatform::ShowModal(QDialog& dialog) { return Run(dialog); }
 
 int QtPlatform::Run(QDialog& dialog) {
-    // A box asked from a dialog gives the keys back to that dialog.
-    const QPointer<QWidget> asking = QApplication::activeModalWidget();
+    // A box asked from a dialog, or from another of the editor's windows
+    // (the stage overview), gives the keys back to that window.
+    const QPointer<QWidget> modal = QApplication::activeModalWidget();
+    const QPointer<QWidget> asking =
+        modal ? modal.data()
+              : (QApplication::activeWindow() != parent_ ? QApplication::activeWindow() : nullptr);
     const int result = dialog.exec();
     if (asking && asking != &dialog && asking->isVisible()) {
         asking->activateWindow();
