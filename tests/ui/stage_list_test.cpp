@@ -53,9 +53,11 @@ class StageListTest : public FileTest {
         QTest::mouseClick(thumbnails, Qt::LeftButton, modifiers,
                           thumbnails->PictureRect(stage).center());
     }
-    // Keys as the overview gets them, the 編集 menu's among them.
+    // Keys as the overview gets them, where it has put the keys: the 編集
+    // menu's among them.
     void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
-        QTest::keyClick(thumbnails, key, modifiers);
+        ASSERT_EQ(QApplication::focusWidget(), thumbnails);
+        QTest::keyClick(QApplication::focusWidget(), key, modifiers);
     }
     std::vector<int> Selected() const { return thumbnails->SelectedStages(); }
 

@@ -31,6 +31,7 @@ StageOverview::StageOverview(WorkingDocument& document, QWidget* parent)
     scrollArea_ = new QScrollArea(this);
     scrollArea_->setObjectName(QStringLiteral("stageOverviewScroll"));
     scrollArea_->setWidget(thumbnails_);
+    scrollArea_->setFocusPolicy(Qt::NoFocus);
     thumbnails_->resize(thumbnails_->sizeHint());  // in the font it is drawn with
     setFocusProxy(thumbnails_);                    // the keys choose and select stages
     auto* layout = new QVBoxLayout(this);
@@ -91,6 +92,8 @@ void StageOverview::keyPressEvent(QKeyEvent* event) {
 void StageOverview::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     if (place_) move(*place_);
+    // The pictures take the keys, not the scroll area or the button.
+    thumbnails_->setFocus(Qt::ActiveWindowFocusReason);
 }
 
 int StageOverview::RoomForPictures(int windowWidth) const {
