@@ -91,9 +91,24 @@ void SheetOf16StagesAtScale2(benchmark::State& state) {
     const std::vector<int> stages = AllStages();
     for (auto _ : state)
         benchmark::DoNotOptimize(render::EncodePng(
-            render::RenderSheet(document.Record(), stages, texts, layout, lettering)));
+            render::RenderSheet(document.Record(), stages, texts, layout, lettering),
+            render::PngEffort::Quick));
 }
 BENCHMARK(SheetOf16StagesAtScale2)->Unit(benchmark::kMillisecond);
+
+// The drawing alone, without the PNG encoding.
+void SheetDrawingOf16StagesAtScale2(benchmark::State& state) {
+    WorkingDocument document;
+    FillAll(document);
+    const render::SheetTexts texts{"Benchmark", "Picoran team"};
+    const render::SheetLayout layout{render::kSheetColumns, 2};
+    const render::PixelLettering lettering(2);
+    const std::vector<int> stages = AllStages();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(
+            render::RenderSheet(document.Record(), stages, texts, layout, lettering));
+}
+BENCHMARK(SheetDrawingOf16StagesAtScale2)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

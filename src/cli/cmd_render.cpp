@@ -98,7 +98,8 @@ void WriteSheet(const StageDocument& doc, const RenderOptions& options) {
                                      options.scale};
     const render::PixelLettering lettering(options.scale);
     WriteFileAtomic(options.outDir,
-                    render::EncodePng(render::RenderSheet(doc, stages, texts, layout, lettering)));
+                    render::EncodePng(render::RenderSheet(doc, stages, texts, layout, lettering),
+                                      render::PngEffort::Quick));
     std::cout << EscapeControlCharacters(PathUtf8(options.outDir)) << "\n";
 }
 

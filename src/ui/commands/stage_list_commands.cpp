@@ -124,9 +124,10 @@ void StageListCommands::SaveStageSheet() {
                                    NameText(document.AuthorName()).toStdString()};
     const render::SheetLayout layout;
     const QtLettering lettering(layout.scale);
-    WriteFileAtomic(LocalPath(dialog.fileName),
-                    render::EncodePng(
-                        render::RenderSheet(document.Record(), stages, texts, layout, lettering)));
+    WriteFileAtomic(
+        LocalPath(dialog.fileName),
+        render::EncodePng(render::RenderSheet(document.Record(), stages, texts, layout, lettering),
+                          render::PngEffort::Quick));
     dialog.initialDir = FolderOf(dialog.fileName);
 }
 
