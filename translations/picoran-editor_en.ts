@@ -1353,6 +1353,14 @@ Replace it and save?</translation>
         <source>PNG画像(*.png)|*.png</source>
         <translation>PNG picture (*.png)|*.png</translation>
     </message>
+    <message>
+        <source>前回の作業ファイルを開いて起動(&amp;L)</source>
+        <translation>Open the &amp;Last Work File at Start</translation>
+    </message>
+    <message>
+        <source>起動したとき、最後に使った作業ファイルを開く。</source>
+        <translation>At start, open the work file used last.</translation>
+    </message>
 </context>
 <context>
     <name>picoran::QtPlatform</name>

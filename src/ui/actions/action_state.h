@@ -25,6 +25,7 @@ struct ActionState {
     bool gridShown = false;
     LanguageChoice language = LanguageChoice::System;
     QStringList recentFiles;
+    bool reopenLast = false;
 };
 
 }  // namespace picoran

@@ -82,6 +82,12 @@ constexpr std::array<ActionEntry, kActionCount> kActions{{
      kSeparatorBefore, RadioGroup::None, nullptr,
      [](const ActionState& s) { return !s.recentFiles.isEmpty(); }},
     {RecentFiles, Placeholder, RecentMenu, "", ""},
+    // Off by default; at start, after the recovery dialog.
+    {ReopenLast, Check, FileMenu, "reopenLastAction",
+     QT_TRANSLATE_NOOP("picoran::MainWindow", "前回の作業ファイルを開いて起動(&L)"),
+     QT_TRANSLATE_NOOP("picoran::MainWindow", "起動したとき、最後に使った作業ファイルを開く。"), "",
+     0, RadioGroup::None, [](Commands& c) { c.reopen.ToggleReopenLast(); }, nullptr,
+     [](const ActionState& s) { return s.reopenLast; }},
     {Exit, Item, FileMenu, "exitAction", QT_TRANSLATE_NOOP("picoran::MainWindow", "終了(&X)"),
      QT_TRANSLATE_NOOP("picoran::MainWindow", "エディタを終了する。"), "Ctrl+Q", kSeparatorBefore,
      RadioGroup::None, [](Commands& c) { c.files.Exit(); }},

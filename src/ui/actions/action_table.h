@@ -29,6 +29,7 @@ enum class ActionId {
     SaveStageSheet,
     RecentMenu,
     RecentFiles,
+    ReopenLast,
     Exit,
     ModeMenu,
     PlaceMode,
@@ -72,7 +73,7 @@ enum class ActionId {
     WriteStagePictures,
     DebugView,
 };
-inline constexpr int kActionCount = 58;
+inline constexpr int kActionCount = 59;
 
 enum class ActionKind {
     Menu,         // a menu of the menu bar

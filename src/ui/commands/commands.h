@@ -8,6 +8,7 @@
 #include "ui/commands/help_commands.h"
 #include "ui/commands/import_commands.h"
 #include "ui/commands/recovery_commands.h"
+#include "ui/commands/reopen_commands.h"
 #include "ui/commands/stage_commands.h"
 #include "ui/commands/stage_list_commands.h"
 #include "ui/commands/view_commands.h"
@@ -22,6 +23,7 @@ struct Commands {
           edit(context),
           stages(context),
           stageList(context, stages),
+          reopen(context, files),
           view(context),
           help(context),
           recovery(context, recovery, files.Watch()) {
@@ -34,6 +36,7 @@ struct Commands {
     EditCommands edit;
     StageCommands stages;
     StageListCommands stageList;
+    ReopenCommands reopen;
     ViewCommands view;
     HelpCommands help;
     RecoveryCommands recovery;

@@ -132,6 +132,7 @@ ActionState MainWindow::CurrentActionState() const {
     state.gridShown = stageView_->GridShown();
     state.language = settings_.ChosenLanguage();
     state.recentFiles = settings_.RecentFiles();
+    state.reopenLast = commands_->reopen.ReopensLast();
     return state;
 }
 
