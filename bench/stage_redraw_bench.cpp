@@ -36,6 +36,8 @@ class SilentPlatform : public Platform {
     DecodedPicture ClipboardPicture() override { return {}; }
     QByteArray ClipboardCells() override { return {}; }
     void SetClipboardCells(const QByteArray&, const QImage&) override {}
+    QByteArray ClipboardStages() override { return {}; }
+    void SetClipboardStages(const QByteArray&, const QImage&) override {}
     int ShowModal(QDialog&) override { return 0; }
 };
 

@@ -497,6 +497,22 @@ Pictures of up to 100 megapixels can be converted.</translation>
         <translation>Down One Row</translation>
     </message>
     <message>
+        <source>ステージ貼り付け</source>
+        <translation>Paste stages</translation>
+    </message>
+    <message>
+        <source>ステージ挿入</source>
+        <translation>Insert stages</translation>
+    </message>
+    <message>
+        <source>ステージ切り取り</source>
+        <translation>Cut stages</translation>
+    </message>
+    <message>
+        <source>ステージ削除</source>
+        <translation>Delete stages</translation>
+    </message>
+    <message>
         <source>楕円</source>
         <translation>Ellipse</translation>
     </message>
@@ -1674,6 +1690,50 @@ Replace it and save?</translation>
         <translation>Change the commands&apos; shortcut keys.</translation>
     </message>
     <message>
+        <source>ステージ一覧を画像で保存(&amp;I)...</source>
+        <translation>Save Stages as &amp;Image...</translation>
+    </message>
+    <message>
+        <source>使用中のステージを番号、テーマ名、作者名とともに1枚のPNG画像にする。</source>
+        <translation>Writes the stages in use, numbered, with the theme and author names, as one PNG picture.</translation>
+    </message>
+    <message>
+        <source>クリップボードにステージがありません。</source>
+        <translation>The clipboard holds no stages.</translation>
+    </message>
+    <message>
+        <source>クリップボードのステージを読めません。</source>
+        <translation>The stages on the clipboard cannot be read.</translation>
+    </message>
+    <message>
+        <source>ステージは16までです。これ以上入りません。</source>
+        <translation>A theme holds at most 16 stages. No more fit.</translation>
+    </message>
+    <message>
+        <source>ステージは16までです。%1 ステージのうち、入るのは %2 ステージまでです。</source>
+        <translation>A theme holds at most 16 stages. Of the %1 stages, only %2 fit.</translation>
+    </message>
+    <message>
+        <source>PNG画像(*.png)|*.png</source>
+        <translation>PNG picture (*.png)|*.png</translation>
+    </message>
+    <message>
+        <source>前回の作業ファイルを開いて起動(&amp;L)</source>
+        <translation>Open the &amp;Last Work File at Start</translation>
+    </message>
+    <message>
+        <source>起動したとき、最後に使った作業ファイルを開く。</source>
+        <translation>At start, open the work file used last.</translation>
+    </message>
+    <message>
+        <source>色の記号(&amp;C)</source>
+        <translation>&amp;Colour Signs</translation>
+    </message>
+    <message>
+        <source>ブロックに色ごとの記号を描き、色を形でも見分けられるようにする（1マス16px以上）。</source>
+        <translation>Draw a sign of its colour on each block, so that the colours are told apart by shape too (at 16 px a cell and more).</translation>
+    </message>
+    <message>
         <source>下絵(&amp;R)</source>
         <translation>&amp;Reference Picture</translation>
     </message>
@@ -1756,14 +1816,6 @@ Replace it and save?</translation>
     <message>
         <source>下絵を読めないため外しました：%1</source>
         <translation>The reference picture could not be read and was removed: %1</translation>
-    </message>
-    <message>
-        <source>色の記号(&amp;C)</source>
-        <translation>&amp;Colour Signs</translation>
-    </message>
-    <message>
-        <source>ブロックに色ごとの記号を描き、色を形でも見分けられるようにする（1マス16px以上）。</source>
-        <translation>Draw a sign of its colour on each block, so that the colours are told apart by shape too (at 16 px a cell and more).</translation>
     </message>
     <message>
         <source>ステージを編集するウィンドウ。Tabで欄を移り、ステージ表示では矢印キーでマスを選ぶ。</source>

@@ -63,6 +63,9 @@ int main(int argc, char* argv[]) {
     platform.SetParentWindow(&window);
     window.show();
     window.OfferRecovery();
-    if (!args.isEmpty()) window.OpenFileNamed(GivenFile(argc, argv, args[0]));
+    if (!args.isEmpty())
+        window.OpenFileNamed(GivenFile(argc, argv, args[0]));
+    else
+        window.ReopenLastWorkFile();
     return app.exec();
 }

@@ -1,8 +1,11 @@
 // picoran-tool render: the stage pictures of a work file, as the editor's image
-// output writes them, without a window.
+// output writes them, without a window; or with --sheet all of them on one
+// sheet, as the editor's ステージ一覧を画像で保存 writes it (its texts in the
+// pixel font).
 #include <charconv>
 #include <filesystem>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,6 +21,7 @@
 #include "render/picture_name.h"
 #include "render/png_writer.h"
 #include "render/stage_picture.h"
+#include "render/stage_sheet.h"
 
 namespace picoran::cli {
 
@@ -25,20 +29,23 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int kMaxScale = 16;
+constexpr int kMaxScale = render::kMaxSheetScale;
 
 struct RenderOptions {
     fs::path work;
-    fs::path outDir;
+    fs::path outDir;  // with --sheet, the sheet's file
     int scale = 1;
     bool png = false;
+    bool sheet = false;
+    bool formatGiven = false;
+    std::optional<int> columns;
 };
 
-int ParseScale(const std::string& text) {
+int ParseWhole(const std::string& option, const std::string& text, int most) {
     int value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || value < 1 || value > kMaxScale)
-        throw UsageError("--scale expects a whole number from 1 to " + std::to_string(kMaxScale));
+    if (error != std::errc() || end != text.data() + text.size() || value < 1 || value > most)
+        throw UsageError(option + " expects a whole number from 1 to " + std::to_string(most));
     return value;
 }
 
@@ -47,13 +54,18 @@ RenderOptions ParseArgs(Args args) {
     std::vector<std::string> positional;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
-        if (arg == "--scale" || arg == "--format") {
+        if (arg == "--sheet") {
+            options.sheet = true;
+        } else if (arg == "--scale" || arg == "--format" || arg == "--columns") {
             if (i + 1 == args.size()) throw UsageError(arg + " expects a value");
             const std::string& value = args[++i];
             if (arg == "--scale") {
-                options.scale = ParseScale(value);
+                options.scale = ParseWhole(arg, value, kMaxScale);
+            } else if (arg == "--columns") {
+                options.columns = ParseWhole(arg, value, kStageCount);
             } else if (value == "png" || value == "bmp") {
                 options.png = value == "png";
+                options.formatGiven = true;
             } else {
                 throw UsageError("--format expects png or bmp");
             }
@@ -63,10 +75,32 @@ RenderOptions ParseArgs(Args args) {
             positional.push_back(arg);
         }
     }
-    if (positional.size() != 2) throw UsageError("expects a work file and an output folder");
+    if (options.columns && !options.sheet) throw UsageError("--columns needs --sheet");
+    if (options.sheet && options.formatGiven)
+        throw UsageError("--sheet writes PNG; --format is not for it");
+    if (positional.size() != 2)
+        throw UsageError(options.sheet ? "expects a work file and the sheet's file"
+                                       : "expects a work file and an output folder");
     options.work = PathFromUtf8(positional[0]);
     options.outDir = PathFromUtf8(positional[1]);
     return options;
+}
+
+// The stages in use on one sheet, named by the header's names.
+void WriteSheet(const StageDocument& doc, const RenderOptions& options) {
+    RefuseOutputOverInput(options.outDir, options.work);
+    std::vector<int> stages(static_cast<std::size_t>(ClampedLastStage(doc) + 1));
+    for (std::size_t stage = 0; stage < stages.size(); ++stage)
+        stages[stage] = static_cast<int>(stage);
+    const render::SheetTexts texts{Cp932ToUtf8(ReadName(doc.ThemeName)),
+                                   Cp932ToUtf8(ReadName(doc.AuthorName))};
+    const render::SheetLayout layout{options.columns.value_or(render::kSheetColumns),
+                                     options.scale};
+    const render::PixelLettering lettering(options.scale);
+    WriteFileAtomic(options.outDir,
+                    render::EncodePng(render::RenderSheet(doc, stages, texts, layout, lettering),
+                                      render::PngEffort::Quick));
+    std::cout << EscapeControlCharacters(PathUtf8(options.outDir)) << "\n";
 }
 
 }  // namespace
@@ -76,6 +110,10 @@ int RunRender(Args args) {
     WorkingDocument document;
     document.Open(options.work);
     const StageDocument& doc = document.Record();
+    if (options.sheet) {
+        WriteSheet(doc, options);
+        return kExitOk;
+    }
 
     // All pictures or none: each is written beside its target first.
     StagedOutput output(options.outDir);

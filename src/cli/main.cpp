@@ -27,7 +27,10 @@ constexpr std::array kCommands = {
     CliCommand{"convert", "IN OUT", "open a work file of any version and save it as version 122",
                RunConvert},
     CliCommand{"render", "WORK OUTDIR [--scale N] [--format png|bmp]",
-               "write the picture of each stage in use, as the editor's image output", RunRender},
+               "write the picture of each stage in use, as the editor's image output; "
+               "'render WORK OUT.png --sheet [--columns N] [--scale N]' writes them all on one "
+               "sheet",
+               RunRender},
     CliCommand{"export", "WORK OUT.bt2",
                "write the theme file that the game loads, as the editor's theme export", RunExport},
     CliCommand{"pack", "[--store] OUT FILE...",

@@ -11,6 +11,7 @@
 #include "formats/work_file.h"
 #include "model/stage_ops.h"
 #include "model/stage_planes.h"
+#include "model/stage_ranges.h"
 #include "model/translatable.h"
 
 namespace picoran {
@@ -38,6 +39,10 @@ constexpr const char* kCutStep = PICORAN_TRANSLATABLE("UndoStep", "切り取り"
 constexpr const char* kDeleteStep = PICORAN_TRANSLATABLE("UndoStep", "削除");
 constexpr const char* kPasteStep = PICORAN_TRANSLATABLE("UndoStep", "貼り付け");
 constexpr const char* kMoveStep = PICORAN_TRANSLATABLE("UndoStep", "移動");
+constexpr const char* kStagesPasteStep = PICORAN_TRANSLATABLE("UndoStep", "ステージ貼り付け");
+constexpr const char* kStagesDropStep = PICORAN_TRANSLATABLE("UndoStep", "ステージ挿入");
+constexpr const char* kStagesCutStep = PICORAN_TRANSLATABLE("UndoStep", "ステージ切り取り");
+constexpr const char* kStagesDeleteStep = PICORAN_TRANSLATABLE("UndoStep", "ステージ削除");
 constexpr const char* kStageCountStep = PICORAN_TRANSLATABLE("UndoStep", "ステージ総数変更");
 constexpr const char* kThemeNameStep = PICORAN_TRANSLATABLE("UndoStep", "テーマ名変更");
 constexpr const char* kAuthorNameStep = PICORAN_TRANSLATABLE("UndoStep", "作者名変更");
@@ -310,6 +315,86 @@ void WorkingDocument::SetStageCells(int stage, const StagePlanes& cells) {
 
 StagePlanes WorkingDocument::StageCells(int stage) const {
     return picoran::CopyStage(record_, stage);
+}
+
+void WorkingDocument::ApplyToStages(const StageOperationEntry& operation,
+                                    const std::vector<int>& stages) {
+    std::vector<int> changed = SortedStages(stages);
+    if (changed.empty()) return;
+    const auto shown = std::find(changed.begin(), changed.end(), currentStage_);
+    if (shown != changed.end()) std::iter_swap(changed.begin(), shown);
+    RecordStep(operation.stepName, changed, [&] {
+        for (int stage : changed) operation.apply(record_, stage, {});
+    });
+    currentStage_ = changed.front();
+    Tell(&DocumentObserver::StageShown);
+}
+
+namespace {
+
+// The places from `first` to the last, `shown` first: what a step that moves
+// the stages from `first` on records.
+std::vector<int> PlacesFrom(int first, int shown) {
+    std::vector<int> places{shown};
+    for (int stage = first; stage < kStageCount; ++stage)
+        if (stage != shown) places.push_back(stage);
+    return places;
+}
+
+}  // namespace
+
+bool WorkingDocument::InsertStages(int at, const std::vector<StagePlanes>& stages,
+                                   InsertingStep step) {
+    const int count = static_cast<int>(stages.size());
+    if (count == 0 || count > RoomForStages()) return false;
+    at = std::clamp(at, 0, stageCount_);
+    RecordStep(
+        step == InsertingStep::Paste ? kStagesPasteStep : kStagesDropStep, PlacesFrom(at, at),
+        [&] {
+            picoran::InsertStages(record_, at, stages);
+            stageCount_ += count;
+        },
+        TypedField::None, currentStage_);
+    currentStage_ = at;
+    Tell(&DocumentObserver::StageShown);
+    Tell(&DocumentObserver::StageCountChanged);
+    return true;
+}
+
+void WorkingDocument::RemoveStages(const std::vector<int>& stages, ClearingStep step) {
+    const std::vector<int> removed = SortedStages(stages);
+    if (removed.empty()) return;
+    const int inUse = static_cast<int>(
+        std::count_if(removed.begin(), removed.end(), [&](int s) { return s < stageCount_; }));
+    const int countAfter = std::max(1, stageCount_ - inUse);
+    const int shown = std::min(removed.front(), countAfter - 1);
+    RecordStep(
+        step == ClearingStep::Cut ? kStagesCutStep : kStagesDeleteStep,
+        PlacesFrom(std::min(removed.front(), shown), shown),
+        [&] {
+            picoran::RemoveStages(record_, removed);
+            stageCount_ = countAfter;
+        },
+        TypedField::None, removed.front());
+    currentStage_ = shown;
+    Tell(&DocumentObserver::StageShown);
+    Tell(&DocumentObserver::StageCountChanged);
+}
+
+void WorkingDocument::CarryStages(const std::vector<int>& stages, int target) {
+    const StageOrder order = OrderAfterCarrying(stages, target);
+    if (std::is_sorted(order.begin(), order.end())) return;
+    const std::vector<int> carried = SortedStages(stages);
+    const int first =
+        static_cast<int>(std::find(order.begin(), order.end(), carried.front()) - order.begin());
+    std::vector<int> moved{first};
+    for (int stage = 0; stage < kStageCount; ++stage)
+        if (order[stage] != stage && stage != first) moved.push_back(stage);
+    RecordStep(
+        kStageMoveStep, moved, [&] { ArrangeStages(record_, order); }, TypedField::None,
+        carried.front());
+    currentStage_ = first;
+    Tell(&DocumentObserver::StageShown);
 }
 
 void WorkingDocument::ImportPicture(const PixelGrid& picture, const PictureConversion& conversion) {

@@ -141,6 +141,26 @@ class WorkingDocument {
     // history: for arranging a document, not for the user's edits.
     void SetStageCells(int stage, const StagePlanes& cells);
     StagePlanes StageCells(int stage) const;
+    // ---- Several stages at once, as the stage overview handles them; each is
+    // one step, with the stage count following the stages in use.
+    // A whole-stage operation on each listed stage; the stage shown stays
+    // when it is one of them, else the first is shown.
+    void ApplyToStages(const StageOperationEntry& operation, const std::vector<int>& stages);
+    // How many more stages the stages in use have room for.
+    int RoomForStages() const { return kStageCount - stageCount_; }
+    // Puts the stages in at `at` (held within the stages in use and the place
+    // after them), each repaired, and shows the first: the later stages move
+    // down and the count grows by as many. False, changing nothing, when
+    // there are none or more than RoomForStages().
+    enum class InsertingStep { Paste, Drop };
+    bool InsertStages(int at, const std::vector<StagePlanes>& stages, InsertingStep step);
+    // Takes the listed stages out: the later ones move up, the count shrinks
+    // by those in use taken (to one at least), and the place of the first
+    // taken is shown.
+    void RemoveStages(const std::vector<int>& stages, ClearingStep step);
+    // Carries the listed stages together beside `target` (OrderAfterCarrying)
+    // and shows the first of them; none when nothing moves.
+    void CarryStages(const std::vector<int>& stages, int target);
     // Converts a picture into mini blocks on the stage shown: one step.
     void ImportPicture(const PixelGrid& picture, const PictureConversion& conversion);
 

@@ -23,4 +23,10 @@ void PutStage(StageDocument& doc, int stage, const StagePlanes& planes) {
     NormalizeStage(doc, stage);
 }
 
+StagePlanes RepairedStage(const StagePlanes& planes) {
+    StageDocument scratch{};
+    PutStage(scratch, 0, planes);
+    return CopyStage(scratch, 0);
+}
+
 }  // namespace picoran

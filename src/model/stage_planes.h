@@ -33,4 +33,7 @@ void RestoreStage(StageDocument& doc, int stage, const StagePlanes& planes);
 // they may come from outside.
 void PutStage(StageDocument& doc, int stage, const StagePlanes& planes);
 
+// The planes repaired as PutStage repairs them.
+StagePlanes RepairedStage(const StagePlanes& planes);
+
 }  // namespace picoran

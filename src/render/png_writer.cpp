@@ -56,11 +56,13 @@ std::vector<std::uint8_t> FilteredRows(const RgbImage& picture) {
     return raw;
 }
 
-std::vector<std::uint8_t> Deflate(const std::vector<std::uint8_t>& raw) {
+std::vector<std::uint8_t> Deflate(const std::vector<std::uint8_t>& raw, PngEffort effort) {
     uLongf size = compressBound(raw.size());
     std::vector<std::uint8_t> z(size);
     // With room for compressBound's worst case, running out of memory is the only failure.
-    if (compress2(z.data(), &size, raw.data(), raw.size(), Z_BEST_COMPRESSION) != Z_OK)
+    if (compress2(z.data(), &size, raw.data(), raw.size(),
+                  effort == PngEffort::Smallest ? Z_BEST_COMPRESSION : Z_DEFAULT_COMPRESSION) !=
+        Z_OK)
         throw std::bad_alloc();
     z.resize(size);
     return z;
@@ -68,7 +70,7 @@ std::vector<std::uint8_t> Deflate(const std::vector<std::uint8_t>& raw) {
 
 }  // namespace
 
-std::vector<std::uint8_t> EncodePng(const RgbImage& picture) {
+std::vector<std::uint8_t> EncodePng(const RgbImage& picture, PngEffort effort) {
     ByteWriter header;
     header.U32Be(static_cast<std::uint32_t>(picture.Width()));
     header.U32Be(static_cast<std::uint32_t>(picture.Height()));
@@ -78,7 +80,7 @@ std::vector<std::uint8_t> EncodePng(const RgbImage& picture) {
     header.U8(0);  // filter method 0
     header.U8(0);  // no interlace
 
-    const std::vector<std::uint8_t> idat = Deflate(FilteredRows(picture));
+    const std::vector<std::uint8_t> idat = Deflate(FilteredRows(picture), effort);
     ByteWriter out;
     out.Reserve(kSignature.size() + 3 * 12 + header.View().size() + idat.size());
     out.Bytes(kSignature);

@@ -8,6 +8,7 @@
 #include "formats/work_file.h"
 #include "render/bmp_writer.h"
 #include "render/stage_picture.h"
+#include "render/stage_sheet.h"
 #include "support/png_file.h"
 #include "support/run_tool.h"
 #include "support/temp_dir.h"
@@ -161,6 +162,10 @@ TEST(ToolRender, RefusesBadArgumentsAndUnreadableFiles) {
         {"render", work, out, "--scale"},
         {"render", work, out, "--format", "gif"},
         {"render", work, out, "--colour"},
+        {"render", work, out, "--columns", "2"},
+        {"render", work, out, "--sheet", "--columns", "0"},
+        {"render", work, out, "--sheet", "--columns", "17"},
+        {"render", work, out, "--sheet", "--format", "png"},
     };
     for (const auto& args : usage) {
         const auto r = RunTool(args, dir.path());
@@ -180,6 +185,71 @@ TEST(ToolRender, RefusesBadArgumentsAndUnreadableFiles) {
     r = RunTool({"render", work, (dir / "file").string()}, dir.path());
     EXPECT_EQ(r.status, 1);
     EXPECT_NE(r.err.find("file"), std::string::npos) << r.err;
+}
+
+// The sheet of a theme with five stages in use: 4 x 2 places, each place the
+// stage's own picture at the scale, its number above it, never over it.
+TEST(ToolRender, SheetHoldsEachStageInUseInItsPlace) {
+    TempDir dir;
+    StageDocument doc = Document("Sheet", 4);
+    std::memcpy(doc.AuthorName, "Me", 3);
+    for (int stage = 0; stage < 5; ++stage) {
+        doc.Colors[stage][stage][0] = static_cast<std::int8_t>(stage);
+        doc.Shades[stage][stage][0] = 3;
+        doc.Kinds[stage][stage][0] = ckMini;
+    }
+    WriteWork(dir / "a.wr2", doc);
+    const auto r = RunTool({"render", (dir / "a.wr2").string(), (dir / "sheet.png").string(),
+                            "--sheet", "--scale", "2"},
+                           dir.path());
+    ASSERT_EQ(r.status, 0) << r.err;
+    const test::PngFile png = test::ReadPng(ReadBytes(dir / "sheet.png"));
+    ASSERT_EQ(png.error, "");
+    const render::SheetTexts texts{"Sheet", "Me"};
+    const render::SheetLayout layout{4, 2};
+    const render::PixelLettering lettering(2);
+    const int picture = 192 * 2;
+    // Four columns and two rows of places, and nothing more.
+    const render::SheetPlace first = render::PicturePlace(0, texts, layout, lettering);
+    const render::SheetPlace last = render::PicturePlace(7, texts, layout, lettering);
+    EXPECT_EQ(png.picture.Width(), last.x + picture + first.x);
+    EXPECT_EQ(png.picture.Height(), last.y + picture + first.x);
+    EXPECT_GT(render::PicturePlace(4, texts, layout, lettering).y, first.y + picture);
+
+    // Each place holds the same pixels as render's picture of its stage.
+    const auto rendered = RunTool({"render", (dir / "a.wr2").string(), (dir / "out").string(),
+                                   "--scale", "2", "--format", "png"},
+                                  dir.path());
+    ASSERT_EQ(rendered.status, 0) << rendered.err;
+    const render::RgbImage alone = test::ReadPng(ReadBytes(dir / "out" / "Sheet1.png")).picture;
+    render::RgbImage place(picture, picture);
+    render::CopyRect(png.picture, first.x, first.y, place, 0, 0, picture, picture);
+    EXPECT_EQ(place, alone);
+    for (int stage = 1; stage < 5; ++stage) {
+        const render::SheetPlace at = render::PicturePlace(stage, texts, layout, lettering);
+        render::CopyRect(png.picture, at.x, at.y, place, 0, 0, picture, picture);
+        EXPECT_EQ(place, render::ScaleNearest(render::RenderStage(doc, stage), 2)) << stage;
+    }
+    // A number is drawn above its picture, in black, and the names at the top.
+    bool numberSeen = false, nameSeen = false;
+    for (int y = 0; y < first.y; ++y)
+        for (int x = first.x; x < first.x + picture; ++x)
+            (y < first.y - lettering.LineHeight() - 4 ? nameSeen : numberSeen) |=
+                png.picture.At(x, y) == render::kSheetText;
+    EXPECT_TRUE(numberSeen);
+    EXPECT_TRUE(nameSeen);
+    // Places beyond the stages in use stay empty.
+    const render::SheetPlace empty = render::PicturePlace(6, texts, layout, lettering);
+    EXPECT_EQ(png.picture.At(empty.x + 10, empty.y + 10), render::kSheetBackground);
+
+    // Other column counts lay the same stages out in other rows.
+    ASSERT_EQ(RunTool({"render", (dir / "a.wr2").string(), (dir / "five.png").string(), "--sheet",
+                       "--columns", "5"},
+                      dir.path())
+                  .status,
+              0);
+    const render::RgbImage five = test::ReadPng(ReadBytes(dir / "five.png")).picture;
+    EXPECT_EQ(five.Width(), 6 * 8 + 5 * 192);
 }
 
 }  // namespace

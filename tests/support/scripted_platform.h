@@ -12,6 +12,8 @@
 #include <optional>
 #include <vector>
 
+#include "formats/stage_clipboard.h"
+#include "ui/platform/editor_clipboard.h"
 #include "ui/platform/platform.h"
 
 namespace picoran::test {
@@ -70,6 +72,13 @@ class ScriptedPlatform : public Platform {
     void SetClipboardCells(const QByteArray& cells, const QImage& picture) override {
         ClipboardCellBytes = cells;
         Clipboard = picture;
+    }
+
+    // Stages go through the system clipboard, which the windows of one test
+    // share as two running editors share it.
+    QByteArray ClipboardStages() override { return ClipboardBytes(kStagesMimeType); }
+    void SetClipboardStages(const QByteArray& stages, const QImage& picture) override {
+        PutOnClipboard(kStagesMimeType, stages, picture);
     }
 
     int ShowModal(QDialog& dialog) override {

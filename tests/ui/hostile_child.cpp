@@ -46,6 +46,8 @@ class WrittenPlatform : public picoran::Platform {
     DecodedPicture ClipboardPicture() override { return {}; }
     QByteArray ClipboardCells() override { return {}; }
     void SetClipboardCells(const QByteArray&, const QImage&) override {}
+    QByteArray ClipboardStages() override { return {}; }
+    void SetClipboardStages(const QByteArray&, const QImage&) override {}
     int ShowModal(QDialog& dialog) override {
         Write("dialog", dialog.windowTitle());
         return QDialog::Rejected;

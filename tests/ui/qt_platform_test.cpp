@@ -122,6 +122,23 @@ TEST(QtPlatform, WindowGetsTheKeysBackWhenABoxCloses) {
     EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
 }
 
+// A box asked while another of the editor's windows was active (the stage
+// overview) gives the keys back to that window, not to the main window.
+TEST(QtPlatform, TheWindowThatAskedGetsTheKeysBack) {
+    QWidget window;
+    window.show();
+    QWidget overview(&window, Qt::Tool);
+    overview.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&overview));
+    overview.activateWindow();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return overview.isActiveWindow(); }));
+    QtPlatform platform;
+    platform.SetParentWindow(&window);
+    WhenOpen<QMessageBox>([](QMessageBox& open) { open.done(QMessageBox::Ok); });
+    platform.ShowMessage(QStringLiteral("ステージは16までです。これ以上入りません。"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return overview.isActiveWindow(); }));
+}
+
 // The window's own control for the keys (its focus proxy) has them again when
 // a box closes, whichever control had them before.
 TEST(QtPlatform, KeysGoBackToTheWindowsOwnControlWhenABoxCloses) {

@@ -227,8 +227,11 @@ TEST_F(StartupTest, MenuTreeHasEveryItemWithShortcutsAndHints) {
         "  -",
         "  テーマファイルとして保存(&S)... : "
         "最終保存形式（テーマファイルはエディタで再編集できません。）",
+        "  ステージ一覧を画像で保存(&I)... : "
+        "使用中のステージを番号、テーマ名、作者名とともに1枚のPNG画像にする。",
         "  -",
         "  最近使ったファイル(&R) : 最近開いたり保存したりした作業ファイル",
+        "  前回の作業ファイルを開いて起動(&L) : 起動したとき、最後に使った作業ファイルを開く。 ( )",
         "  -",
         "  終了(&X) [Ctrl+Q] : エディタを終了する。",
         "モード(&M)",
@@ -376,8 +379,11 @@ TEST_F(EnglishStartupTest, MenuTreeIsEnglish) {
         "  -",
         "  Save as &Theme File... : The file the game reads (the editor cannot edit a theme file "
         "again.)",
+        "  Save Stages as &Image... : Writes the stages in use, numbered, with the theme and "
+        "author names, as one PNG picture.",
         "  -",
         "  &Recent Files : The work files opened or saved lately",
+        "  Open the &Last Work File at Start : At start, open the work file used last. ( )",
         "  -",
         "  E&xit [Ctrl+Q] : End the editor.",
         "&Mode",

@@ -21,6 +21,7 @@ struct ActionState {
     EditMode editMode = EditMode::Place;
     Symmetry symmetry = Symmetry::Off;
     bool overviewShown = false;
+    bool overviewActive = false;  // its selected stages take the 編集 menu's commands
     bool gridShown = false;
     bool colorSignsShown = false;
     LanguageChoice language = LanguageChoice::System;
@@ -31,6 +32,7 @@ struct ActionState {
     bool referenceShown = false;
     int referenceOpacity = 0;
     bool referenceAdjusting = false;
+    bool reopenLast = false;
 };
 
 }  // namespace picoran

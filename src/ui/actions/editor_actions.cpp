@@ -183,7 +183,7 @@ void EditorActions::AddStageOperations(QMenu* menu) {
                     OperationItemName(operation.name), operation.caption, operation.hint,
                     Shortcuts(operation.shortcut), false);
         connect(item, &QAction::triggered, this, [this, entry = &operation] {
-            Run([this, entry] { commands_.context.document.Apply(*entry); });
+            Run([this, entry] { commands_.stageList.ApplyOperation(*entry); });
         });
     }
 }

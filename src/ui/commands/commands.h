@@ -9,7 +9,9 @@
 #include "ui/commands/import_commands.h"
 #include "ui/commands/recovery_commands.h"
 #include "ui/commands/reference_commands.h"
+#include "ui/commands/reopen_commands.h"
 #include "ui/commands/stage_commands.h"
+#include "ui/commands/stage_list_commands.h"
 #include "ui/commands/view_commands.h"
 
 namespace picoran {
@@ -21,16 +23,22 @@ struct Commands {
           files(context, import),
           edit(context),
           stages(context),
+          stageList(context, stages),
+          reopen(context, files),
           view(context),
           help(context),
           recovery(context, recovery, files.Watch()),
-          reference(context, import) {}
+          reference(context, import) {
+        stages.SetStageList(stageList);
+    }
 
     CommandContext& context;
     ImportCommands import;
     FileCommands files;
     EditCommands edit;
     StageCommands stages;
+    StageListCommands stageList;
+    ReopenCommands reopen;
     ViewCommands view;
     HelpCommands help;
     RecoveryCommands recovery;

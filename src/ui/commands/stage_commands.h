@@ -1,11 +1,14 @@
 // The stage commands: the clearing of the stage shown and the overview of all
-// stages, where a click shows a stage and a drag moves it.
+// stages, where a click shows a stage and a drag moves the selected ones.
 #pragma once
+
+#include <vector>
 
 #include "ui/commands/command_context.h"
 
 namespace picoran {
 
+class StageListCommands;
 class StageOverview;
 
 class StageCommands {
@@ -19,12 +22,16 @@ class StageCommands {
     StageOverview& Overview();
     StageOverview* OverviewIfMade() const { return overview_; }
     bool OverviewShown() const;
+    // What the overview's drops go to.
+    void SetStageList(StageListCommands& stageList) { stageList_ = &stageList; }
 
   private:
-    void MoveStage(int from, int to);
+    void CarryStages(const std::vector<int>& stages, int target);
+    void AddStageMenu(QWidget& thumbnails);
 
     CommandContext& context_;
     StageOverview* overview_ = nullptr;  // a child of the window
+    StageListCommands* stageList_ = nullptr;
 };
 
 }  // namespace picoran

@@ -13,7 +13,7 @@ namespace picoran {
 namespace {
 
 // Each dialog's name in the settings.
-constexpr std::array<std::pair<const char*, FileDialogSpec FileDialogs::*>, 7> kNamedDialogs{{
+constexpr std::array<std::pair<const char*, FileDialogSpec FileDialogs::*>, 8> kNamedDialogs{{
     {"openWork", &FileDialogs::openWorkFile},
     {"saveWork", &FileDialogs::saveWorkFile},
     {"openStage", &FileDialogs::openStageFile},
@@ -21,6 +21,7 @@ constexpr std::array<std::pair<const char*, FileDialogSpec FileDialogs::*>, 7> k
     {"exportTheme", &FileDialogs::exportTheme},
     {"openTheme", &FileDialogs::openThemeFile},
     {"openBitmap", &FileDialogs::openBitmap},
+    {"saveStageSheet", &FileDialogs::saveStageSheet},
 }};
 
 }  // namespace
@@ -38,6 +39,7 @@ FileDialogs::FileDialogs(TranslatedTexts& texts) {
         exportTheme.filter = tr("テーマファイル(*.bt2)|*.bt2");
         openThemeFile.filter = tr("テーマファイル(*.bt2)|*.bt2");
         openBitmap.filter = PictureFileFilter();
+        saveStageSheet.filter = tr("PNG画像(*.png)|*.png");
     });
     openWorkFile.defaultExt = QStringLiteral("wr2");
     saveWorkFile.defaultExt = QStringLiteral("wr2");
@@ -48,6 +50,8 @@ FileDialogs::FileDialogs(TranslatedTexts& texts) {
     exportTheme.defaultExt = QStringLiteral("bt2");
     exportTheme.overwritePrompt = true;
     openThemeFile.defaultExt = QStringLiteral("bt2");
+    saveStageSheet.defaultExt = QStringLiteral("png");
+    saveStageSheet.overwritePrompt = true;
     const QString here = QDir::currentPath();
     for (const auto& [name, dialog] : kNamedDialogs) (this->*dialog).initialDir = here;
 }

@@ -29,6 +29,7 @@ struct FileDialogs {
     FileDialogSpec exportTheme;
     FileDialogSpec openThemeFile;
     FileDialogSpec openBitmap;
+    FileDialogSpec saveStageSheet;
 };
 
 }  // namespace picoran

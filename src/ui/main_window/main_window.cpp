@@ -123,6 +123,10 @@ StageOverview& MainWindow::Overview() { return commands_->stages.Overview(); }
 void MainWindow::OfferRecovery() {
     RunGuarded(platform_, [this] { commands_->recovery.OfferRecovery(); });
 }
+void MainWindow::ReopenLastWorkFile() {
+    RunGuarded(platform_, [this] { commands_->reopen.ReopenLastAtStart(); });
+    commands_->context.refreshActions();
+}
 void MainWindow::OpenFileNamed(const std::filesystem::path& path) {
     commands_->files.OpenFileNamed(path);
 }

@@ -69,6 +69,9 @@ class MainWindow : public QMainWindow, private DocumentObserver {
     void OfferRecovery();
     // Opens a file given at start or dropped on the window, by its kind.
     void OpenFileNamed(const std::filesystem::path& path);
+    // With no file given: the last work file, when ファイル → 前回の作業ファイルを
+    // 開いて起動 is on (after OfferRecovery, which comes first).
+    void ReopenLastWorkFile();
 
   protected:
     void showEvent(QShowEvent* event) override;

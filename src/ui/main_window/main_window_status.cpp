@@ -132,6 +132,7 @@ ActionState MainWindow::CurrentActionState() const {
     state.editMode = stageView_->CurrentEditMode();
     state.symmetry = stageView_->CurrentSymmetry();
     state.overviewShown = commands_->stages.OverviewShown();
+    state.overviewActive = commands_->stageList.Active();
     state.gridShown = stageView_->GridShown();
     state.colorSignsShown = stageView_->ColorSignsShown();
     state.language = settings_.ChosenLanguage();
@@ -140,6 +141,7 @@ ActionState MainWindow::CurrentActionState() const {
     state.referenceShown = commands_->reference.Shown();
     state.referenceOpacity = commands_->reference.Opacity();
     state.referenceAdjusting = commands_->reference.Adjusting();
+    state.reopenLast = commands_->reopen.ReopensLast();
     return state;
 }
 

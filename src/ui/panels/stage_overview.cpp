@@ -34,7 +34,9 @@ StageOverview::StageOverview(WorkingDocument& document, QWidget* parent)
     scrollArea_ = new QScrollArea(this);
     scrollArea_->setObjectName(QStringLiteral("stageOverviewScroll"));
     scrollArea_->setWidget(thumbnails_);
+    scrollArea_->setFocusPolicy(Qt::NoFocus);
     thumbnails_->resize(thumbnails_->sizeHint());  // in the font it is drawn with
+    setFocusProxy(thumbnails_);                    // the keys choose and select stages
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(scrollArea_);
@@ -76,6 +78,7 @@ StageOverview::~StageOverview() { document_.RemoveObserver(this); }
 void StageOverview::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
     if (event->type() == QEvent::LanguageChange) texts_.SetAgain();
+    if (event->type() == QEvent::ActivationChange) emit activationChanged();
 }
 
 void StageOverview::hideEvent(QHideEvent* event) {
@@ -95,6 +98,8 @@ void StageOverview::keyPressEvent(QKeyEvent* event) {
 void StageOverview::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     if (place_) move(*place_);
+    // The pictures take the keys, not the scroll area or the button.
+    thumbnails_->setFocus(Qt::ActiveWindowFocusReason);
 }
 
 int StageOverview::RoomForPictures(int windowWidth) const {
@@ -109,10 +114,14 @@ void StageOverview::resizeEvent(QResizeEvent* event) {
 
 void StageOverview::CellWritten(int column, int row) { thumbnails_->UpdateCell(column, row); }
 
-void StageOverview::StageShown() { thumbnails_->update(); }
+void StageOverview::StageShown() {
+    thumbnails_->FollowStageShown();
+    thumbnails_->update();
+}
 
-void StageOverview::DocumentReplaced() { thumbnails_->update(); }
+// Stages came or went: the selection starts again at the stage shown.
+void StageOverview::DocumentReplaced() { thumbnails_->SelectRange(document_.CurrentStage(), 1); }
 
-void StageOverview::StageCountChanged() { thumbnails_->update(); }
+void StageOverview::StageCountChanged() { thumbnails_->SelectRange(document_.CurrentStage(), 1); }
 
 }  // namespace picoran

@@ -46,6 +46,8 @@ class StageOverview : public QWidget, private DocumentObserver {
   signals:
     // The window was hidden, by any way of closing it.
     void hidden();
+    // The window became the active one, or ceased to be.
+    void activationChanged();
 
   protected:
     void changeEvent(QEvent* event) override;

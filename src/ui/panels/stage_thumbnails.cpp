@@ -24,13 +24,16 @@ constexpr qreal kGreyedOpacity = 0.45;
 constexpr qreal kLeftPlaceOpacity = 0.3;  // the place a carried stage leaves
 constexpr qreal kCarriedOpacity = 0.8;    // the carried stage under the mouse, half size
 constexpr int kCarriedScale = 2;
+constexpr int kCarriedOffset = 6;  // between the carried stages' small pictures
 const QColor kDropTargetColor(255, 128, 0);
 
 }  // namespace
 
 StageThumbnails::StageThumbnails(const WorkingDocument& document, QWidget* parent)
     : QWidget(parent), document_(document) {
-    setFocusPolicy(Qt::ClickFocus);
+    setFocusPolicy(Qt::StrongFocus);
+    setAcceptDrops(true);
+    selected_.set(static_cast<std::size_t>(document_.CurrentStage()));
 }
 
 QSize StageThumbnails::PlaceSize() const {
@@ -88,6 +91,10 @@ void StageThumbnails::PaintStage(QPainter& painter, int stage) const {
                        fontMetrics().height());
     painter.setPen(
         palette().color(inUse ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
+    if (selected_.test(static_cast<std::size_t>(stage))) {
+        painter.fillRect(number, palette().color(QPalette::Highlight));
+        painter.setPen(palette().color(QPalette::HighlightedText));
+    }
     painter.drawText(number, Qt::AlignHCenter | Qt::AlignVCenter, QString::number(stage + 1));
 
     // The same picture as the exchange preview: empty cells always grey.
@@ -97,7 +104,7 @@ void StageThumbnails::PaintStage(QPainter& painter, int stage) const {
         image = image.convertToFormat(QImage::Format_Grayscale8);
         painter.setOpacity(kGreyedOpacity);
     }
-    if (dragging_ && stage == pressed_) painter.setOpacity(kLeftPlaceOpacity);
+    if (dragging_ && Carried(stage)) painter.setOpacity(kLeftPlaceOpacity);
     painter.drawImage(picture.topLeft(), image);
     painter.restore();
 
@@ -110,7 +117,8 @@ void StageThumbnails::PaintStage(QPainter& painter, int stage) const {
         painter.restore();
     };
     if (stage == document_.CurrentStage()) frame(palette().color(QPalette::Highlight));
-    if (dragging_ && stage == StageAt(mousePoint_) && stage != pressed_) frame(kDropTargetColor);
+    if ((dragging_ && stage == StageAt(mousePoint_) && !Carried(stage)) || stage == dropTarget_)
+        frame(kDropTargetColor);
 }
 
 void StageThumbnails::paintEvent(QPaintEvent* event) {
@@ -120,11 +128,15 @@ void StageThumbnails::paintEvent(QPaintEvent* event) {
         if (PlaceRect(stage).intersects(event->rect())) PaintStage(painter, stage);
     if (dragging_) {
         // The carried stage, small, under the mouse.
-        const QImage image = ToQImage(render::RenderStage(document_.Record(), pressed_));
+        // The carried stages, small, under the mouse, a little apart.
         const int side = kPicturePixels / kCarriedScale;
         painter.setOpacity(kCarriedOpacity);
-        painter.drawImage(QRect(mousePoint_ - QPoint(side / 2, side / 2), QSize(side, side)),
-                          image);
+        QPoint at = mousePoint_ - QPoint(side / 2, side / 2);
+        for (int stage : CarriedStages()) {
+            const QImage image = ToQImage(render::RenderStage(document_.Record(), stage));
+            painter.drawImage(QRect(at, QSize(side, side)), image);
+            at += QPoint(kCarriedOffset, kCarriedOffset);
+        }
     }
 }
 
@@ -143,6 +155,11 @@ void StageThumbnails::mouseMoveEvent(QMouseEvent* event) {
         setCursor(Qt::ClosedHandCursor);
     }
     if (!dragging_) return;
+    // Out of the overview's window: to another editor, as a copy.
+    if (!window()->rect().contains(mapTo(window(), mousePoint_))) {
+        CarryOut();
+        return;
+    }
     update();
     emit dragMoved(mousePoint_);
 }
@@ -152,19 +169,22 @@ void StageThumbnails::mouseReleaseEvent(QMouseEvent* event) {
     const int from = pressed_;
     const int to = StageAt(MousePoint(event));
     const bool dragged = dragging_;
+    const std::vector<int> carried = CarriedStages();
     EndDrag();
     if (to < 0) return;
-    if (!dragged && to == from) emit stageClicked(from);
-    if (dragged && to != from) emit stageMoved(from, to);
+    if (!dragged && to == from) ChooseByClick(from, event->modifiers());
+    if (dragged && !Carried(to)) emit stagesCarried(carried, to);
 }
 
-void StageThumbnails::keyPressEvent(QKeyEvent* event) {
-    // Esc lets go of a carried stage where it was.
-    if (event->key() == Qt::Key_Escape && pressed_ >= 0) {
-        EndDrag();
-        return;
-    }
-    QWidget::keyPressEvent(event);
+bool StageThumbnails::Carried(int stage) const {
+    const std::vector<int> carried = CarriedStages();
+    return std::find(carried.begin(), carried.end(), stage) != carried.end();
+}
+
+std::vector<int> StageThumbnails::CarriedStages() const {
+    if (pressed_ < 0) return {};
+    if (!selected_.test(static_cast<std::size_t>(pressed_))) return {pressed_};
+    return SelectedStages();
 }
 
 void StageThumbnails::EndDrag() {

@@ -49,6 +49,10 @@ class Platform {
     virtual QByteArray ClipboardCells() = 0;
     // Puts stage cells on the clipboard, with their picture for other programs.
     virtual void SetClipboardCells(const QByteArray& cells, const QImage& picture) = 0;
+    // Whole stages on the clipboard in the editor's own format, or empty bytes
+    // when it holds none; and putting them there, with their picture.
+    virtual QByteArray ClipboardStages() = 0;
+    virtual void SetClipboardStages(const QByteArray& stages, const QImage& picture) = 0;
     // Shows one of the editor's own dialogs modally; returns its result
     // (QDialog::Accepted or QDialog::Rejected).
     virtual int ShowModal(QDialog& dialog) = 0;

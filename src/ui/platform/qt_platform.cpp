@@ -2,7 +2,6 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QBuffer>
 #include <QClipboard>
 #include <QDialog>
 #include <QDir>
@@ -21,7 +20,9 @@
 #include <algorithm>
 
 #include "formats/region_clipboard.h"
+#include "formats/stage_clipboard.h"
 #include "ui/pictures/picture_formats.h"
+#include "ui/platform/editor_clipboard.h"
 #include "ui/text/editor_language.h"
 
 namespace picoran {
@@ -165,33 +166,28 @@ DecodedPicture QtPlatform::ClipboardPicture() {
     return PictureFromMimeData(clipboard ? clipboard->mimeData() : nullptr);
 }
 
-QByteArray QtPlatform::ClipboardCells() {
-    const QClipboard* clipboard = QApplication::clipboard();
-    const QMimeData* data = clipboard ? clipboard->mimeData() : nullptr;
-    if (!data) return {};
-    return data->data(QLatin1String(kRegionMimeType));
+QByteArray QtPlatform::ClipboardCells() { return ClipboardBytes(kRegionMimeType); }
+
+// Image programs take the picture: as PNG, and in the system's own form.
+void QtPlatform::SetClipboardCells(const QByteArray& cells, const QImage& picture) {
+    PutOnClipboard(kRegionMimeType, cells, picture);
 }
 
-void QtPlatform::SetClipboardCells(const QByteArray& cells, const QImage& picture) {
-    QClipboard* clipboard = QApplication::clipboard();
-    if (!clipboard) return;
-    auto* data = new QMimeData;
-    data->setData(QLatin1String(kRegionMimeType), cells);
-    // Image programs take the picture: as PNG, and in the system's own form.
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    picture.save(&buffer, "PNG");
-    data->setData(QStringLiteral("image/png"), png);
-    data->setImageData(picture);
-    clipboard->setMimeData(data);
+QByteArray QtPlatform::ClipboardStages() { return ClipboardBytes(kStagesMimeType); }
+
+void QtPlatform::SetClipboardStages(const QByteArray& stages, const QImage& picture) {
+    PutOnClipboard(kStagesMimeType, stages, picture);
 }
 
 int QtPlatform::ShowModal(QDialog& dialog) { return Run(dialog); }
 
 int QtPlatform::Run(QDialog& dialog) {
-    // A box asked from a dialog gives the keys back to that dialog.
-    const QPointer<QWidget> asking = QApplication::activeModalWidget();
+    // A box asked from a dialog, or from another of the editor's windows
+    // (the stage overview), gives the keys back to that window.
+    const QPointer<QWidget> modal = QApplication::activeModalWidget();
+    const QPointer<QWidget> asking =
+        modal ? modal.data()
+              : (QApplication::activeWindow() != parent_ ? QApplication::activeWindow() : nullptr);
     const int result = dialog.exec();
     if (asking && asking != &dialog && asking->isVisible()) {
         asking->activateWindow();

@@ -24,6 +24,8 @@ class QtPlatform : public Platform {
     DecodedPicture ClipboardPicture() override;
     QByteArray ClipboardCells() override;
     void SetClipboardCells(const QByteArray& cells, const QImage& picture) override;
+    QByteArray ClipboardStages() override;
+    void SetClipboardStages(const QByteArray& stages, const QImage& picture) override;
     int ShowModal(QDialog& dialog) override;
 
   private:
