@@ -334,7 +334,7 @@ TEST_F(StageViewTest, PositionAndCellPanelsFollowTheMouse) {
     EXPECT_EQ(Panel(1), QStringLiteral("(5,12)"));
     EXPECT_EQ(Panel(2), QStringLiteral("[色：紫/明暗：普通(0p)]"));
     MoveToCell(6, 12);
-    EXPECT_EQ(Panel(2), QStringLiteral("[色：----/明暗：暗い]"));
+    EXPECT_EQ(Panel(2), QStringLiteral("[色：----/明暗：----]")) << "whatever its shade byte";
     MoveToCell(7, 12);
     EXPECT_EQ(Panel(2), QStringLiteral("[色：----/明暗：----]"));
 }
