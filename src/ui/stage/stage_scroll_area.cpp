@@ -59,6 +59,12 @@ int StageScrollArea::FittingCellPixels() const {
                       kMaxCellPixels);
 }
 
+QRect StageScrollArea::FittedPlace() const {
+    QRect place(0, 0, FittingCellPixels() * kGridSize, FittingCellPixels() * kGridSize);
+    place.moveCenter(room_.center());
+    return place;
+}
+
 int StageScrollArea::CellPixels() const { return chosen_ ? *chosen_ : FittingCellPixels(); }
 
 void StageScrollArea::SetChosenCellPixels(std::optional<int> cellPixels) {
