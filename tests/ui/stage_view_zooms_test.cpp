@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "editor_fixture.h"
+#include "ui/stage/stage_autoscroll.h"
 #include "ui/stage/stage_scroll_area.h"
 
 namespace picoran::test {
@@ -61,6 +62,53 @@ TEST_P(StageButtonsTest, KeepTheirSizeAndPlaceAtEveryZoom) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, StageButtonsTest, kBothLanguages, LanguageName);
+
+// Held at the edge of what is shown, a drag scrolls the view a little each
+// step; farther out, more; the cells it reaches are dragged over as they come.
+TEST_F(StageViewZoomsTest, ADragHeldAtOrPastTheEdgeScrollsFasterTheFartherOut) {
+    SetZoom(64);
+    Action("selectToolAction")->trigger();
+    QWidget* viewport = Area()->viewport();
+    QScrollBar* horizontal = Area()->horizontalScrollBar();
+    QScrollBar* vertical = Area()->verticalScrollBar();
+    ASSERT_EQ(horizontal->value(), 0);
+    auto* autoscroll = Area()->findChild<StageAutoScroll*>();
+    ASSERT_NE(autoscroll, nullptr);
+    auto at = [&](int x, int y) { return StageView()->mapFrom(viewport, QPoint(x, y)); };
+
+    MoveTo(CellPoint(1, 1));
+    Press(Qt::LeftButton, CellPoint(1, 1));
+    MoveTo(at(100, 100));
+    EXPECT_FALSE(autoscroll->IsScrolling()) << "inside, nothing scrolls";
+    MoveTo(at(viewport->width() - 1, 100));
+    EXPECT_TRUE(autoscroll->IsScrolling());
+    autoscroll->Step();
+    const int atEdge = horizontal->value();
+    EXPECT_GT(atEdge, 0);
+    EXPECT_EQ(vertical->value(), 0);
+    MoveTo(at(viewport->width() + 60, 100));
+    autoscroll->Step();
+    const int farther = horizontal->value() - atEdge;
+    EXPECT_GT(farther, atEdge);
+    // The drag follows the mouse onto the cells scrolled into sight.
+    const int column =
+        (StageView()->mapFrom(viewport, QPoint(viewport->width() + 60, 0)).x()) / Zoom();
+    EXPECT_EQ(StageView()->CursorCell().column, column);
+    for (int step = 0; step < 200; ++step) autoscroll->Step();
+    EXPECT_EQ(horizontal->value(), horizontal->maximum()) << "up to the end, and no farther";
+    // Up and left likewise.
+    MoveTo(at(-30, -30));
+    autoscroll->Step();
+    EXPECT_LT(horizontal->value(), horizontal->maximum());
+    EXPECT_EQ(vertical->value(), 0);
+    Release(Qt::LeftButton, at(-30, -30));
+    EXPECT_FALSE(autoscroll->IsScrolling()) << "the release ends it";
+    const int released = horizontal->value();
+    autoscroll->Step();
+    EXPECT_EQ(horizontal->value(), released);
+    ASSERT_TRUE(StageView()->HasSelection());
+    EXPECT_GT(StageView()->SelectedRegion().columns, 6) << "the selection grew with the scroll";
+}
 
 }  // namespace
 }  // namespace picoran::test
