@@ -99,7 +99,7 @@ TEST_F(ImageOutputTest, TheHoverOutlineStaysOutOfThePicture) {
     OpenWithHeader("", 0);
     MoveToCell(5, 5);
     MoveToCell(6, 6);
-    ASSERT_NE(StageView()->Picture(), CleanPicture()) << "the outline is shown";
+    ASSERT_NE(ShownPicture(), CleanPicture()) << "the outline is shown";
     Action("writeStagePicturesAction")->trigger();
     EXPECT_EQ(Load("1.bmp").convertToFormat(QImage::Format_RGB32), CleanPicture());
 }

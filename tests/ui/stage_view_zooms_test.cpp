@@ -110,5 +110,85 @@ TEST_F(StageViewZoomsTest, ADragHeldAtOrPastTheEdgeScrollsFasterTheFartherOut) {
     EXPECT_GT(StageView()->SelectedRegion().columns, 6) << "the selection grew with the scroll";
 }
 
+// The brush's outline, the keys' cell cursor and the selection: lines one
+// screen pixel wide at 38 and at 64 pixels a cell, over cells that stay in sight.
+TEST_F(StageViewZoomsTest, OutlinesAreThinScreenLinesThatLeaveTheCellsInSight) {
+    for (int column = 2; column < 6; ++column)
+        for (int row = 2; row < 5; ++row) Put(column, row, 0, 4, ckMini);
+    Redraw();
+    StageView()->clearFocus();
+    struct Case {
+        const char* name;
+        QRect cells;  // what the outline goes round
+        std::function<void()> show;
+    };
+    const Case cases[] = {
+        {"the brush", QRect(3, 3, 2, 1),
+         [&] {
+             ChooseTile(shYoko, 1, 1);
+             MoveToCell(3, 3);
+         }},
+        {"the cell cursor", QRect(3, 3, 1, 1),
+         [&] {
+             Action("selectToolAction")->trigger();
+             MoveToCell(3, 3);
+             StageView()->setFocus();
+             QTest::keyClick(StageView(), Qt::Key_Right);
+             QTest::keyClick(StageView(), Qt::Key_Left);
+             StageView()->clearFocus();
+         }},
+        {"the selection", QRect(3, 3, 2, 2),
+         [&] {
+             Action("selectToolAction")->trigger();
+             MoveToCell(3, 3);
+             Press(Qt::LeftButton, CellPoint(3, 3));
+             MoveToCell(4, 4);
+             Release(Qt::LeftButton, CellPoint(4, 4));
+         }},
+    };
+    for (const Case& c : cases) {
+        std::vector<int> widths;
+        for (const int zoom : {38, 64}) {
+            SCOPED_TRACE(std::string(c.name) + " at " + std::to_string(zoom));
+            SetZoom(zoom);
+            Area()->ensureVisible(3 * zoom, 3 * zoom, 2 * zoom, 2 * zoom);
+            Action("selectToolAction")->trigger();
+            QTest::keyClick(StageView(), Qt::Key_Escape);
+            ASSERT_FALSE(StageView()->HasSelection());
+            Action("penToolAction")->trigger();
+            // Away from the box, on cells in sight.
+            MoveToCell(0, 5);
+            MoveToCell(1, 5);
+            const QImage bare = Grabbed();
+            c.show();
+            const QImage drawn = Grabbed();
+            const QRect box(c.cells.topLeft() * zoom, c.cells.size() * zoom);
+            int changed = 0;
+            for (int y = box.top(); y <= box.bottom(); ++y)
+                for (int x = box.left(); x <= box.right(); ++x)
+                    changed += drawn.pixel(x, y) != bare.pixel(x, y);
+            EXPECT_GT(changed, 0) << "something is drawn";
+            EXPECT_LT(changed * 4, box.width() * box.height()) << "the cells stay in sight";
+            // The line along the box's left side: its most common width across
+            // the rows of the cell's middle (a dashed line has gaps, a hatch
+            // may touch it).
+            std::map<int, int> runs;
+            for (int y = box.top() + zoom / 4; y < box.top() + zoom * 3 / 4; ++y) {
+                int run = 0;
+                while (run < zoom &&
+                       drawn.pixel(box.left() + run, y) != bare.pixel(box.left() + run, y))
+                    ++run;
+                if (run > 0) ++runs[run];
+            }
+            ASSERT_FALSE(runs.empty());
+            widths.push_back(std::max_element(runs.begin(), runs.end(), [](auto a, auto b) {
+                                 return a.second < b.second;
+                             })->first);
+        }
+        EXPECT_EQ(widths[0], widths[1]) << c.name;
+        EXPECT_EQ(widths[0], 1) << c.name;
+    }
+}
+
 }  // namespace
 }  // namespace picoran::test

@@ -20,6 +20,7 @@
 #include "model/symmetry.h"
 #include "render/rgb_image.h"
 #include "ui/pictures/picture_view.h"
+#include "ui/stage/stage_outlines.h"
 #include "ui/stage/tools/pen_tool.h"
 #include "ui/stage/tools/stage_tool_table.h"
 
@@ -75,11 +76,13 @@ class StageView : public PictureView, private DocumentObserver {
     // may lie outside the grid.
     CellPoint CursorCell() const { return cursor_; }
     void ReportCursorCell() { emit cursorCellShown(cursor_.column, cursor_.row); }
-    // Draws over the view's copy of the picture, never into the clean one: the
-    // outline of a rectangle of cells, hatched inside or not; or anything, on
-    // the picture returned, within the rectangle of cells given. RemoveOutlines
-    // takes all of it away.
+    // Draws over the stage: the outline of a rectangle of cells, hatched inside
+    // or not, and a dashed side of a cell, in the screen's pixels; or
+    // anything, on the view's copy of the picture returned (never into the
+    // clean one), within the rectangle of cells given. RemoveOutlines takes
+    // all of it away.
     void DrawOutline(const QRect& cells, QRgb penColor, bool hatched);
+    void DashCellSide(QPoint cell, Qt::Edge side);
     QImage& DrawOver(const QRect& cells);
     void RemoveOutlines();
 
@@ -153,7 +156,8 @@ class StageView : public PictureView, private DocumentObserver {
     WorkingDocument& document_;
     Platform& platform_;
     render::RgbImage stagePicture_;
-    QRect outlined_;  // the part of the view's picture that outlines cover
+    QRect outlined_;  // the part of the view's picture drawn over
+    StageOutlines outlines_;
     Brush brush_;
     Symmetry symmetry_ = Symmetry::Off;
     bool debugView_ = false;
