@@ -139,8 +139,9 @@ TEST_F(WorkingDocumentTest, EachEditMarksTheDocumentAndAStrokeOnlyWhenItChangedS
         {"eraser stroke over empty cells",
          [](WorkingDocument& d) {
              d.BeginStroke();
-             d.Place({shMini, -1, -1}, 9, 9);
-             d.Place({shMini, -1, -1}, 12, 12);
+             d.Place({shYoko, -1, -1}, 9, 9);
+             d.Place({shTate, -1, -1}, 12, 12);
+             d.Place({shMini, -1, -1}, 14, 12);
              d.EndStroke();
          },
          false, nullptr},
