@@ -417,6 +417,9 @@ TEST_F(StageViewTest, PointModeOnALoneHalfAtTheEdgeStaysInsideTheGrid) {
 
 TEST_F(StageViewTest, DebugViewShowsOnlyAfterARedraw) {
     ChooseTile(shYoko, 0, 0);
+    ClickCell(4, 4);
+    ClickCell(4, 6);
+    ClickCell(8, 8);
     Find<QTabWidget>(palette, "tabs")->setCurrentIndex(3);
     Find<QPushButton>(palette, "eraserButton")->click();
     ClickCell(4, 4);  // the eraser leaves kinds ckYokoLeft and ckYokoRight behind

@@ -205,6 +205,10 @@ TEST_F(StatusTest, ModifiedMarkFollowsTheDocument) {
     Action("newAction")->trigger();
     EXPECT_TRUE(Panel(3).isEmpty());
     ClickCell(3, 3);  // an eraser click on an empty cell changes nothing
+    EXPECT_TRUE(Panel(3).isEmpty());
+    EXPECT_FALSE(Action("undoAction")->isEnabled());
+    ChooseTile(shMini, 2, 2);
+    ClickCell(3, 3);
     EXPECT_EQ(Panel(3), QStringLiteral("変更あり"));
 }
 
