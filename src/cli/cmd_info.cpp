@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <iostream>
 
+#include "cli/color_names.h"
 #include "cli/command.h"
 #include "cli/cp932.h"
 #include "cli/info_archive.h"
@@ -30,11 +31,8 @@ bool HasExtension(const fs::path& path, std::string_view ext) {
 void PrintCounts(const StageDocument& doc, int stage, const std::string& label) {
     const BlockCounts counts = CountBlocks(doc, stage);
     std::cout << label << ":";
-    for (int k = 0; k < kColorCount; ++k) {
-        std::string name;
-        ColorName(k, name);
-        std::cout << " " << name << " " << CounterText(counts, k);
-    }
+    for (int k = 0; k < kColorCount; ++k)
+        std::cout << " " << ColorNameInOutput(k) << " " << CounterText(counts, k);
     std::cout << "\n";
 }
 
@@ -52,14 +50,10 @@ std::string NameText(const NameField& field) {
     return EscapeControlCharacters(Cp932ToUtf8(ReadName(field)));
 }
 
-// `bytes` hold the file's start, as far as any work file reaches.
-int InfoWorkFile(const std::vector<std::uint8_t>& bytes, const fs::path& path) {
-    // As the editor opens it into a new document.
-    const StageDocument doc = DecodeWorkFile(bytes, WorkingDocument().Record(), path);
-    const std::int32_t version = *HeaderVersion(bytes);
-
-    std::cout << "kind: " << (version == kLegacyVersion ? "legacy work file" : "work file")
-              << "\nversion: " << version << "\n"
+// What a work file or a theme file holds: its version, names, stage count and
+// the blocks of each stage in use.
+void PrintDocument(const StageDocument& doc, std::int32_t version) {
+    std::cout << "version: " << version << "\n"
               << "author: " << NameText(doc.AuthorName) << "\n"
               << "theme: " << NameText(doc.ThemeName) << "\n";
     const int lastStage = ClampedLastStage(doc);
@@ -67,6 +61,24 @@ int InfoWorkFile(const std::vector<std::uint8_t>& bytes, const fs::path& path) {
     if (lastStage != doc.LastStage) std::cout << " (stored last stage " << doc.LastStage << ")";
     std::cout << "\n";
     for (int s = 0; s <= lastStage; ++s) PrintCounts(doc, s, "stage " + std::to_string(s + 1));
+}
+
+// `bytes` hold the file's start, as far as any work file reaches.
+int InfoWorkFile(const std::vector<std::uint8_t>& bytes, const fs::path& path) {
+    // As the editor opens it into a new document.
+    const StageDocument doc = DecodeWorkFile(bytes, WorkingDocument().Record(), path);
+    const std::int32_t version = *HeaderVersion(bytes);
+    std::cout << "kind: " << (version == kLegacyVersion ? "legacy work file" : "work file") << "\n";
+    PrintDocument(doc, version);
+    return kExitOk;
+}
+
+// The archive's members, then what its stage data holds.
+int InfoThemeFile(const ThemeArchive& theme, const fs::path& path) {
+    const int status = InfoArchive(theme.bytes, path);
+    if (status != kExitOk) return status;
+    const StageDocument doc = ThemeDocument(theme.bytes, theme.directory, path);
+    PrintDocument(doc, static_cast<std::int32_t>(doc.Version));
     return kExitOk;
 }
 
@@ -81,7 +93,7 @@ int RunInfo(Args args) {
     if (HasArchiveMagic(input.ReadUpTo(kArchiveHeaderSize))) {
         // A theme file is read only as far as its stage data.
         if (const std::optional<ThemeArchive> theme = ReadThemeArchive(input))
-            return InfoArchive(theme->bytes, path);
+            return InfoThemeFile(*theme, path);
         return InfoArchive(ReadArchiveFile(input), path);
     }
     return InfoWorkFile(input.ReadUpTo(kDocumentSize), path);

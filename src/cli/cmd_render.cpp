@@ -121,7 +121,8 @@ int RunRender(Args args) {
     const char* extension = options.png ? ".png" : ".bmp";
     const int lastStage = ClampedLastStage(doc);
     for (int number = 1; number <= lastStage + 1; ++number) {
-        const fs::path name = PathFromUtf8(render::StagePictureFileName(theme, number, extension));
+        const fs::path name =
+            PathFromUtf8(render::SeparatedStagePictureFileName(theme, number, extension));
         RefuseOutputOverInput(options.outDir / name, options.work);
         const render::RgbImage picture =
             render::ScaleNearest(render::RenderStage(doc, number - 1), options.scale);

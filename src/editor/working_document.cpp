@@ -99,7 +99,7 @@ void WorkingDocument::SetValues(const EditedValues& values) {
 }
 
 template <class Change>
-void WorkingDocument::RecordStep(const char* name, std::vector<int> stages, Change change,
+bool WorkingDocument::RecordStep(const char* name, std::vector<int> stages, Change change,
                                  TypedField typing, std::optional<int> shownAfterUndo) {
     EndStroke();
     EditStep step;
@@ -112,9 +112,16 @@ void WorkingDocument::RecordStep(const char* name, std::vector<int> stages, Chan
     for (StageChange& changed : step.stages)
         changed.after = picoran::CopyStage(record_, changed.stage);
     step.after = Values();
+    // A change that leaves the bytes as they were is no step and no change.
+    const bool changed =
+        step.after != step.before ||
+        std::any_of(step.stages.begin(), step.stages.end(),
+                    [](const StageChange& stage) { return !(stage.after == stage.before); });
+    if (!changed) return false;
     history_.Push(std::move(step));
     UpdateModified();
     Tell(&DocumentObserver::HistoryChanged);
+    return true;
 }
 
 void WorkingDocument::SetCurrentStage(int stage) {
@@ -149,8 +156,9 @@ template <class Edit>
 bool WorkingDocument::EditCell(const char* name, Edit edit) {
     const bool alone = !stroke_;
     if (alone) BeginStroke();
+    const StagePlanes before = picoran::CopyStage(record_, currentStage_);
     const bool edited = edit();
-    if (edited) {
+    if (edited && !(picoran::CopyStage(record_, currentStage_) == before)) {
         if (!stroke_->name) stroke_->name = name;
         UpdateModified();
         Tell(&DocumentObserver::StageEdited);
@@ -248,43 +256,44 @@ StageRegion WorkingDocument::TakeRegion(int column0, int row0, int column1, int 
 }
 
 void WorkingDocument::ClearCells(const StageRegion& region, ClearingStep step) {
-    RecordStep(step == ClearingStep::Cut ? kCutStep : kDeleteStep, {currentStage_},
-               [&] { ClearRegion(record_, currentStage_, region, TellWritten()); });
-    Tell(&DocumentObserver::StageEdited);
+    if (RecordStep(step == ClearingStep::Cut ? kCutStep : kDeleteStep, {currentStage_},
+                   [&] { ClearRegion(record_, currentStage_, region, TellWritten()); }))
+        Tell(&DocumentObserver::StageEdited);
 }
 
 void WorkingDocument::PasteCells(const StageRegion& region, int column, int row) {
-    RecordStep(kPasteStep, {currentStage_}, [&] {
-        picoran::PasteRegion(record_, currentStage_, region, column, row, TellWritten());
-    });
-    Tell(&DocumentObserver::StageEdited);
+    if (RecordStep(kPasteStep, {currentStage_}, [&] {
+            picoran::PasteRegion(record_, currentStage_, region, column, row, TellWritten());
+        }))
+        Tell(&DocumentObserver::StageEdited);
 }
 
 void WorkingDocument::MoveCells(const StageRegion& region, int column, int row) {
-    RecordStep(kMoveStep, {currentStage_}, [&] {
-        picoran::MoveRegion(record_, currentStage_, region, column, row, TellWritten());
-    });
-    Tell(&DocumentObserver::StageEdited);
+    if (RecordStep(kMoveStep, {currentStage_}, [&] {
+            picoran::MoveRegion(record_, currentStage_, region, column, row, TellWritten());
+        }))
+        Tell(&DocumentObserver::StageEdited);
 }
 
 void WorkingDocument::Apply(const StageOperationEntry& operation) {
-    RecordStep(operation.stepName, {currentStage_},
-               [&] { operation.apply(record_, currentStage_, TellWritten()); });
-    Tell(&DocumentObserver::StageEdited);
+    if (RecordStep(operation.stepName, {currentStage_},
+                   [&] { operation.apply(record_, currentStage_, TellWritten()); }))
+        Tell(&DocumentObserver::StageEdited);
 }
 
 void WorkingDocument::ClearCurrentStage() {
-    RecordStep(kClearStep, {currentStage_},
-               [&] { picoran::ClearStage(record_, currentStage_, TellWritten()); });
-    Tell(&DocumentObserver::StageEdited);
+    if (RecordStep(kClearStep, {currentStage_},
+                   [&] { picoran::ClearStage(record_, currentStage_, TellWritten()); }))
+        Tell(&DocumentObserver::StageEdited);
 }
 
 void WorkingDocument::ExchangeWith(int otherStage) {
     if (!IsStageIndex(otherStage)) return;
     std::vector<int> stages{currentStage_};
     if (otherStage != currentStage_) stages.push_back(otherStage);
-    RecordStep(kExchangeStep, stages, [&] { ExchangeStages(record_, currentStage_, otherStage); });
-    Tell(&DocumentObserver::StageShown);
+    if (RecordStep(kExchangeStep, stages,
+                   [&] { ExchangeStages(record_, currentStage_, otherStage); }))
+        Tell(&DocumentObserver::StageShown);
 }
 
 void WorkingDocument::ReorderStage(int from, int to) {
@@ -301,9 +310,9 @@ void WorkingDocument::ReorderStage(int from, int to) {
 }
 
 void WorkingDocument::ReplaceCurrentStage(const StagePlanes& cells) {
-    RecordStep(kStageFileStep, {currentStage_},
-               [&] { picoran::PutStage(record_, currentStage_, cells); });
-    Tell(&DocumentObserver::StageShown);
+    if (RecordStep(kStageFileStep, {currentStage_},
+                   [&] { picoran::PutStage(record_, currentStage_, cells); }))
+        Tell(&DocumentObserver::StageShown);
 }
 
 void WorkingDocument::SetStageCells(int stage, const StagePlanes& cells) {
@@ -398,10 +407,10 @@ void WorkingDocument::CarryStages(const std::vector<int>& stages, int target) {
 }
 
 void WorkingDocument::ImportPicture(const PixelGrid& picture, const PictureConversion& conversion) {
-    RecordStep(kPictureStep, {currentStage_}, [&] {
-        ConvertOntoStage(record_, currentStage_, picture, conversion, TellWritten());
-    });
-    Tell(&DocumentObserver::StageEdited);
+    if (RecordStep(kPictureStep, {currentStage_}, [&] {
+            ConvertOntoStage(record_, currentStage_, picture, conversion, TellWritten());
+        }))
+        Tell(&DocumentObserver::StageEdited);
 }
 
 void WorkingDocument::SetName(TypedField field, std::string bytes) {
@@ -410,10 +419,10 @@ void WorkingDocument::SetName(TypedField field, std::string bytes) {
     if (EditStep* typing = history_.OpenTyping(field)) {
         name = std::move(bytes);
         typing->after = Values();
-    } else {
-        RecordStep(
-            field == TypedField::ThemeName ? kThemeNameStep : kAuthorNameStep, {},
-            [&] { name = std::move(bytes); }, field);
+    } else if (!RecordStep(
+                   field == TypedField::ThemeName ? kThemeNameStep : kAuthorNameStep, {},
+                   [&] { name = std::move(bytes); }, field)) {
+        return;
     }
     Tell(&DocumentObserver::NamesChanged);
 }
@@ -427,8 +436,8 @@ void WorkingDocument::SetAuthorName(std::string bytes) {
 }
 
 void WorkingDocument::SetStageCount(int count) {
-    RecordStep(kStageCountStep, {}, [&] { stageCount_ = std::clamp(count, 1, kStageCount); });
-    Tell(&DocumentObserver::StageCountChanged);
+    if (RecordStep(kStageCountStep, {}, [&] { stageCount_ = std::clamp(count, 1, kStageCount); }))
+        Tell(&DocumentObserver::StageCountChanged);
 }
 
 void WorkingDocument::ApplyStep(const EditStep& step, bool undo) {

@@ -126,7 +126,8 @@ class WorkingDocument {
     // Lifts the region from where it was taken and puts it down at (column, row).
     void MoveCells(const StageRegion& region, int column, int row);
 
-    // ---- Edits of the whole stage shown; each is a step even when no cell changes.
+    // ---- Edits of the whole stage shown; each is one step, and none when it
+    // leaves the bytes as they were.
     void Apply(const StageOperationEntry& operation);
     void ClearCurrentStage();
     // Swaps the stage shown with another stage: one step that restores both.
@@ -197,9 +198,10 @@ class WorkingDocument {
   private:
     EditedValues Values() const { return {stageCount_, themeName_, authorName_}; }
     void SetValues(const EditedValues& values);
-    // Runs a change of the listed stages and the edited values as one step.
+    // Runs a change of the listed stages and the edited values as one step;
+    // false, and no step, when it left them as they were.
     template <class Change>
-    void RecordStep(const char* name, std::vector<int> stages, Change change,
+    bool RecordStep(const char* name, std::vector<int> stages, Change change,
                     TypedField typing = TypedField::None,
                     std::optional<int> shownAfterUndo = std::nullopt);
     void ApplyStep(const EditStep& step, bool undo);

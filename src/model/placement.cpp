@@ -114,11 +114,29 @@ void CutAround(StageDocument& doc, int stage, BlockShape shape, int column, int 
     }
 }
 
+namespace {
+
+// Whether every cell of the footprint is an empty mini cell: the eraser has
+// nothing to do there, and writes nothing (an empty cell's kind shows in the
+// debug view).
+bool AllEmptyMinis(const StageDocument& doc, int stage, BlockShape shape, int column, int row) {
+    const Footprint footprint = FootprintOf(shape);
+    for (int dc = 0; dc < footprint.columns; ++dc)
+        for (int dr = 0; dr < footprint.rows; ++dr) {
+            const Cell cell = GetCell(doc, stage, column + dc, row + dr);
+            if (cell.color != NoColor || cell.kind != ckMini) return false;
+        }
+    return true;
+}
+
+}  // namespace
+
 bool PlaceBlock(StageDocument& doc, int stage, const Brush& brush, int column, int row,
                 const CellWritten& written) {
     if (!IsStageIndex(stage) || !InReach(brush.shape, column, row)) return false;
     const int c = column;
     const int r = row;
+    if (brush.IsEraser() && AllEmptyMinis(doc, stage, brush.shape, c, r)) return true;
     CutAround(doc, stage, brush.shape, c, r, written);
     // Stored as bytes, so the eraser's -1 writes 255.
     const auto color = static_cast<std::int8_t>(brush.color);

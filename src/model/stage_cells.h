@@ -56,9 +56,13 @@ inline Cell GetCell(const StageDocument& doc, int stage, int column, int row) {
             doc.Kinds[stage][column][row]};
 }
 
+// An empty cell written over an empty cell of its kind keeps its shade byte, which
+// means nothing there: emptying what is empty leaves the bytes as they were.
 inline void SetCell(StageDocument& doc, int stage, int column, int row, const Cell& cell) {
+    const bool emptyAgain = cell.color == NoColor && doc.Colors[stage][column][row] == NoColor &&
+                            doc.Kinds[stage][column][row] == cell.kind;
     doc.Colors[stage][column][row] = cell.color;
-    doc.Shades[stage][column][row] = cell.shade;
+    if (!emptyAgain) doc.Shades[stage][column][row] = cell.shade;
     doc.Kinds[stage][column][row] = cell.kind;
 }
 

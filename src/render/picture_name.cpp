@@ -96,4 +96,12 @@ std::string StagePictureFileName(std::string_view themeNameUtf8, int stageNumber
                            std::to_string(stageNumber) + std::string(extension));
 }
 
+std::string SeparatedStagePictureFileName(std::string_view themeNameUtf8, int stageNumber,
+                                          std::string_view extension) {
+    std::string number = std::to_string(stageNumber);
+    if (number.size() < 2) number.insert(0, 1, '0');
+    const std::string theme = ReplaceUnsafeCharacters(themeNameUtf8);
+    return AvoidDeviceName((theme.empty() ? theme : theme + "_") + number + std::string(extension));
+}
+
 }  // namespace picoran::render

@@ -31,4 +31,11 @@ std::string WindowsNameKey(std::string_view utf8);
 std::string StagePictureFileName(std::string_view themeNameUtf8, int stageNumber,
                                  std::string_view extension = ".bmp");
 
+// The name picoran-tool gives a stage's picture: the theme name made safe, '_'
+// and the stage number in two digits, so that a theme name ending in a digit
+// stays apart from the number and the names sort by stage: "KeyTheme1" and 1
+// give "KeyTheme1_01.bmp"; without a theme name, "01.bmp".
+std::string SeparatedStagePictureFileName(std::string_view themeNameUtf8, int stageNumber,
+                                          std::string_view extension = ".bmp");
+
 }  // namespace picoran::render

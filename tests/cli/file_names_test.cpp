@@ -92,14 +92,14 @@ TEST_F(JapaneseNames, ExportAndUnpackWriteJapaneseNamesOverFilesThere) {
 TEST_F(JapaneseNames, RenderNamesThePicturesAfterTheThemeInJapanese) {
     WriteBytes(At("テスト面.wr2"), ImageOf(JapaneseDocument()));
     fs::create_directory(At("絵"));
-    WriteBytes(At("絵/テスト1.bmp"), {0});
+    WriteBytes(At("絵/テスト_01.bmp"), {0});
     const auto r = Run({"render", Arg("テスト面.wr2"), Arg("絵")});
     ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(FilesIn(At("絵")), (std::vector<std::string>{"テスト1.bmp", "テスト2.bmp"}));
-    EXPECT_GT(fs::file_size(At("絵/テスト1.bmp")), 1u);
+    EXPECT_EQ(FilesIn(At("絵")), (std::vector<std::string>{"テスト_01.bmp", "テスト_02.bmp"}));
+    EXPECT_GT(fs::file_size(At("絵/テスト_01.bmp")), 1u);
     const fs::path folder = At("絵");
-    EXPECT_EQ(r.out, PathUtf8(folder / PathFromUtf8("テスト1.bmp")) + "\n" +
-                         PathUtf8(folder / PathFromUtf8("テスト2.bmp")) + "\n");
+    EXPECT_EQ(r.out, PathUtf8(folder / PathFromUtf8("テスト_01.bmp")) + "\n" +
+                         PathUtf8(folder / PathFromUtf8("テスト_02.bmp")) + "\n");
 }
 
 TEST_F(JapaneseNames, PackAndUnpackKeepJapaneseMemberNames) {

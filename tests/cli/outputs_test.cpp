@@ -157,12 +157,12 @@ TEST_F(ToolOutputs, UnpackWritesEveryMemberOrNone) {
 }
 
 TEST_F(ToolOutputs, RenderWritesEveryPictureOrNone) {
-    fs::create_directories(dir / "pictures" / "T2.bmp");
+    fs::create_directories(dir / "pictures" / "T_02.bmp");
     const auto r = Run({"render", At("w.wr2"), At("pictures")});
     EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.err, At("pictures/T2.bmp") + ": Is a directory\n");
+    EXPECT_EQ(r.err, At("pictures/T_02.bmp") + ": Is a directory\n");
     EXPECT_EQ(r.out, "");
-    EXPECT_EQ(FilesIn(dir / "pictures"), std::vector<std::string>{"T2.bmp"});
+    EXPECT_EQ(FilesIn(dir / "pictures"), std::vector<std::string>{"T_02.bmp"});
 }
 
 TEST_F(ToolOutputs, EveryNameTheSystemAllowsCanBeWritten) {
@@ -179,7 +179,7 @@ TEST_F(ToolOutputs, EveryNameTheSystemAllowsCanBeWritten) {
 TEST_F(ToolOutputs, AnOutputThatIsAnInputIsRefused) {
     fs::create_hard_link(dir / "w.wr2", dir / "link.wr2");
     fs::create_directories(dir / "pictures");
-    WriteBytes(dir / "pictures" / "T1.bmp", work);
+    WriteBytes(dir / "pictures" / "T_01.bmp", work);
     ASSERT_EQ(Run({"export", At("w.wr2"), At("t.bt2")}).status, 0);
     const ByteVec theme = ReadBytes(dir / "t.bt2");
     // An archive holding a member of its own name.
@@ -190,7 +190,7 @@ TEST_F(ToolOutputs, AnOutputThatIsAnInputIsRefused) {
     const ByteVec archive = ReadBytes(dir / "members" / "a.arc");
     const std::vector<std::vector<std::string>> commands = {
         {"export", At("w.wr2"), At("w.wr2")}, {"export", At("w.wr2"), At("link.wr2")},
-        {"pack", At("w.wr2"), At("w.wr2")},   {"render", At("pictures/T1.bmp"), At("pictures")},
+        {"pack", At("w.wr2"), At("w.wr2")},   {"render", At("pictures/T_01.bmp"), At("pictures")},
         {"unpack", At("t.bt2"), At("t.bt2")}, {"unpack", At("members/a.arc"), At("members")},
     };
     for (const auto& args : commands) {
@@ -199,8 +199,8 @@ TEST_F(ToolOutputs, AnOutputThatIsAnInputIsRefused) {
         EXPECT_NE(r.err.find(": is the input file "), std::string::npos) << r.err;
     }
     EXPECT_EQ(ReadBytes(dir / "w.wr2"), work);
-    EXPECT_EQ(FilesIn(dir / "pictures"), std::vector<std::string>{"T1.bmp"});
-    EXPECT_EQ(ReadBytes(dir / "pictures" / "T1.bmp"), work);
+    EXPECT_EQ(FilesIn(dir / "pictures"), std::vector<std::string>{"T_01.bmp"});
+    EXPECT_EQ(ReadBytes(dir / "pictures" / "T_01.bmp"), work);
     EXPECT_EQ(ReadBytes(dir / "t.bt2"), theme);
     EXPECT_EQ(FilesIn(dir / "members"), std::vector<std::string>{"a.arc"});
     EXPECT_EQ(ReadBytes(dir / "members" / "a.arc"), archive);

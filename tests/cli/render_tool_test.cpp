@@ -60,6 +60,8 @@ render::RgbImage BmpPixels(const std::vector<std::uint8_t>& bmp) {
     return picture;
 }
 
+// Each named after the theme, "_" and the stage number in two digits, which a
+// theme name ending in a digit does not run into.
 TEST(ToolRender, WritesOneBmpPerStageInUseNamedAfterTheTheme) {
     TempDir dir;
     WriteWork(dir / "a.wr2", Document("Sample", 2));
@@ -67,9 +69,9 @@ TEST(ToolRender, WritesOneBmpPerStageInUseNamedAfterTheTheme) {
         RunTool({"render", (dir / "a.wr2").string(), (dir / "out").string()}, dir.path());
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(FileNameSet(dir / "out"),
-              (std::set<std::string>{"Sample1.bmp", "Sample2.bmp", "Sample3.bmp"}));
+              (std::set<std::string>{"Sample_01.bmp", "Sample_02.bmp", "Sample_03.bmp"}));
     StageDocument doc = Document("Sample", 2);
-    EXPECT_EQ(ReadBytes(dir / "out" / "Sample2.bmp"),
+    EXPECT_EQ(ReadBytes(dir / "out" / "Sample_02.bmp"),
               render::EncodeBmp(render::RenderStage(doc, 1)));
 }
 
@@ -86,7 +88,7 @@ TEST(ToolRender, LastStageOutsideItsRangeIsLimitedFirst) {
         ASSERT_EQ(r.status, 0) << r.err;
         const auto names = FileNameSet(dir / "out");
         EXPECT_EQ(names.size(), c.files) << c.lastStage;
-        EXPECT_TRUE(names.count("1.bmp")) << "an empty theme name gives bare numbers";
+        EXPECT_TRUE(names.count("01.bmp")) << "an empty theme name gives bare numbers";
     }
 }
 
@@ -97,7 +99,7 @@ TEST(ToolRender, ThemeNameCannotWriteOutsideTheOutputFolder) {
     const auto r =
         RunTool({"render", (dir / "a.wr2").string(), (dir / "deep" / "out").string()}, dir.path());
     ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(FileNameSet(dir / "deep" / "out"), (std::set<std::string>{".._.._x_..1.bmp"}));
+    EXPECT_EQ(FileNameSet(dir / "deep" / "out"), (std::set<std::string>{".._.._x_.._01.bmp"}));
     EXPECT_EQ(FileNameSet(dir / "deep"), (std::set<std::string>{"out"}));
 }
 
@@ -107,7 +109,7 @@ TEST(ToolRender, ScaleAndPngFormat) {
     auto r = RunTool({"render", "--scale", "3", (dir / "a.wr2").string(), (dir / "out").string()},
                      dir.path());
     ASSERT_EQ(r.status, 0) << r.err;
-    const auto bmp = ReadBytes(dir / "out" / "s2.bmp");
+    const auto bmp = ReadBytes(dir / "out" / "s_02.bmp");
     ASSERT_GE(bmp.size(), 54u);
     EXPECT_EQ(Le32(bmp, 18), 576u);
     EXPECT_EQ(Le32(bmp, 22), 576u);
@@ -115,8 +117,8 @@ TEST(ToolRender, ScaleAndPngFormat) {
     r = RunTool({"render", (dir / "a.wr2").string(), (dir / "png").string(), "--format", "png"},
                 dir.path());
     ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(FileNameSet(dir / "png"), (std::set<std::string>{"s1.png", "s2.png"}));
-    const auto png = ReadBytes(dir / "png" / "s1.png");
+    EXPECT_EQ(FileNameSet(dir / "png"), (std::set<std::string>{"s_01.png", "s_02.png"}));
+    const auto png = ReadBytes(dir / "png" / "s_01.png");
     ASSERT_GE(png.size(), 8u);
     EXPECT_EQ(std::string(png.begin() + 1, png.begin() + 4), "PNG");
 }
@@ -139,7 +141,7 @@ TEST(ToolRender, PngShowsTheSamePixelsAsBmp) {
                                    dir.path());
             ASSERT_EQ(r.status, 0) << r.err;
         }
-        for (const std::string name : {"s1", "s2"}) {
+        for (const std::string name : {"s_01", "s_02"}) {
             const test::PngFile png = test::ReadPng(ReadBytes(dir / "png" / (name + ".png")));
             ASSERT_EQ(png.error, "") << name;
             const render::RgbImage bmp = BmpPixels(ReadBytes(dir / "bmp" / (name + ".bmp")));

@@ -310,6 +310,12 @@ TEST_F(ThemeCommands, InfoDescribesArchives) {
                    std::to_string(size - 524) + " bytes ("),
         std::string::npos)
         << r.out;
+    // Then what the theme holds, as for a work file.
+    EXPECT_NE(r.out.find("\nversion: 122\nauthor: ABCDEFGHIJKLMNOPQ\ntheme: ぴこらん\nstages: 16\n"
+                         "stage 1: Red 0/0 Green 0/0 Blue 0/1"),
+              std::string::npos)
+        << r.out;
+    EXPECT_NE(r.out.find("\nstage 16: "), std::string::npos) << r.out;
 
     const ByteVec data(100, 'd');
     const ArchiveMemberData one{"m", data};

@@ -45,9 +45,35 @@ TEST(ToolInfo, DescribesAWorkFile) {
     EXPECT_NE(r.out.find("author: ぴこ"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("theme: theme"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("stages: 16"), std::string::npos) << r.out;
-    EXPECT_NE(r.out.find("stage 1: 赤 1/3 緑 0/0"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("stage 1: Red 1/3 Green 0/0"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("stage 16:"), std::string::npos) << r.out;
-    EXPECT_NE(r.out.find("黒 0/1"), std::string::npos) << "black of version 121 reads as shade 9";
+    EXPECT_NE(r.out.find("Black 0/1"), std::string::npos)
+        << "black of version 121 reads as shade 9";
+}
+
+// The tool speaks English in every locale, its colour names too.
+TEST(ToolInfo, NamesTheColoursInTheLanguageOfItsOutput) {
+    TempDir dir;
+    WriteBytes(dir / "a.wr2", ImageOf(SampleDocument()));
+    std::vector<std::string> prefixes = {""};
+#ifndef _WIN32
+    prefixes.push_back("LANGUAGE=ja LANG=ja_JP.UTF-8 LC_ALL=ja_JP.UTF-8 ");
+    prefixes.push_back("LANGUAGE= LANG=C LC_ALL=C ");
+#endif
+    for (const std::string& prefix : prefixes) {
+        SCOPED_TRACE(prefix);
+#ifdef _WIN32
+        const auto r = RunTool({"info", (dir / "a.wr2").string()}, dir.path());
+#else
+        const auto r = RunTool({"info", (dir / "a.wr2").string()}, dir.path(), prefix);
+#endif
+        ASSERT_EQ(r.status, 0) << r.err;
+        EXPECT_NE(r.out.find("stage 16: Red 0/0 Green 0/0 Blue 0/0 Purple 0/0 Light blue 0/0 "
+                             "Silver 0/0 Gold 0/0 Orange 0/0 Ultramarine 0/0 Black 0/1\n"),
+                  std::string::npos)
+            << r.out;
+        EXPECT_EQ(r.out.find("赤"), std::string::npos) << r.out;
+    }
 }
 
 TEST(ToolConvert, WritesVersion122ThatLoadsBackToTheSameDocument) {

@@ -3,9 +3,11 @@
 // and the history keeps its newest steps within its memory.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <random>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "editor/working_document.h"
@@ -32,6 +34,15 @@ State StateOf(const WorkingDocument& document) {
     std::vector<std::uint8_t> image = ImageOf(document.Record());
     image.erase(image.begin(), image.begin() + kHeaderSize);
     return {image, document.StageCount(), document.ThemeName(), document.AuthorName()};
+}
+
+// An operation that changes every stage with a block off the middle column.
+const StageOperationEntry& LeftRightFlip() {
+    const auto operations = StageOperations();
+    return *std::find_if(operations.begin(), operations.end(),
+                         [](const StageOperationEntry& entry) {
+                             return std::string_view(entry.stepName) == "左右反転";
+                         });
 }
 
 // What an edit must do to the history.
@@ -70,19 +81,19 @@ class RandomEditor {
             case 1: {
                 const auto operations = StageOperations();
                 d.Apply(operations[static_cast<std::size_t>(Below(int(operations.size())))]);
-                return Expect::NewStep;
+                return StepIf(!(StateOf(d) == before));
             }
             case 2:
                 d.ClearCurrentStage();
-                return Expect::NewStep;
-            case 3:  // the stage itself included
+                return StepIf(!(StateOf(d) == before));
+            case 3:  // the stage itself included, which changes nothing
                 d.ExchangeWith(Below(kStageCount));
-                return Expect::NewStep;
+                return StepIf(!(StateOf(d) == before));
             case 4: {
                 StagePlanes cells = d.StageCells(Below(kStageCount));
                 cells.Kinds[Below(24)][Below(24)] = ckYokoLeft;  // a lone half, repaired
                 d.ReplaceCurrentStage(cells);
-                return Expect::NewStep;
+                return StepIf(!(StateOf(d) == before));
             }
             case 5: {
                 PixelGrid picture{3, 2, {}, {}};
@@ -94,30 +105,28 @@ class RandomEditor {
                 conversion.startX = Below(22);
                 conversion.startY = Below(23);
                 d.ImportPicture(picture, conversion);
-                return Expect::NewStep;
+                return StepIf(!(StateOf(d) == before));
             }
             case 6:
                 d.SetStageCount(1 + Below(kStageCount));
-                return Expect::NewStep;
+                return StepIf(!(StateOf(d) == before));
             case 7: {  // typing: a new step unless it extends the last one
                 const bool extends =
                     lastTyped_ == 1 && d.CanUndo() && std::string(d.UndoName()) == "テーマ名変更";
                 d.SetThemeName(d.ThemeName() + char('a' + Below(26)));
                 lastTyped_ = 1;
-                return extends ? Expect::ExtendsLastStep : Expect::NewStep;
+                return extends ? Expect::ExtendsLastStep : StepIf(!(StateOf(d) == before));
             }
             case 8: {
                 const bool extends =
                     lastTyped_ == 2 && d.CanUndo() && std::string(d.UndoName()) == "作者名変更";
                 d.SetAuthorName(std::string(1, char('A' + Below(26))));
                 lastTyped_ = 2;
-                return extends ? Expect::ExtendsLastStep : Expect::NewStep;
+                return extends ? Expect::ExtendsLastStep : StepIf(!(StateOf(d) == before));
             }
-            case 10: {  // a step unless the places are the same
-                const int from = Below(kStageCount), to = Below(kStageCount);
-                d.ReorderStage(from, to);
-                return StepIf(from != to);
-            }
+            case 10:  // a step unless it leaves the stages as they were
+                d.ReorderStage(Below(kStageCount), Below(kStageCount));
+                return StepIf(!(StateOf(d) == before));
             case 9:  // not steps
                 d.SetCurrentStage(Below(kStageCount));
                 d.PickCell(Below(24), Below(24));
@@ -205,9 +214,9 @@ TEST(EditHistory, UndoShowsTheChangedStageAndNamesTheStep) {
     EXPECT_EQ(d.StageCells(7).Colors[1][1], NoColor);
     EXPECT_STREQ(d.UndoName(), "ブロック配置");
     EXPECT_STREQ(d.RedoName(), "ステージ交換");
-    d.Apply(StageOperations().front());
+    d.Apply(LeftRightFlip());
     EXPECT_FALSE(d.CanRedo()) << "a new step drops the steps that could be redone";
-    EXPECT_STREQ(d.UndoName(), StageOperations().front().stepName);
+    EXPECT_STREQ(d.UndoName(), LeftRightFlip().stepName);
 }
 
 // Typing in one field is one step until another step, an undo or a save ends it.
@@ -263,7 +272,12 @@ TEST(EditHistory, NewAndOpenStartAfreshAndAFailedSaveKeepsIt) {
 // reached again.
 TEST(EditHistory, KeepsTheNewestThousandStepsCompactly) {
     WorkingDocument d;
-    for (int n = 0; n < 1100; ++n) d.Apply(StageOperations()[n % StageOperations().size()]);
+    // A block that every flip moves, placed where no step remembers it.
+    StagePlanes cells = d.StageCells(0);
+    cells.Colors[1][2] = 3;
+    cells.Shades[1][2] = 2;
+    d.SetStageCells(0, cells);
+    for (int n = 0; n < 1100; ++n) d.Apply(LeftRightFlip());
     EXPECT_EQ(d.History().StepCount(), EditHistory::kStepLimit);
     EXPECT_LT(d.History().Bytes(), 8u << 20);
     int undone = 0;

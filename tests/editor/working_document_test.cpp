@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "formats/file_io.h"
@@ -94,8 +96,10 @@ TEST_F(WorkingDocumentTest, PlacingTellsEachCellThenTheEditAndMarksOnce) {
     EXPECT_TRUE(recorder.Take().empty());
 }
 
-// Each kind of edit, what it does to the mark, and what it reports last.
+// Each kind of edit, what it does to the mark, and what it reports last; on a
+// document whose stage 1 holds one block and whose other stages are empty.
 TEST_F(WorkingDocumentTest, EachEditMarksTheDocumentAndAStrokeOnlyWhenItChangedSomething) {
+    TempDir dir;
     struct Case {
         const char* name;
         void (*edit)(WorkingDocument&);
@@ -105,10 +109,9 @@ TEST_F(WorkingDocumentTest, EachEditMarksTheDocumentAndAStrokeOnlyWhenItChangedS
     const Case cases[] = {
         {"operation", [](WorkingDocument& d) { d.Apply(StageOperations().back()); }, true,
          "edited"},
-        // The same stage still counts as an exchange.
-        {"exchange", [](WorkingDocument& d) { d.ExchangeWith(d.CurrentStage()); }, true, "shown"},
+        {"exchange", [](WorkingDocument& d) { d.ExchangeWith(3); }, true, "shown"},
         {"clear", [](WorkingDocument& d) { d.ClearCurrentStage(); }, true, "edited"},
-        {"move", [](WorkingDocument& d) { d.ReorderStage(2, 5); }, true, "shown"},
+        {"move", [](WorkingDocument& d) { d.ReorderStage(0, 5); }, true, "shown"},
         {"move in place", [](WorkingDocument& d) { d.ReorderStage(4, 4); }, false, nullptr},
         {"stage file", [](WorkingDocument& d) { d.ReplaceCurrentStage(d.StageCells(5)); }, true,
          "shown"},
@@ -120,7 +123,7 @@ TEST_F(WorkingDocumentTest, EachEditMarksTheDocumentAndAStrokeOnlyWhenItChangedS
          },
          true, "edited"},
         {"count", [](WorkingDocument& d) { d.SetStageCount(3); }, true, "count"},
-        // A stroke that changes nothing is no change.
+        // What leaves the bytes as they were is no step and no change.
         {"empty stroke",
          [](WorkingDocument& d) {
              d.BeginStroke();
@@ -128,20 +131,80 @@ TEST_F(WorkingDocumentTest, EachEditMarksTheDocumentAndAStrokeOnlyWhenItChangedS
              d.EndStroke();
          },
          false, nullptr},
+        {"eraser on an empty cell",
+         [](WorkingDocument& d) {
+             d.Place({shMini, -1, -1}, 9, 9);
+         },
+         false, nullptr},
+        {"eraser stroke over empty cells",
+         [](WorkingDocument& d) {
+             d.BeginStroke();
+             d.Place({shYoko, -1, -1}, 9, 9);
+             d.Place({shTate, -1, -1}, 12, 12);
+             d.Place({shMini, -1, -1}, 14, 12);
+             d.EndStroke();
+         },
+         false, nullptr},
+        {"the block placed again",
+         [](WorkingDocument& d) {
+             d.Place({shYoko, 3, 1}, 5, 7);
+         },
+         false, nullptr},
+        {"every operation on an empty stage",
+         [](WorkingDocument& d) {
+             d.SetCurrentStage(2);
+             for (const StageOperationEntry& operation : StageOperations()) d.Apply(operation);
+         },
+         false, "shown"},
+        {"clear an empty stage",
+         [](WorkingDocument& d) {
+             d.SetCurrentStage(2);
+             d.ClearCurrentStage();
+         },
+         false, "shown"},
+        {"exchange with itself", [](WorkingDocument& d) { d.ExchangeWith(0); }, false, nullptr},
+        {"exchange of two empty stages",
+         [](WorkingDocument& d) {
+             d.SetCurrentStage(2);
+             d.ExchangeWith(3);
+         },
+         false, "shown"},
+        {"the same stage file", [](WorkingDocument& d) { d.ReplaceCurrentStage(d.StageCells(0)); },
+         false, nullptr},
+        {"an empty region pasted",
+         [](WorkingDocument& d) { d.PasteCells(d.TakeRegion(10, 10, 12, 12), 14, 14); }, false,
+         nullptr},
+        {"the same count", [](WorkingDocument& d) { d.SetStageCount(kStageCount); }, false,
+         nullptr},
         {"theme", [](WorkingDocument& d) { d.SetThemeName("x"); }, true, "names"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         document.New();
+        document.Place({shYoko, 3, 1}, 5, 7);
+        // As read from a file, whose empty cells hold shade 0.
+        document.SaveAs(dir / "one.wr2");
+        document.Open(dir / "one.wr2");
+        ASSERT_FALSE(document.IsModified());
+        const std::vector<std::uint8_t> before = ImageOf(document.Record());
         recorder.Take();
         c.edit(document);
         EXPECT_EQ(document.IsModified(), c.marks);
+        EXPECT_EQ(document.CanUndo(), c.marks);
+        // Cells written as they were may be told, to be drawn again.
+        std::erase_if(recorder.events,
+                      [](const std::string& event) { return event.starts_with("cell "); });
         if (!c.last) {
             EXPECT_TRUE(recorder.events.empty());
-            continue;
+        } else {
+            ASSERT_FALSE(recorder.events.empty());
+            EXPECT_EQ(recorder.events.back(), c.last);
         }
-        ASSERT_FALSE(recorder.events.empty());
-        EXPECT_EQ(recorder.events.back(), c.last);
+        // Restoring cells writes outside the history.
+        if (c.marks || std::string_view(c.name) == "restore") continue;
+        EXPECT_EQ(ImageOf(document.Record()), before);
+        for (const char* told : {"history", "modified", "edited"})
+            EXPECT_EQ(std::count(recorder.events.begin(), recorder.events.end(), told), 0) << told;
     }
 }
 
@@ -183,6 +246,22 @@ TEST_F(WorkingDocumentTest, ShapesAndTextAreOneNamedStepEach) {
         document.Undo();
         EXPECT_TRUE(document.StageCells(0) == before);
     }
+}
+
+// An empty cell read from a file holds shade 0, a new document's -1: erasing
+// it leaves it as it is, and so does emptying a stage.
+TEST_F(WorkingDocumentTest, TheEraserLeavesAnEmptyCellsShadeByte) {
+    StagePlanes cells = document.StageCells(0);
+    cells.Shades[4][4] = 0;
+    document.SetStageCells(0, cells);
+    document.BeginStroke();
+    EXPECT_TRUE(document.Place({shMini, -1, -1}, 4, 4));
+    EXPECT_FALSE(document.IsModified());
+    document.EndStroke();
+    document.ClearCurrentStage();
+    EXPECT_EQ(document.StageCells(0), cells);
+    EXPECT_FALSE(document.IsModified());
+    EXPECT_FALSE(document.CanUndo());
 }
 
 TEST_F(WorkingDocumentTest, ExchangeSwapsTheStageShownWithTheOther) {

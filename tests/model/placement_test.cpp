@@ -204,6 +204,19 @@ TEST(PlaceBlock, OutOfReachChangesNothing) {
     EXPECT_TRUE(CopyStage(b.doc, b.stage()) == before);
 }
 
+// Over empty mini cells the eraser of any shape has nothing to do: the bytes
+// stay, whatever shade the empty cells hold (files hold 0 there).
+TEST(PlaceBlock, EraserOverEmptyMiniCellsWritesNothing) {
+    for (const BlockShape shape : {shMini, shYoko, shTate}) {
+        StageBuilder b;
+        StagePlanes cells = CopyStage(b.doc, b.stage());
+        cells.Shades[5][5] = 0;
+        RestoreStage(b.doc, b.stage(), cells);
+        EXPECT_TRUE(PlaceBlock(b.doc, b.stage(), Brush{shape, NoColor, -1}, 5, 5, {}));
+        EXPECT_TRUE(CopyStage(b.doc, b.stage()) == cells) << int(shape);
+    }
+}
+
 TEST(PlaceBlock, EraserEmptiesTheFootprintWithTheShapesKinds) {
     StageBuilder b;
     b.Yoko(0, 1, 4, 4);

@@ -48,6 +48,25 @@ TEST(StagePictureFileName, AvoidsWhatWindowsRefuses) {
     for (const auto& [text, safe] : parts) EXPECT_EQ(SafeFileNamePart(text), safe) << text;
 }
 
+// The tool's names keep the number apart from a theme name that ends in a digit.
+TEST(StagePictureFileName, TheToolsNameSeparatesTheNumber) {
+    const NameCase cases[] = {
+        {"KeyTheme1", 1, "KeyTheme1_01.bmp"},
+        {"KeyTheme1", 11, "KeyTheme1_11.bmp"},
+        {"", 2, "02.bmp"},
+        {"テーマ", 16, "テーマ_16.bmp"},
+        {"../up", 1, ".._up_01.bmp"},
+        {"theme. ", 2, "theme. _02.bmp"},
+        {"CON.x", 3, "CON_.x_03.bmp"},
+        {"COM", 1, "COM_01.bmp"},
+    };
+    for (const NameCase& c : cases)
+        EXPECT_EQ(SeparatedStagePictureFileName(c.theme, c.stage), c.expected);
+    EXPECT_EQ(SeparatedStagePictureFileName("x", 5, ".png"), "x_05.png");
+    EXPECT_NE(SeparatedStagePictureFileName("KeyTheme1", 1),
+              SeparatedStagePictureFileName("KeyTheme", 11));
+}
+
 TEST(StagePictureFileName, NeverLeavesTheFolder) {
     const std::string hostile[] = {"..", "../..", "/", "\\..\\..", "..\\", "a/../../b", "C:x"};
     const std::filesystem::path folder = "/out";
@@ -57,6 +76,9 @@ TEST(StagePictureFileName, NeverLeavesTheFolder) {
         EXPECT_FALSE(name.has_root_path()) << theme;
         EXPECT_EQ((folder / name).parent_path(), folder) << theme;
         EXPECT_NE(name, "..");
+        const std::filesystem::path separated = SeparatedStagePictureFileName(theme, 1);
+        EXPECT_EQ(separated.filename(), separated) << theme;
+        EXPECT_EQ((folder / separated).parent_path(), folder) << theme;
     }
 }
 

@@ -306,16 +306,18 @@ TEST_F(BitmapImportTest, OptionsKeepTheirStatesBetweenConversions) {
     });
 }
 
-TEST_F(BitmapImportTest, ConversionMarksModifiedAndCountsEvenWhenAllIsTransparent) {
+// An all transparent picture on an empty stage places nothing: no change.
+TEST_F(BitmapImportTest, ConversionMarksModifiedOnlyWhenItPlacesAndCounts) {
     ConvertClipboard(Picture(3, 3, kRed),
                      [](BitmapImportDialog& d) { Options(d, false, true, false); });
-    EXPECT_TRUE(Document().IsModified());
-    EXPECT_EQ(Panel(3), QStringLiteral("変更あり"));
+    EXPECT_FALSE(Document().IsModified());
+    EXPECT_EQ(Panel(3), QString());
     EXPECT_TRUE(StageEmptyExcept({}));
 
     ConvertClipboard(Picture(3, 2, kRed),
                      [](BitmapImportDialog& d) { Options(d, false, false, false); });
     EXPECT_EQ(Find<QLabel>(window, "counter0")->text(), QStringLiteral("0/6"));
+    EXPECT_TRUE(Document().IsModified());
     EXPECT_EQ(StageView()->Picture(), ExpectedStagePicture());
 }
 

@@ -137,8 +137,27 @@ class EditorTest : public ::testing::Test {
     QString Panel(StatusPanel panel) const { return Panel(static_cast<int>(panel)); }
     // The clean picture of the stage shown, without outlines.
     QImage CleanPicture() const { return ToQImage(StageView()->CleanPicture()); }
-    // A pixel of the view's own picture (192 x 192).
-    QRgb ViewPixel(int x, int y) const { return StageView()->Picture().pixel(x, y); }
+    // The stage as the screen shows it, brought to the view's own picture
+    // (192 x 192): each pixel of the picture, or what is drawn over any screen
+    // pixel of it (an outline of screen pixels, a hatch).
+    QImage ShownPicture() const {
+        const QImage own = StageView()->Picture();
+        const QImage shown = StageView()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const int zoom = StageView()->CellPixels();
+        const int cell = render::kCellPixels;
+        // Without the frame that shows the view has the keys.
+        const QRect framed = StageView()->visibleRegion().boundingRect();
+        const QRect inside = StageView()->hasFocus() ? framed.adjusted(2, 2, -2, -2) : framed;
+        QImage picture = own;
+        for (int y = 0; y < own.height(); ++y)
+            for (int x = 0; x < own.width(); ++x)
+                for (int sy = y * zoom / cell; sy < (y + 1) * zoom / cell; ++sy)
+                    for (int sx = x * zoom / cell; sx < (x + 1) * zoom / cell; ++sx)
+                        if (inside.contains(sx, sy) && shown.pixel(sx, sy) != own.pixel(x, y))
+                            picture.setPixel(x, y, shown.pixel(sx, sy));
+        return picture;
+    }
+    QRgb ViewPixel(int x, int y) const { return ShownPicture().pixel(x, y); }
     // The clean stage picture as the tile sheets make it, for comparison.
     QImage ExpectedStagePicture(bool debugView = false) const {
         return ToQImage(

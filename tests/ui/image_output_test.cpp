@@ -99,7 +99,7 @@ TEST_F(ImageOutputTest, TheHoverOutlineStaysOutOfThePicture) {
     OpenWithHeader("", 0);
     MoveToCell(5, 5);
     MoveToCell(6, 6);
-    ASSERT_NE(StageView()->Picture(), CleanPicture()) << "the outline is shown";
+    ASSERT_NE(ShownPicture(), CleanPicture()) << "the outline is shown";
     Action("writeStagePicturesAction")->trigger();
     EXPECT_EQ(Load("1.bmp").convertToFormat(QImage::Format_RGB32), CleanPicture());
 }
@@ -221,8 +221,10 @@ TEST_F(ImageOutputTest, RenderToolDrawsTheSamePicturesPixelForPixel) {
         const std::string name = "テーマ" + std::to_string(number);
         const QImage editor = Load(name + ".bmp").convertToFormat(QImage::Format_RGB32);
         ASSERT_EQ(editor.size(), QSize(192, 192));
-        EXPECT_EQ(ReadBytes(dir / "bmp" / (name + ".bmp")), ReadBytes(here / (name + ".bmp")));
-        const QImage fromPng = QImage(Q(dir / "png" / (name + ".png")));
+        // The tool keeps the number apart from the theme name.
+        const std::string toolName = "テーマ_0" + std::to_string(number);
+        EXPECT_EQ(ReadBytes(dir / "bmp" / (toolName + ".bmp")), ReadBytes(here / (name + ".bmp")));
+        const QImage fromPng = QImage(Q(dir / "png" / (toolName + ".png")));
         ASSERT_EQ(fromPng.size(), QSize(384, 384));
         EXPECT_EQ(fromPng.convertToFormat(QImage::Format_RGB32),
                   editor.scaled(384, 384, Qt::IgnoreAspectRatio, Qt::FastTransformation));

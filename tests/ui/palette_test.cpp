@@ -271,6 +271,41 @@ TEST(WindowPlace, BesideTheAnchorWhereThereIsRoom) {
         EXPECT_EQ(PlaceBeside(c.anchor, c.outer, c.narrowest, screen), c.expected) << c.name;
 }
 
+// The first places on screens of many sizes, without a window manager (frames
+// estimated): the main window leaves room for the palette, the palette and then
+// the overview (as their first sizes give them) cover no part of the main
+// window, nor the overview the palette, where the screen has room for them.
+TEST(WindowPlace, FirstPlacesCoverNoOtherWindowOfTheEditor) {
+    const QSize main(632, 476);
+    const QSize palette(340, 240);
+    const QSize overview(440, 520);
+    const std::vector<QSize> overviewAcross = {{1640, 150}, {830, 270}, {440, 520}, {230, 1000}};
+    const QPoint frame(4, 30);  // the offset of the inside, bottom and sides 4
+    auto framed = [&](QPoint topLeft, QSize inside) {
+        return QRect(topLeft, inside + QSize(2 * frame.x(), frame.y() + frame.x()));
+    };
+    for (const QSize screenSize : {QSize(1024, 768), QSize(1280, 1024), QSize(1366, 768),
+                                   QSize(1600, 1000), QSize(1920, 1080)}) {
+        SCOPED_TRACE(std::to_string(screenSize.width()) + "x" +
+                     std::to_string(screenSize.height()));
+        const QRect screen(QPoint(0, 0), screenSize);
+        const QRect mainFrame =
+            framed(CenteredWithRoomBeside(main, palette.width(), screen) - QPoint(0, 0), main);
+        EXPECT_TRUE(screen.contains(mainFrame));
+        const QRect paletteFrame =
+            PlaceApart(mainFrame, palette, palette.width(), {palette}, screen);
+        EXPECT_FALSE(paletteFrame.intersects(mainFrame));
+        EXPECT_TRUE(screen.contains(paletteFrame));
+        // The overview as it places itself: apart from both, else from the main window.
+        QRect overviewFrame =
+            PlaceApart(mainFrame | paletteFrame, overview, 230, overviewAcross, screen);
+        if (overviewFrame.intersects(mainFrame))
+            overviewFrame = PlaceApart(mainFrame, overview, 230, overviewAcross, screen);
+        EXPECT_FALSE(overviewFrame.intersects(mainFrame));
+        EXPECT_TRUE(screen.contains(overviewFrame));
+    }
+}
+
 // ---- The tile art, pixel by pixel.
 
 QRgb Face(const QImage& sheet, int tileW, int tileH, int color, int shade, int x, int y) {

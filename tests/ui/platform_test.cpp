@@ -109,6 +109,7 @@ TEST_F(GuardedHandlerTest, AFailingMenuHandlerReportsAndTheEditorGoesOn) {
     // Nothing was saved: no message, and the title still names no file.
     EXPECT_TRUE(platform.Messages.empty());
     EXPECT_EQ(window->windowTitle(), QStringLiteral("ぴこらんステージエディタ [新規ファイル]"));
+    ChooseTile(shMini, 1, 1);
     ClickCell(1, 1);
     EXPECT_EQ(Panel(3), QStringLiteral("変更あり"));
 }

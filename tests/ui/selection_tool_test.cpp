@@ -223,7 +223,7 @@ TEST_F(SelectionToolTest, SelectionItemsAndOutlineLastAsLongAsTheSelection) {
     // Whether the view differs from the stage's picture where cells (10,10)-(12,11) are.
     const auto outlined = [this] {
         const QRect selected(10 * 8, 10 * 8, 3 * 8, 2 * 8);
-        return StageView()->Picture().copy(selected) != ExpectedStagePicture().copy(selected);
+        return ShownPicture().copy(selected) != ExpectedStagePicture().copy(selected);
     };
     expectItems(false);
     const struct {

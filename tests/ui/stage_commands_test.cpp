@@ -95,9 +95,12 @@ TEST_P(StageCommand, RewritesTheCurrentStageRedrawsMarksAndRecounts) {
     EXPECT_TRUE(Action("placeModeAction")->isChecked());
 }
 
-TEST_P(StageCommand, MarksTheDocumentEvenOnAnEmptyStage) {
+// What leaves the stage as it was is no step and no change.
+TEST_P(StageCommand, ChangesNothingOnAnEmptyStage) {
     Item()->trigger();
-    EXPECT_EQ(Panel(3), QStringLiteral("変更あり")) << Entry(GetParam()).name;
+    EXPECT_EQ(Panel(3), QString()) << Entry(GetParam()).name;
+    EXPECT_FALSE(Document().IsModified());
+    EXPECT_FALSE(Action("undoAction")->isEnabled());
     EXPECT_EQ(CleanPicture().pixel(100, 100), kGrey);
 }
 

@@ -65,8 +65,9 @@ TEST_F(StageFiles, SavedStageOpensIntoAnotherStage) {
     EXPECT_TRUE(Document().IsModified());
     EXPECT_EQ(window->windowTitle(), title);
     EXPECT_EQ(StageView()->Picture(), ExpectedStagePicture());
-    // The preview of the same stage still shows it as it was.
-    EXPECT_EQ(Find<PictureView>(window, "exchangePreview")->Picture(), preview);
+    // The preview of the same stage shows it as it is now.
+    EXPECT_NE(Find<PictureView>(window, "exchangePreview")->Picture(), preview);
+    EXPECT_EQ(Find<PictureView>(window, "exchangePreview")->Picture(), ExpectedStagePicture());
     // The next save dialog offers the file read; both dialogs start in its folder.
     const FileDialogSpec save = NextSaveDialog();
     EXPECT_EQ(save.fileName, Q(written));

@@ -4,9 +4,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <functional>
 
 #include "file_fixture.h"
 #include "model/block_counts.h"
+#include "model/stage_operation_table.h"
+#include "render/stage_picture.h"
 #include "ui/panels/arrow_spin_box.h"
 #include "ui/text/name_text.h"
 
@@ -67,13 +70,74 @@ TEST_F(StageManagement, ExchangeSwapsTheStagesAndShowsBoth) {
     EXPECT_EQ(Find<PictureView>(window, "exchangePreview")->Picture().pixel(164, 164), kGrey);
 }
 
-TEST_F(StageManagement, ExchangeWithItselfOnlyMarksTheDocument) {
+TEST_F(StageManagement, ExchangeWithItselfChangesNothing) {
     StageDocument before = Record();
     PutIn(before, 0, 1, 1, 2, 3);
     RestoreFrom(before, {0});
     ClickButton("exchangeButton");
     EXPECT_TRUE(SameDocument(Record(), before));
-    EXPECT_TRUE(Document().IsModified());
+    EXPECT_FALSE(Document().IsModified());
+    EXPECT_FALSE(Document().CanUndo());
+}
+
+// The preview shows the target stage as it is after every kind of change of
+// it, also while it is the stage shown, and after undo and redo.
+TEST_F(StageManagement, TheExchangePreviewFollowsEveryChangeOfItsStage) {
+    PictureView* preview = Find<PictureView>(window, "exchangePreview");
+    auto expected = [this] {
+        return ToQImage(render::RenderStage(Record(), Spin("exchangeTargetSpin")->value() - 1));
+    };
+    StageDocument cells = Record();
+    PutIn(cells, 1, 2, 2, 1, 1);
+    RestoreFrom(cells, {1});
+    Spin("exchangeTargetSpin")->setValue(1);
+    ChooseTile(shMini, 3, 2);
+    struct Case {
+        const char* name;
+        std::function<void()> change;
+    };
+    const Case cases[] = {
+        {"four blocks placed",
+         [&] {
+             for (int i = 0; i < 4; ++i) ClickCell(3 + i, 5);
+         }},
+        {"a flip",
+         [&] {
+             const auto operations = StageOperations();
+             Document().Apply(*std::find_if(
+                 operations.begin(), operations.end(), [](const StageOperationEntry& entry) {
+                     return std::string_view(entry.stepName) == "左右反転";
+                 }));
+         }},
+        {"a conversion",
+         [&] {
+             Document().ImportPicture({1, 1, {Rgb{255, 0, 0}}}, 0, 0, {});
+         }},
+        {"a paste", [&] { Document().PasteCells(Document().TakeRegion(3, 5, 6, 5), 10, 12); }},
+        {"a cut",
+         [&] {
+             Document().ClearCells(Document().TakeRegion(0, 0, 23, 12),
+                                   WorkingDocument::ClearingStep::Cut);
+         }},
+        {"undo", [&] { Action("undoAction")->trigger(); }},
+        {"redo", [&] { Action("redoAction")->trigger(); }},
+        {"a stage file", [&] { Document().ReplaceCurrentStage(Document().StageCells(1)); }},
+        {"the exchange undone elsewhere",
+         [&] {
+             Spin("exchangeTargetSpin")->setValue(2);
+             ClickButton("exchangeButton");
+             Spin("stageSpin")->setValue(5);
+             Action("undoAction")->trigger();
+             Spin("stageSpin")->setValue(5);
+         }},
+        {"a move of stages", [&] { Document().ReorderStage(1, 4); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.change();
+        EXPECT_EQ(preview->Picture(), expected());
+    }
+    EXPECT_NE(preview->Picture(), ToQImage(render::RenderStage(StageDocument{}, 0)));
 }
 
 // Clear asks nothing and marks the document; Ctrl+Z brings the stage back.
@@ -104,7 +168,8 @@ TEST_F(StageManagement, ClearEmptiesTheStageAndUndoBringsItBack) {
     EXPECT_TRUE(Document().IsModified());
     EXPECT_EQ(Panel(3), QStringLiteral("変更あり"));
     EXPECT_EQ(ViewPixel(36, 36), kGrey);
-    EXPECT_EQ(Find<PictureView>(window, "exchangePreview")->Picture(), preview);
+    EXPECT_EQ(Find<PictureView>(window, "exchangePreview")->Picture(), ExpectedStagePicture())
+        << "the preview shows stage 2 as it is now";
     EXPECT_TRUE(platform.Questions.empty());
 
     window->activateWindow();

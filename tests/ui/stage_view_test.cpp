@@ -257,11 +257,11 @@ TEST_F(StageViewTest, DragLeavingTheViewKeepsPaintingOnlyInsideTheGrid) {
 TEST_F(StageViewTest, OutlineOfAnEarlierBrushIsRemovedWhole) {
     ChooseTile(shTate, 2, 1);
     MoveToCell(5, 5);
-    ASSERT_NE(StageView()->Picture(), CleanPicture()) << "the hover outline shows";
+    ASSERT_NE(ShownPicture(), CleanPicture()) << "the hover outline shows";
     ChooseTile(shMini, 3, 1);
     MoveToCell(12, 12);
     MoveToCell(12, 13);  // off every outline drawn so far, the last one included
-    QImage view = StageView()->Picture();
+    QImage view = ShownPicture();
     const QImage clean = CleanPicture();
     for (int y = 5 * 8; y < 7 * 8; ++y)
         for (int x = 5 * 8; x < 6 * 8; ++x)
@@ -276,7 +276,7 @@ TEST_F(StageViewTest, YokoBrushDoesNotReachColumn23) {
     MoveToCell(23, 5);
     EXPECT_EQ(Panel(1), position);  // no status update out of reach
     // No outline: the view shows exactly the clean picture.
-    EXPECT_EQ(StageView()->Picture(), CleanPicture());
+    EXPECT_EQ(ShownPicture(), CleanPicture());
     Press(Qt::LeftButton, CellPoint(23, 5));
     EXPECT_EQ(CellAt(23, 5), kEmptyCell);
     EXPECT_EQ(CellAt(22, 5), kEmptyCell);
@@ -302,15 +302,22 @@ TEST_F(StageViewTest, TateBrushDoesNotReachRow23) {
 TEST_F(StageViewTest, HoverAndPlacementOutlinesAreHatchedAndRemovable) {
     ChooseTile(shYoko, 0, 0);
     MoveToCell(3, 3);
-    // White pen around the 16 x 8 footprint, cells visible through the hatch.
-    EXPECT_EQ(ViewPixel(24, 24), qRgb(255, 255, 255));
-    EXPECT_EQ(ViewPixel(39, 31), qRgb(255, 255, 255));
-    EXPECT_EQ(ViewPixel(40, 31), kGrey);
+    // White pen around the 16 x 8 footprint, cells visible through the hatch,
+    // which only lightens them.
+    const QImage shown = ShownPicture();
+    EXPECT_EQ(shown.pixel(24, 24), qRgb(255, 255, 255));
+    EXPECT_EQ(shown.pixel(39, 31), qRgb(255, 255, 255));
+    EXPECT_EQ(shown.pixel(40, 31), kGrey);
     int hatch = 0, seen = 0;
     for (int y = 25; y < 31; ++y)
-        for (int x = 25; x < 39; ++x) (ViewPixel(x, y) == qRgb(255, 255, 255) ? hatch : seen)++;
+        for (int x = 25; x < 39; ++x) {
+            const QRgb pixel = shown.pixel(x, y);
+            EXPECT_NE(pixel, qRgb(255, 255, 255)) << x << "," << y;
+            (pixel == kGrey ? seen : hatch)++;
+            EXPECT_GE(qRed(pixel), qRed(kGrey));
+        }
     EXPECT_GT(hatch, 0);
-    EXPECT_GT(seen, 0);
+    EXPECT_GT(seen, hatch);
     EXPECT_EQ(CleanPicture().pixel(24, 24), kGrey);
 
     MoveToCell(10, 10);
@@ -322,7 +329,7 @@ TEST_F(StageViewTest, HoverAndPlacementOutlinesAreHatchedAndRemovable) {
     EXPECT_EQ(ViewPixel(80, 80), qRgb(255, 255, 255));
     MoveToCell(0, 20);
     QImage clean = CleanPicture();
-    QImage view = StageView()->Picture();
+    QImage view = ShownPicture();
     EXPECT_EQ(view.copy(64, 64, 64, 64), clean.copy(64, 64, 64, 64));
 }
 
@@ -334,7 +341,7 @@ TEST_F(StageViewTest, PositionAndCellPanelsFollowTheMouse) {
     EXPECT_EQ(Panel(1), QStringLiteral("(5,12)"));
     EXPECT_EQ(Panel(2), QStringLiteral("[色：紫/明暗：普通(0p)]"));
     MoveToCell(6, 12);
-    EXPECT_EQ(Panel(2), QStringLiteral("[色：----/明暗：暗い]"));
+    EXPECT_EQ(Panel(2), QStringLiteral("[色：----/明暗：----]")) << "whatever its shade byte";
     MoveToCell(7, 12);
     EXPECT_EQ(Panel(2), QStringLiteral("[色：----/明暗：----]"));
 }
@@ -410,6 +417,9 @@ TEST_F(StageViewTest, PointModeOnALoneHalfAtTheEdgeStaysInsideTheGrid) {
 
 TEST_F(StageViewTest, DebugViewShowsOnlyAfterARedraw) {
     ChooseTile(shYoko, 0, 0);
+    ClickCell(4, 4);
+    ClickCell(4, 6);
+    ClickCell(8, 8);
     Find<QTabWidget>(palette, "tabs")->setCurrentIndex(3);
     Find<QPushButton>(palette, "eraserButton")->click();
     ClickCell(4, 4);  // the eraser leaves kinds ckYokoLeft and ckYokoRight behind

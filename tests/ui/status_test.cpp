@@ -186,6 +186,18 @@ TEST_F(StatusTest, CellPanelFollowsTheCellUnderTheMouse) {
     EXPECT_EQ(Panel(StatusPanel::Cell), placed) << "after the paste";
 }
 
+// An empty cell's shade byte means nothing (files hold 0 there, a new
+// document -1): the cell reads the same whatever it is.
+TEST_F(StatusTest, AnEmptyCellReadsTheSameWhateverItsShadeByte) {
+    for (const int shade : {-1, 0, 4, 9, 100}) {
+        SCOPED_TRACE(shade);
+        Put(5, 5, NoColor, shade, ckMini);
+        MoveToCell(4, 4);
+        MoveToCell(5, 5);
+        EXPECT_EQ(Panel(StatusPanel::Cell), QStringLiteral("[色：----/明暗：----]"));
+    }
+}
+
 TEST_F(StatusTest, ModifiedMarkFollowsTheDocument) {
     Find<QLineEdit>(window, "themeNameEdit")->setText(QStringLiteral("edited"));
     EXPECT_EQ(Panel(3), QStringLiteral("変更あり"));
@@ -193,6 +205,10 @@ TEST_F(StatusTest, ModifiedMarkFollowsTheDocument) {
     Action("newAction")->trigger();
     EXPECT_TRUE(Panel(3).isEmpty());
     ClickCell(3, 3);  // an eraser click on an empty cell changes nothing
+    EXPECT_TRUE(Panel(3).isEmpty());
+    EXPECT_FALSE(Action("undoAction")->isEnabled());
+    ChooseTile(shMini, 2, 2);
+    ClickCell(3, 3);
     EXPECT_EQ(Panel(3), QStringLiteral("変更あり"));
 }
 

@@ -149,6 +149,7 @@ TEST_F(UndoTest, NamesAndTheStageCountAreStepsEvenFromTheirFields) {
 }
 
 TEST_F(UndoTest, UndoActsFromThePalette) {
+    Put(3, 3, 1, 1, ckMini);
     QTest::mouseClick(Find<QPushButton>(window, "clearButton"), Qt::LeftButton);
     ASSERT_TRUE(Action("undoAction")->isEnabled());
     palette->activateWindow();

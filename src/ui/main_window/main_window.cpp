@@ -43,11 +43,10 @@ MainWindow::MainWindow(Platform& platform, QString programFolder, QWidget* paren
     CreateControls();
     // The client area lies below the menu bar; it starts at its least size.
     resize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        QRect place(QPoint(0, 0), size());
-        place.moveCenter(screen->availableGeometry().center());
-        move(place.topLeft());
-    }
+    // With room on its right for the palette, which appears beside it.
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(CenteredWithRoomBeside(size(), palette_->LargestOuterSize().width(),
+                                    screen->availableGeometry()));
 
     setAcceptDrops(true);
     recovery_ = std::make_unique<RecoveryWriter>(

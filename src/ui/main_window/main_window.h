@@ -102,7 +102,8 @@ class MainWindow : public QMainWindow, private DocumentObserver {
     void CreateCommands(QString programFolder);
     void ConnectStageView();
     void LayOutStageArea();
-    void PlaceStageButtons(const QRect& shown);
+    // Under the view where it fits the room, whatever the zoom.
+    void PlaceStageButtons();
 
     // The title and the status bar (main_window_status.cpp).
     void UpdateTitle();

@@ -83,7 +83,8 @@ void MainWindow::resizeEvent(QResizeEvent* event) {
     LayOutStageArea();
 }
 
-void MainWindow::PlaceStageButtons(const QRect& shown) {
+void MainWindow::PlaceStageButtons() {
+    const QRect shown = stageArea_->FittedPlace();
     const int top = shown.bottom() + kStageButtonsGap;
     paletteButton_->move(shown.left(), top);
     clearButton_->move(shown.right() - kClearButtonRightMargin - kClearButtonWidth + 1, top);

@@ -82,8 +82,10 @@ void MainWindow::WriteCellPanel() {
     if (InGrid(column, row)) {
         const StageDocument& record = document_.Record();
         const int stage = document_.CurrentStage();
-        ColorName(record.Colors[stage][column][row], color);
-        ShadeName(record.Shades[stage][column][row], shade);
+        const int colorCode = record.Colors[stage][column][row];
+        ColorName(colorCode, color);
+        // An empty cell's shade byte means nothing: files hold 0 there.
+        ShadeName(colorCode == NoColor ? -1 : record.Shades[stage][column][row], shade);
     }
     WritePanel(StatusPanel::Cell, tr("[色：%1/明暗：%2]")
                                       .arg(Translated(kBlockNameTexts, color.c_str()),

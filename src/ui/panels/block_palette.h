@@ -66,6 +66,8 @@ class BlockPalette : public QWidget {
 
     // The window's outer size (frame and caption included) for each tab.
     static QSize OuterSizeForTab(int tab);
+    // The largest of them: the room it is given beside the main window.
+    QSize LargestOuterSize() const;
 
     // The tab shown as remembered.
     void RecallTab(const EditorSettings& settings);

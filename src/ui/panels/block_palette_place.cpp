@@ -22,12 +22,17 @@ void BlockPalette::PlaceAsBefore(const EditorSettings& settings, const QWidget& 
         }
     const QScreen* shown = beside.screen();
     if (!shown) return;
+    const QSize largest = LargestOuterSize();
+    const QRect outer = PlaceApart(FrameOf(&beside), largest, largest.width(), {largest},
+                                   shown->availableGeometry());
+    PlaceInside(this, QRect(outer.topLeft() + FrameOffset(this), size()));
+}
+
+QSize BlockPalette::LargestOuterSize() const {
     QSize largest;
     for (int tab = 0; tab < tabs_->count(); ++tab)
         largest = largest.expandedTo(OuterSizeForTab(tab));
-    const QRect outer =
-        PlaceBeside(FrameOf(&beside), largest, largest.width(), shown->availableGeometry());
-    PlaceInside(this, QRect(outer.topLeft() + FrameOffset(this), size()));
+    return largest;
 }
 
 void BlockPalette::Remember(EditorSettings& settings) const {

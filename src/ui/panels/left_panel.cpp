@@ -148,16 +148,21 @@ void LeftPanel::DocumentReplaced() {
     NamesChanged();
     StageCountChanged();
     StageShown();
-    RenderExchangePreview();
     FileChanged();
 }
 
-void LeftPanel::StageEdited() { counters_->Count(document_.Record(), document_.CurrentStage()); }
+// The preview shows its stage as it is: a user swaps stages by that picture.
+void LeftPanel::StageEdited() {
+    counters_->Count(document_.Record(), document_.CurrentStage());
+    if (ExchangeTarget() == document_.CurrentStage()) RenderExchangePreview();
+}
 
+// Undo, redo and the moves of stages change other stages than the one shown.
 void LeftPanel::StageShown() {
     const QSignalBlocker quiet(stageSpin_);
     stageSpin_->setValue(document_.CurrentStage() + 1);
     counters_->Count(document_.Record(), document_.CurrentStage());
+    RenderExchangePreview();
 }
 
 void LeftPanel::NamesChanged() {

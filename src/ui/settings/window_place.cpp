@@ -73,6 +73,34 @@ QRect PlaceBeside(const QRect& anchor, QSize outer, int narrowest, const QRect& 
     return HeldIn(place, available);
 }
 
+QRect PlaceApart(const QRect& anchor, QSize outer, int narrowest, const std::vector<QSize>& others,
+                 const QRect& available) {
+    const QRect beside = PlaceBeside(anchor, outer, narrowest, available);
+    if (!beside.intersects(anchor)) return beside;
+    for (const QSize size : others) {
+        if (size.width() > available.width()) continue;
+        QRect place(QPoint(anchor.left(), 0), size);
+        if (available.bottom() - anchor.bottom() - kGap >= size.height())
+            place.moveTop(anchor.bottom() + 1 + kGap);
+        else if (anchor.top() - available.top() - kGap >= size.height())
+            place.moveBottom(anchor.top() - 1 - kGap);
+        else
+            continue;
+        return HeldIn(place, available);
+    }
+    return beside;
+}
+
+QPoint CenteredWithRoomBeside(QSize size, int besideWidth, const QRect& available) {
+    const int frame = 2 * kFrameBorder;
+    const int both = size.width() + frame + kGap + besideWidth;
+    QRect place(QPoint(0, 0), size);
+    place.moveCenter(available.center());
+    if (both <= available.width())
+        place.moveLeft(available.left() + (available.width() - both) / 2);
+    return place.topLeft();
+}
+
 QPoint FrameOffset(const QWidget* window) {
     const QPoint known = window->geometry().topLeft() - window->frameGeometry().topLeft();
     if (!known.isNull()) return known;

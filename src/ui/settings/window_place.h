@@ -9,6 +9,7 @@
 #include <QRect>
 #include <QSize>
 #include <optional>
+#include <vector>
 
 class QWidget;
 
@@ -21,6 +22,19 @@ void CenterOnScreen(QWidget* window);
 // left; where neither side has room, on the side with more, narrowed down to
 // `narrowest` at the most, and held on the screen. Its top is the anchor's.
 QRect PlaceBeside(const QRect& anchor, QSize outer, int narrowest, const QRect& available);
+
+// A window's first place, covering none of the anchor where the screen has
+// room: beside it as PlaceBeside puts it; where that would cover it, below the
+// anchor or else above it, in the first of the other sizes that fits there
+// whole (its left side the anchor's); where none fits, as PlaceBeside has it.
+QRect PlaceApart(const QRect& anchor, QSize outer, int narrowest, const std::vector<QSize>& others,
+                 const QRect& available);
+
+// Where a window of this size (without its frame) first goes: in the middle of
+// the available part of a screen, moved left so that a window `besideWidth`
+// wide (frame included) fits on its right where the screen is wide enough
+// for both. Its frame's top-left.
+QPoint CenteredWithRoomBeside(QSize size, int besideWidth, const QRect& available);
 
 // A remembered place, whatever numbers a settings file held, brought within
 // reach of the screens before anything is computed with it: its size cut to

@@ -7,6 +7,7 @@
 #include <array>
 
 #include "model/document.h"
+#include "ui/stage/stage_autoscroll.h"
 #include "ui/stage/stage_view.h"
 
 namespace picoran {
@@ -41,6 +42,7 @@ StageScrollArea::StageScrollArea(StageView* view, QWidget* parent)
     // The view takes the keys; Tab passes over the area around it.
     setFocusPolicy(Qt::NoFocus);
     view_->installEventFilter(this);
+    new StageAutoScroll(this, view_);
     // The focus frame is drawn along the part of the view that is shown.
     for (QScrollBar* bar : {horizontalScrollBar(), verticalScrollBar()})
         connect(bar, &QScrollBar::valueChanged, view_, qOverload<>(&QWidget::update));
@@ -57,6 +59,12 @@ void StageScrollArea::SetRoom(const QRect& room) {
 int StageScrollArea::FittingCellPixels() const {
     return std::clamp(std::min(room_.width(), room_.height()) / kGridSize, kMinCellPixels,
                       kMaxCellPixels);
+}
+
+QRect StageScrollArea::FittedPlace() const {
+    QRect place(0, 0, FittingCellPixels() * kGridSize, FittingCellPixels() * kGridSize);
+    place.moveCenter(room_.center());
+    return place;
 }
 
 int StageScrollArea::CellPixels() const { return chosen_ ? *chosen_ : FittingCellPixels(); }

@@ -37,6 +37,9 @@ class StageScrollArea : public QScrollArea {
     void SetRoom(const QRect& room);
     // The screen pixels per cell: the chosen zoom, or the largest that fits.
     int CellPixels() const;
+    // Where the view is while it fits the room: what the controls under it
+    // line up with, so that they stay at every zoom.
+    QRect FittedPlace() const;
     // Nothing while the zoom follows the room.
     std::optional<int> ChosenCellPixels() const { return chosen_; }
     // Fits the view to the room from now on, or keeps a chosen zoom (held to

@@ -159,12 +159,13 @@ void StageView::FloatCells(StageRegion cells) {
 }
 
 void StageView::DrawOutline(const QRect& cells, QRgb penColor, bool hatched) {
-    QPainter painter(&DrawOver(cells));
-    painter.setPen(QPen(QColor(penColor), 1));
-    painter.setBrush(hatched ? QBrush(Qt::white, Qt::DiagCrossPattern) : QBrush(Qt::NoBrush));
-    // A one-pixel pen covers one pixel more than the rectangle's width and height.
-    const QRect outline = PixelsOf(cells);
-    painter.drawRect(outline.x(), outline.y(), outline.width() - 1, outline.height() - 1);
+    outlines_.AddBox(cells, penColor, hatched);
+    update();
+}
+
+void StageView::DashCellSide(QPoint cell, Qt::Edge side) {
+    outlines_.AddDashedSide(cell, side);
+    update();
 }
 
 QImage& StageView::DrawOver(const QRect& cells) {
@@ -175,6 +176,8 @@ QImage& StageView::DrawOver(const QRect& cells) {
 }
 
 void StageView::RemoveOutlines() {
+    if (!outlines_.IsEmpty()) update();
+    outlines_.Clear();
     CopyPixels(stagePicture_, Picture(), outlined_);
     MarkStale(outlined_);
     outlined_ = QRect();
@@ -539,6 +542,7 @@ void StageView::paintEvent(QPaintEvent* event) {
         QRectF(exposed), screenPicture_,
         QRectF(QPointF(exposed.topLeft()) * screenRatio_, QSizeF(exposed.size()) * screenRatio_));
     reference_.Paint(painter, exposed, cellPixels_, document_.Record(), document_.CurrentStage());
+    outlines_.Paint(painter, edges_, screenRatio_);
     // Two screen pixels wide, one on each side of the middle.
     if (MirrorsLeftRight(symmetry_))
         painter.fillRect(QRect(width() / 2 - 1, 0, 2, height()), kAxisColor);

@@ -21,6 +21,7 @@
 #include "render/rgb_image.h"
 #include "ui/pictures/picture_view.h"
 #include "ui/stage/reference_layer.h"
+#include "ui/stage/stage_outlines.h"
 #include "ui/stage/tools/pen_tool.h"
 #include "ui/stage/tools/stage_tool_table.h"
 
@@ -88,11 +89,13 @@ class StageView : public PictureView, private DocumentObserver {
     // left button do.
     QString CursorCellText() const;
     QString KeysText() const;
-    // Draws over the view's copy of the picture, never into the clean one: the
-    // outline of a rectangle of cells, hatched inside or not; or anything, on
-    // the picture returned, within the rectangle of cells given. RemoveOutlines
-    // takes all of it away.
+    // Draws over the stage: the outline of a rectangle of cells, hatched inside
+    // or not, and a dashed side of a cell, in the screen's pixels; or
+    // anything, on the view's copy of the picture returned (never into the
+    // clean one), within the rectangle of cells given. RemoveOutlines takes
+    // all of it away.
     void DrawOutline(const QRect& cells, QRgb penColor, bool hatched);
+    void DashCellSide(QPoint cell, Qt::Edge side);
     QImage& DrawOver(const QRect& cells);
     void RemoveOutlines();
     // Takes away what was drawn over these cells only.
@@ -176,7 +179,8 @@ class StageView : public PictureView, private DocumentObserver {
     WorkingDocument& document_;
     Platform& platform_;
     render::RgbImage stagePicture_;
-    QRect outlined_;  // the part of the view's picture that outlines cover
+    QRect outlined_;  // the part of the view's picture drawn over
+    StageOutlines outlines_;
     Brush brush_;
     Symmetry symmetry_ = Symmetry::Off;
     bool debugView_ = false;

@@ -13,19 +13,9 @@ namespace picoran {
 
 namespace {
 
-constexpr QRgb kDashDark = qRgb(0, 0, 0);
-constexpr QRgb kDashLight = qRgb(255, 255, 255);
-constexpr int kDashPixels = 2;
 constexpr QRgb kKeyCursorPen = qRgb(255, 255, 255);
 
 QPoint PointOf(CellPoint cell) { return {cell.column, cell.row}; }
-
-// Draws one pixel of a dashed line: dark and light by turns, so that it shows
-// on every tile.
-void DashPixel(QImage& picture, int x, int y) {
-    if (!picture.rect().contains(x, y)) return;
-    picture.setPixel(x, y, (x + y) / kDashPixels % 2 ? kDashLight : kDashDark);
-}
 
 }  // namespace
 
@@ -171,9 +161,9 @@ void SelectTool::Draw() {
 }
 
 void SelectTool::DrawRegion(const StageRegion& region, QPoint place, bool withCells) {
-    QImage& picture = view_.DrawOver(QRect(place, QSize(region.columns, region.rows)));
-    const int cell = render::kCellPixels;
     if (withCells) {
+        QImage& picture = view_.DrawOver(QRect(place, QSize(region.columns, region.rows)));
+        const int cell = render::kCellPixels;
         const QImage cells = ToQImage(render::RenderRegion(region));
         QPainter painter(&picture);
         for (int c = 0; c < region.columns; ++c)
@@ -186,14 +176,11 @@ void SelectTool::DrawRegion(const StageRegion& region, QPoint place, bool withCe
     for (int c = 0; c < region.columns; ++c) {
         for (int r = 0; r < region.rows; ++r) {
             if (!region.Takes(c, r)) continue;
-            const int x = (place.x() + c) * cell;
-            const int y = (place.y() + r) * cell;
-            for (int i = 0; i < cell; ++i) {
-                if (!region.Takes(c, r - 1)) DashPixel(picture, x + i, y);
-                if (!region.Takes(c, r + 1)) DashPixel(picture, x + i, y + cell - 1);
-                if (!region.Takes(c - 1, r)) DashPixel(picture, x, y + i);
-                if (!region.Takes(c + 1, r)) DashPixel(picture, x + cell - 1, y + i);
-            }
+            const QPoint at = place + QPoint(c, r);
+            if (!region.Takes(c, r - 1)) view_.DashCellSide(at, Qt::TopEdge);
+            if (!region.Takes(c, r + 1)) view_.DashCellSide(at, Qt::BottomEdge);
+            if (!region.Takes(c - 1, r)) view_.DashCellSide(at, Qt::LeftEdge);
+            if (!region.Takes(c + 1, r)) view_.DashCellSide(at, Qt::RightEdge);
         }
     }
 }
