@@ -223,7 +223,7 @@ TEST(ToolRender, SheetHoldsEachStageInUseInItsPlace) {
                                    "--scale", "2", "--format", "png"},
                                   dir.path());
     ASSERT_EQ(rendered.status, 0) << rendered.err;
-    const render::RgbImage alone = test::ReadPng(ReadBytes(dir / "out" / "Sheet1.png")).picture;
+    const render::RgbImage alone = test::ReadPng(ReadBytes(dir / "out" / "Sheet_01.png")).picture;
     render::RgbImage place(picture, picture);
     render::CopyRect(png.picture, first.x, first.y, place, 0, 0, picture, picture);
     EXPECT_EQ(place, alone);

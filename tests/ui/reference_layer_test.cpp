@@ -208,6 +208,7 @@ TEST_F(ReferenceTest, MovedAndScaledByWholeCellsWithTheMouseAndTheKeys) {
     Action("adjustReferenceAction")->trigger();
     Key(Qt::Key_P);
     EXPECT_FALSE(Action("adjustReferenceAction")->isChecked());
+    ChooseTile(shMini, 0, 2);
     ClickCell(1, 1);
     EXPECT_NE(CellAt(1, 1), kEmptyCell) << "the pen draws again";
 }

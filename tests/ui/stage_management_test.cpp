@@ -111,7 +111,10 @@ TEST_F(StageManagement, TheExchangePreviewFollowsEveryChangeOfItsStage) {
          }},
         {"a conversion",
          [&] {
-             Document().ImportPicture({1, 1, {Rgb{255, 0, 0}}}, 0, 0, {});
+             PictureConversion conversion;
+             conversion.startX = 0;
+             conversion.startY = 0;
+             Document().ImportPicture({1, 1, {Rgb{255, 0, 0}}, {}}, conversion);
          }},
         {"a paste", [&] { Document().PasteCells(Document().TakeRegion(3, 5, 6, 5), 10, 12); }},
         {"a cut",
