@@ -364,6 +364,20 @@ TEST_F(ReferenceTest, ConvertsThePartUnderTheSelectionAtACellAPixel) {
     EXPECT_EQ(given.pixel(12, 11), kQuarterGreen);
     EXPECT_EQ(given.pixel(11, 12), kQuarterBlue);
     EXPECT_EQ(given.pixel(12, 12), kQuarterWhite);
+
+    // The blocks go where the part lay, the selection, not the stage's middle.
+    Document().New();
+    Choose(WritePicture("quarters.png", Quarters(240)));
+    Action("selectToolAction")->trigger();
+    MoveToCell(2, 3);
+    Press(Qt::LeftButton, CellPoint(2, 3));
+    MoveToCell(4, 5);
+    Release(Qt::LeftButton, CellPoint(4, 5));
+    platform.DialogScripts.push_back([](QDialog& dialog) { dialog.accept(); });
+    Action("convertReferenceAction")->trigger();
+    for (const QPoint cell : {QPoint(2, 3), QPoint(4, 5)})
+        EXPECT_NE(CellAt(cell.x(), cell.y()), kEmptyCell) << cell.x() << "," << cell.y();
+    EXPECT_EQ(CellAt(10, 10), kEmptyCell);
 }
 
 TEST_F(ReferenceTest, HostilePicturesAreRefusedWithTheirReason) {

@@ -34,7 +34,7 @@ void ImportCommands::ImportClipboardBitmap() {
     ImportPicture(picture);
 }
 
-void ImportCommands::ImportPicture(const DecodedPicture& picture) {
+void ImportCommands::ImportPicture(const DecodedPicture& picture, std::optional<CellRect> aim) {
     // A picture that does not fit was never decoded, or is gone already.
     if (picture.problem == PictureProblem::TooLarge) {
         context_.platform.ShowMessage(PictureTooLargeMessage(picture.size));
@@ -46,8 +46,9 @@ void ImportCommands::ImportPicture(const DecodedPicture& picture) {
     std::optional<CellRect> selection;
     if (const StageRegion region = context_.view.SelectedRegion(); region.columns > 0)
         selection = CellRect{region.column, region.row, region.columns, region.rows};
+    if (aim) selection = aim;
     dialog.PrepareConversion(context_.document.StageCells(context_.document.CurrentStage()),
-                             selection);
+                             selection, aim.has_value());
     // Only 開始 converts: Esc and the close box leave the stage as it was.
     if (context_.platform.ShowModal(dialog) != QDialog::Accepted) return;
     context_.document.ImportPicture(dialog.WorkingPicture(), dialog.Conversion());

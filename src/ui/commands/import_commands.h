@@ -5,7 +5,9 @@
 
 #include <QCoreApplication>
 #include <filesystem>
+#include <optional>
 
+#include "model/picture_conversion.h"
 #include "ui/commands/command_context.h"
 
 namespace picoran {
@@ -21,7 +23,9 @@ class ImportCommands {
     void ImportBitmapFile();
     void ImportClipboardBitmap();
     void ImportPictureFile(const std::filesystem::path& path);
-    void ImportPicture(const DecodedPicture& picture);
+    // The conversion dialog on a picture; aimed at cells, it places the result
+    // there at first (the part of a picture that lies over them).
+    void ImportPicture(const DecodedPicture& picture, std::optional<CellRect> aim = {});
 
   private:
     CommandContext& context_;

@@ -146,7 +146,8 @@ void ReferenceCommands::ConvertUnderSelection() {
                             .Picture()
                             .copy(state.PixelsUnder(cells).toAlignedRect())
                             .scaled(cells.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    import_.ImportPicture(CheckedPicture(part));
+    import_.ImportPicture(CheckedPicture(part),
+                          CellRect{cells.x(), cells.y(), cells.width(), cells.height()});
 }
 
 void ReferenceCommands::Clear() {

@@ -233,12 +233,14 @@ const QImage& BitmapImportDialog::Picture() const {
 PixelGrid BitmapImportDialog::WorkingPicture() const { return working_; }
 
 void BitmapImportDialog::PrepareConversion(const StagePlanes& stage,
-                                           std::optional<CellRect> selection) {
+                                           std::optional<CellRect> selection,
+                                           bool aimedAtSelection) {
     EnsureControls();
     stage_ = stage;
     selection_ = selection;
     targetCombo_->setEnabled(selection.has_value());
     if (!selection) targetCombo_->setCurrentIndex(0);
+    if (selection && aimedAtSelection) targetCombo_->setCurrentIndex(1);
     placedSize_ = {};
     Update();
 }

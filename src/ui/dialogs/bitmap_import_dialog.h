@@ -47,8 +47,10 @@ class BitmapImportDialog : public QDialog {
     const QImage& Picture() const;
     PixelGrid WorkingPicture() const;
     // The stage shown, which the preview draws the result over, and the
-    // selection, which the conversion may target; each start centred.
-    void PrepareConversion(const StagePlanes& stage, std::optional<CellRect> selection);
+    // selection, which the conversion may target (and does at first when
+    // aimed at it); each start centred.
+    void PrepareConversion(const StagePlanes& stage, std::optional<CellRect> selection,
+                           bool aimedAtSelection = false);
 
     // The column and row of the result's top-left cell inside the target.
     int StartX() const;
