@@ -89,6 +89,8 @@ class BenchPlatform : public Platform {
     DecodedPicture ClipboardPicture() override { return {}; }
     QByteArray ClipboardCells() override { return {}; }
     void SetClipboardCells(const QByteArray&, const QImage&) override {}
+    QByteArray ClipboardStages() override { return {}; }
+    void SetClipboardStages(const QByteArray&, const QImage&) override {}
 
     // Shows the dialog, changes each option in turn, then closes it as Esc does.
     int ShowModal(QDialog& dialog) override {
