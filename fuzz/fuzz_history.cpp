@@ -134,6 +134,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                         in.Int(0, 23));
                 step = !(StateOf(d) == before);
         }
+        // What leaves the document as it was is no step; typing that changes
+        // nothing extends nothing either.
+        const bool changed = !(StateOf(d) == before);
+        if (kind <= 6) step = changed;
+        if (kind == 7 && !changed && step) step = false;
         if (step && kind != 7) typing = false;
         if (step) {
             states.resize(position + 1);

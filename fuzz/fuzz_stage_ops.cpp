@@ -105,8 +105,11 @@ bool ImportPicture(StageDocument& doc, int s, fuzz::Input& in, int c, int r,
         for (int y = 0; y < picture.height; ++y) {
             const Cell now = GetCell(doc, s, x0 + x, y0 + y);
             if (options.transparent && picture.At(x, y) == options.transparentColor) {
-                const Cell kept =
-                    options.overwrite ? GetCell(before, s, x0 + x, y0 + y) : kEmptyCell;
+                // Emptying an empty cell of the same kind keeps its shade byte.
+                const Cell held = GetCell(before, s, x0 + x, y0 + y);
+                const bool emptyAlready =
+                    held.color == kEmptyCell.color && held.kind == kEmptyCell.kind;
+                const Cell kept = options.overwrite || emptyAlready ? held : kEmptyCell;
                 if (std::memcmp(&now, &kept, sizeof now) != 0) __builtin_trap();
             } else if (now.kind != ckMini || !IsColorCode(now.color)) {
                 __builtin_trap();
