@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <random>
 #include <utility>
 #include <vector>
@@ -98,6 +99,22 @@ inline void FillRandomStage(StageBuilder& b, std::mt19937& rng, bool minisOnly =
             used[c][r] = true;
         }
     }
+}
+
+// Sixteen different random sound stages under a header that stage moves must
+// keep: six stages in use and a theme name.
+inline StageDocument RandomTheme(std::uint32_t seed) {
+    std::mt19937 rng(seed);
+    StageDocument doc{};
+    for (int stage = 0; stage < kStageCount; ++stage) {
+        StageBuilder b(stage);
+        b.doc = doc;
+        FillRandomStage(b, rng);
+        doc = b.doc;
+    }
+    doc.LastStage = 6;
+    doc.ThemeName[0] = 'T';
+    return doc;
 }
 
 }  // namespace picoran::test

@@ -20,15 +20,7 @@ using test::StageBuilder;
 class StageRangesTest : public ::testing::Test {
   protected:
     StageRangesTest() {
-        std::mt19937 rng(40);
-        for (int stage = 0; stage < kStageCount; ++stage) {
-            StageBuilder b(stage);
-            b.doc = doc_;
-            test::FillRandomStage(b, rng);
-            doc_ = b.doc;
-        }
-        doc_.LastStage = 6;
-        doc_.ThemeName[0] = 'T';
+        doc_ = test::RandomTheme(40);
         for (int stage = 0; stage < kStageCount; ++stage) stages_.push_back(CopyStage(doc_, stage));
         ClearStage(empty_, 0);
         emptyStage_ = CopyStage(empty_, 0);

@@ -42,15 +42,7 @@ TEST(ExchangeStages, SwapsTheTwoStagesOnly) {
 class MoveStageTest : public ::testing::Test {
   protected:
     MoveStageTest() {
-        std::mt19937 rng(18);
-        for (int stage = 0; stage < kStageCount; ++stage) {
-            StageBuilder b(stage);
-            b.doc = doc_;
-            test::FillRandomStage(b, rng);
-            doc_ = b.doc;
-        }
-        doc_.LastStage = 6;
-        doc_.ThemeName[0] = 'T';
+        doc_ = test::RandomTheme(18);
         for (int stage = 0; stage < kStageCount; ++stage) stages_.push_back(CopyStage(doc_, stage));
     }
 
