@@ -79,6 +79,18 @@ class FileTest : public EditorTest {
         for (const int stage : stages) Document().SetStageCells(stage, CopyStage(doc, stage));
     }
 
+    // A mini block in every stage, in the stage's own column, so that each
+    // stage differs from every other.
+    void GiveEachStageItsOwnBlock() {
+        for (int stage = 0; stage < kStageCount; ++stage) {
+            StagePlanes cells = Document().StageCells(stage);
+            cells.Colors[stage][0] = static_cast<std::int8_t>(stage % 9);
+            cells.Shades[stage][0] = 2;
+            cells.Kinds[stage][0] = ckMini;
+            Document().SetStageCells(stage, cells);
+        }
+    }
+
     // What the next dialog of a menu item offers; the dialog is cancelled.
     FileDialogSpec NextDialog(const char* action, const std::vector<FileDialogSpec>& shown) {
         const std::size_t before = shown.size();

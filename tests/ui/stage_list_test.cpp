@@ -23,14 +23,7 @@ class StageListTest : public FileTest {
   protected:
     void SetUp() override {
         FileTest::SetUp();
-        // Each stage holds a mini block in its own column, so that each differs.
-        for (int stage = 0; stage < kStageCount; ++stage) {
-            StagePlanes cells = Document().StageCells(stage);
-            cells.Colors[stage][0] = static_cast<std::int8_t>(stage % 9);
-            cells.Shades[stage][0] = 2;
-            cells.Kinds[stage][0] = ckMini;
-            Document().SetStageCells(stage, cells);
-        }
+        GiveEachStageItsOwnBlock();
         OpenOverview(*window);
         overview = &window->Overview();
         thumbnails = &overview->Thumbnails();

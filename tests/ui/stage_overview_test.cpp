@@ -23,15 +23,7 @@ class StageOverviewTest : public FileTest {
   protected:
     void SetUp() override {
         FileTest::SetUp();
-        // A mini block in every stage, in the stage's own column, so that each
-        // stage differs from every other.
-        for (int stage = 0; stage < kStageCount; ++stage) {
-            StagePlanes cells = Document().StageCells(stage);
-            cells.Colors[stage][0] = static_cast<std::int8_t>(stage % 9);
-            cells.Shades[stage][0] = 2;
-            cells.Kinds[stage][0] = ckMini;
-            Document().SetStageCells(stage, cells);
-        }
+        GiveEachStageItsOwnBlock();
         QTest::keyClick(window, Qt::Key_L, Qt::ControlModifier);
         overview = &window->Overview();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(overview));
